@@ -1,0 +1,100 @@
+#pragma once
+// The runtime: object store, lifecycle, time, delayed calls, timed sequences, scenes,
+// services and preferences. One exists at a time; game code reaches it through the static
+// faces (Time, Prefs, GameObject finds) rather than holding it.
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class PrefsStore;
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& current();
+    static bool exists();
+
+    // Runs one frame: clock, starts, physics steps, updates, delayed calls and sequences,
+    // late updates, rendering, destroys and finished scene loads.
+    void runFrame(double realDeltaSeconds);
+    // Test helpers: frames of a fixed length.
+    void advanceFrames(int frames, double dt = 1.0 / 60.0);
+    void advanceSeconds(double seconds, double dt = 1.0 / 60.0);
+
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    SceneManager& scenes() { return scenes_; }
+    PrefsStore& prefs() { return *prefs_; }
+    void setPrefs(std::unique_ptr<PrefsStore> p);
+    bool inFrame() const { return inFrame_; }
+    bool rendering() const { return rendering_; }
+    void setRendering(bool r) { rendering_ = r; }
+
+    // Services are made on first use and live as long as the runtime.
+    template <class T> T& subsystem() {
+        auto it = subsystems_.find(std::type_index(typeid(T)));
+        if (it != subsystems_.end()) return static_cast<T&>(*it->second);
+        auto s = std::make_unique<T>();
+        T& ref = *s;
+        addSubsystem(std::type_index(typeid(T)), std::move(s));
+        return ref;
+    }
+    template <class T> T* findSubsystem() {
+        auto it = subsystems_.find(std::type_index(typeid(T)));
+        return it == subsystems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <class T> void installSubsystem(std::unique_ptr<T> s) {
+        addSubsystem(std::type_index(typeid(T)), std::move(s));
+    }
+
+    // The program asked to end (a quit button, the window closing).
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Window focus lost or minimised (true), back (false).
+    void sendApplicationPause(bool paused);
+    // Safe from any thread; runs at the start of the next frame on the main thread.
+    void runOnMainThread(std::function<void()> fn);
+
+    // Internals used by GameObject, Behaviour and SceneManager.
+    struct Internals;
+    Internals& internals() { return *in_; }
+
+private:
+    void addSubsystem(std::type_index t, std::unique_ptr<Subsystem> s);
+    void runStarts();
+    void fixedSteps();
+    void drainMainThreadQueue();
+
+    TimeState time_;
+    SceneManager scenes_;
+    std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<Internals> in_;
+    std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
+    std::vector<Subsystem*> ordered_;
+    std::mutex mainThreadMutex_;
+    std::vector<std::function<void()>> mainThreadQueue_;
+    std::vector<std::function<void()>> mainThreadRun_;
+    bool inFrame_ = false;
+    bool rendering_ = false;
+    bool quitRequested_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+// Runtime bookkeeping shared by the core's .cpp files; not for game code.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+// Access to the private lifecycle state of objects, for the runtime alone.
+class Lifecycle {
+public:
+    static bool& awoken(Component& c) { return c.awoken_; }
+    static bool& destroyNotified(Component& c) { return c.destroyedNotified_; }
+    static GameObject*& owner(Component& c) { return c.gameObject_; }
+    static bool& registered(Behaviour& b) { return b.registered_; }
+    static bool& started(Behaviour& b) { return b.started_; }
+    static bool& startQueued(Behaviour& b) { return b.startQueued_; }
+    static int& slot(Behaviour& b) { return b.slot_; }
+    static bool enabledValue(const Behaviour& b) { return b.enabled.value_; }
+    static void setEnabledValue(Behaviour& b, bool v) { b.enabled.value_ = v; }
+    static bool& destroyRequested(Object& o);
+    static std::vector<GameObject*>& children(GameObject& g) { return g.children_; }
+    static GameObject*& parent(GameObject& g) { return g.parent_; }
+    static int& sceneHandle(GameObject& g) { return g.sceneHandle_; }
+    static std::vector<std::unique_ptr<Component>>& components(GameObject& g) { return g.components_; }
+    static GameObject* make(std::string name, int scene) { return new GameObject(std::move(name), scene); }
+};
+
+struct Runtime::Internals {
+    explicit Internals(Runtime& r) : rt(r) {}
+    Runtime& rt;
+
+    // Object store: owns every GameObject; `all` keeps creation order for finds.
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned;
+    std::vector<GameObject*> all;
+    bool allHoles = false;
+
+    // Frame list of behaviours that are active and enabled.
+    std::vector<Behaviour*> behaviours;
+    bool behaviourHoles = false;
+    int iterating = 0;
+    std::vector<Behaviour*> pendingStarts;
+    std::vector<Behaviour*> startScratch;
+
+    // Activation batches (scene builds): awake runs for the whole batch before any enable.
+    int suspend = 0;
+    std::vector<Ref<GameObject>> pendingActivation;
+
+    struct DelayedCall {
+        Behaviour* owner;
+        ObjectHandle ownerHandle;
+        std::string name;
+        double due;
+        double period; // < 0: once
+        std::function<void()> fn;
+        uint64_t seq;
+        bool dead = false;
+    };
+    std::vector<std::unique_ptr<DelayedCall>> calls;
+    std::vector<DelayedCall*> dueScratch;
+    uint64_t callSeq = 0;
+
+    struct Running {
+        Behaviour* owner;
+        ObjectHandle ownerHandle;
+        std::shared_ptr<detail::RoutineState> state;
+        bool dead = false;
+    };
+    std::vector<Running> routines;
+
+    std::vector<Object*> destroyQueue;
+    struct TimedDestroy {
+        Ref<GameObject> target;
+        double at;
+    };
+    std::vector<TimedDestroy> timedDestroys;
+
+    // Lifecycle
+    void refresh(GameObject& root);
+    void componentAdded(Component& c);
+    void beginBatch() { ++suspend; }
+    void endBatch();
+    void registerBehaviour(Behaviour& b);
+    void unregisterBehaviour(Behaviour& b);
+    void compactBehaviours();
+    void syncBehaviour(Behaviour& b);
+
+    // Calls and sequences
+    void runDelayedCalls();
+    void runRoutines();
+    void cancelCalls(Behaviour* owner, const std::string* name);
+    void stopRoutines(Behaviour* owner, const detail::RoutineState* only);
+
+    // Destroys
+    void requestDestroy(Object* o);
+    void flushDestroys();
+    void destroyNow(GameObject& g);
+    void destroyComponentNow(Component& c);
+    void removeFromStore(GameObject& g);
+    void destroyAllObjects(bool keepPersistent);
+};
+
+} // namespace engine

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class Scene;
+struct Scene;
 
 class GameObject : public Object {
 public:

@@ -54,8 +54,17 @@ void Runtime::addSubsystem(std::type_index t, std::unique_ptr<Subsystem> s) {
                                   }),
                    ordered_.end());
     ordered_.push_back(raw);
+    // A service made from inside a hook joins the end of the running loop; sorting waits.
+    if (subsystemLoops_ > 0)
+        subsystemsUnsorted_ = true;
+    else
+        sortSubsystems();
+}
+
+void Runtime::sortSubsystems() {
     std::stable_sort(ordered_.begin(), ordered_.end(),
                      [](Subsystem* a, Subsystem* b) { return a->order() < b->order(); });
+    subsystemsUnsorted_ = false;
 }
 
 void Runtime::runOnMainThread(std::function<void()> fn) {
@@ -74,7 +83,7 @@ void Runtime::drainMainThreadQueue() {
 }
 
 void Runtime::sendApplicationPause(bool paused) {
-    for (Subsystem* s : ordered_) s->onApplicationPause(paused);
+    eachSubsystem([&](Subsystem* s) { s->onApplicationPause(paused); });
     auto& list = in_->behaviours;
     ++in_->iterating;
     for (size_t i = 0; i < list.size(); ++i)
@@ -115,7 +124,7 @@ void Runtime::fixedSteps() {
             if (b && Lifecycle::started(*b)) b->onFixedUpdate();
         }
         --in.iterating;
-        for (Subsystem* s : ordered_) s->onPhysicsStep(static_cast<float>(step));
+        eachSubsystem([&](Subsystem* s) { s->onPhysicsStep(static_cast<float>(step)); });
         t.inFixedStep = false;
         in.compactBehaviours();
     }
@@ -134,13 +143,13 @@ void Runtime::runFrame(double realDelta) {
     t.unscaledTime += t.unscaledDeltaTime;
     t.time += t.deltaTime;
     ++t.frameCount;
-    for (Subsystem* s : ordered_) s->onFrameBegin();
+    eachSubsystem([&](Subsystem* s) { s->onFrameBegin(); });
     runStarts();
 
     fixedSteps();
     runStarts();
 
-    for (Subsystem* s : ordered_) s->onBeforeUpdate();
+    eachSubsystem([&](Subsystem* s) { s->onBeforeUpdate(); });
     ++in.iterating;
     for (size_t i = 0; i < in.behaviours.size(); ++i) {
         Behaviour* b = in.behaviours[i];
@@ -157,10 +166,10 @@ void Runtime::runFrame(double realDelta) {
         if (b && Lifecycle::started(*b)) b->onLateUpdate();
     }
     --in.iterating;
-    for (Subsystem* s : ordered_) s->onAfterLateUpdate();
+    eachSubsystem([&](Subsystem* s) { s->onAfterLateUpdate(); });
 
     if (rendering_) {
-        for (Subsystem* s : ordered_) s->onRender();
+        eachSubsystem([&](Subsystem* s) { s->onRender(); });
         ++in.iterating;
         for (size_t i = 0; i < in.behaviours.size(); ++i)
             if (Behaviour* b = in.behaviours[i]; b && Lifecycle::started(*b)) b->onGUI();
@@ -170,7 +179,7 @@ void Runtime::runFrame(double realDelta) {
 
     in.flushDestroys();
     scenes_.processPending();
-    for (Subsystem* s : ordered_) s->onFrameEnd();
+    eachSubsystem([&](Subsystem* s) { s->onFrameEnd(); });
     inFrame_ = false;
 }
 

@@ -82,6 +82,13 @@ private:
     void runStarts();
     void fixedSteps();
     void drainMainThreadQueue();
+    void sortSubsystems();
+    // Visits the services by index: a hook may create a new service, which grows the list.
+    template <class F> void eachSubsystem(F f) {
+        ++subsystemLoops_;
+        for (size_t i = 0; i < ordered_.size(); ++i) f(ordered_[i]);
+        if (--subsystemLoops_ == 0 && subsystemsUnsorted_) sortSubsystems();
+    }
 
     TimeState time_;
     SceneManager scenes_;
@@ -89,6 +96,8 @@ private:
     std::unique_ptr<Internals> in_;
     std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
     std::vector<Subsystem*> ordered_;
+    int subsystemLoops_ = 0;
+    bool subsystemsUnsorted_ = false;
     std::mutex mainThreadMutex_;
     std::vector<std::function<void()>> mainThreadQueue_;
     std::vector<std::function<void()>> mainThreadRun_;

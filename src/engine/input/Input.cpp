@@ -1,0 +1,144 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/input/InputState.h"
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+namespace {
+const InputState* reader() {
+    return InputState::find();
+}
+// Feeding with no runtime has nowhere to go; it is dropped.
+InputState* feeder() {
+    return Runtime::exists() ? &InputState::get() : nullptr;
+}
+float keyAxis(const InputState& s, KeyCode neg, KeyCode neg2, KeyCode pos, KeyCode pos2) {
+    float v = 0.0f;
+    if (s.key(pos) || s.key(pos2)) v += 1.0f;
+    if (s.key(neg) || s.key(neg2)) v -= 1.0f;
+    return v;
+}
+} // namespace
+
+bool Input::getKey(KeyCode k) {
+    auto* s = reader();
+    return s && s->key(k);
+}
+bool Input::getKeyDown(KeyCode k) {
+    auto* s = reader();
+    return s && s->keyDown(k);
+}
+bool Input::getKeyUp(KeyCode k) {
+    auto* s = reader();
+    return s && s->keyUp(k);
+}
+bool Input::anyKey() {
+    auto* s = reader();
+    return s && s->anyKey();
+}
+bool Input::anyKeyDown() {
+    auto* s = reader();
+    return s && s->anyKeyDown();
+}
+bool Input::getMouseButton(int b) {
+    auto* s = reader();
+    return s && s->mouseButton(b);
+}
+bool Input::getMouseButtonDown(int b) {
+    auto* s = reader();
+    return s && s->mouseButtonDown(b);
+}
+bool Input::getMouseButtonUp(int b) {
+    auto* s = reader();
+    return s && s->mouseButtonUp(b);
+}
+Vector2 Input::mousePosition() {
+    auto* s = reader();
+    return s ? s->mousePosition() : Vector2{};
+}
+Vector2 Input::mouseScrollDelta() {
+    auto* s = reader();
+    return s ? s->mouseScrollDelta() : Vector2{};
+}
+int Input::touchCount() {
+    auto* s = reader();
+    return s ? s->touchCount() : 0;
+}
+Touch Input::getTouch(int i) {
+    auto* s = reader();
+    return s ? s->touch(i) : Touch{};
+}
+Vector3 Input::acceleration() {
+    auto* s = reader();
+    return s ? s->acceleration() : Vector3{};
+}
+int Input::screenWidth() {
+    auto* s = reader();
+    return s ? s->screenWidth() : 1280;
+}
+int Input::screenHeight() {
+    auto* s = reader();
+    return s ? s->screenHeight() : 720;
+}
+
+float Input::getAxis(std::string_view name) {
+    const InputState* s = reader();
+    if (!s) return 0.0f;
+    float v = 0.0f;
+    if (name == "Mouse X")
+        v = s->mouseDelta().x * kMouseAxisPerPixel;
+    else if (name == "Mouse Y")
+        v = s->mouseDelta().y * kMouseAxisPerPixel;
+    else if (name == "Mouse ScrollWheel")
+        v = s->mouseScrollDelta().y * kMouseAxisPerPixel;
+    else if (name == "Horizontal")
+        v = keyAxis(*s, KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
+    else if (name == "Vertical")
+        v = keyAxis(*s, KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
+    return Mathf::clamp(v, -1.0f, 1.0f);
+}
+
+void Input::setKey(KeyCode k, bool held) {
+    if (auto* s = feeder()) s->setKey(k, held);
+}
+void Input::setMousePosition(Vector2 p) {
+    if (auto* s = feeder()) s->setMousePosition(p);
+}
+void Input::setMouseButton(int b, bool held) {
+    if (auto* s = feeder()) s->setMouseButton(b, held);
+}
+void Input::setMouse(Vector2 p, int mask) {
+    InputState* s = feeder();
+    if (!s) return;
+    s->setMousePosition(p);
+    for (int b = 0; b < InputState::kMouseButtons; ++b)
+        s->setMouseButton(b, (mask >> b) & 1);
+}
+void Input::addMouseScroll(Vector2 d) {
+    if (auto* s = feeder()) s->addMouseScroll(d);
+}
+void Input::touchBegan(int id, Vector2 p) {
+    if (auto* s = feeder()) s->touchBegan(id, p);
+}
+void Input::touchMoved(int id, Vector2 p) {
+    if (auto* s = feeder()) s->touchMoved(id, p);
+}
+void Input::touchEnded(int id, Vector2 p) {
+    if (auto* s = feeder()) s->touchEnded(id, p);
+}
+void Input::touchCanceled(int id) {
+    if (auto* s = feeder()) s->touchCanceled(id);
+}
+void Input::setAcceleration(Vector3 a) {
+    if (auto* s = feeder()) s->setAcceleration(a);
+}
+void Input::setScreenSize(int w, int h) {
+    if (auto* s = feeder()) s->setScreenSize(w, h);
+}
+void Input::releaseAll() {
+    if (auto* s = feeder()) s->releaseAll();
+}
+
+} // namespace engine

@@ -5,12 +5,22 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "content/autopilot/HeadlessAutopilotRun.h"
+#include "content/career/CareerScene.h"
+#include "content/landscape/LandscapeScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "platform/headless/HeadlessPlatform.h"
+#ifdef SKYHOP_HAVE_WINDOW
+#include "platform/sdl/SdlPaths.h"
+#include "platform/sdl/WindowedPlatform.h"
+#endif
 
 namespace {
 
@@ -19,6 +29,14 @@ struct Options {
     long long frames = -1;
     std::string dataDir;
     std::string scene;
+    std::string screenshot; // with --frames: a PNG of the last frame (windowed)
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    int careerLevel = 0;      // 1..25 with --level career:N
+    bool autopilot = false;
+    double timeLimit = 900.0; // game seconds before a headless autopilot run gives up
+    std::vector<std::pair<std::string, int>> setPrefs; // --set-pref KEY=VALUE, before the first scene
+    std::vector<std::string> printPrefs;               // --print-pref KEY: print and exit
 };
 
 void printHelp() {
@@ -28,6 +46,16 @@ void printHelp() {
                 "  --frames N        stop after N frames\n"
                 "  --data-dir DIR    keep saved progress in DIR instead of the per-user folder\n"
                 "  --scene NAME      open the named scene directly\n"
+                "  --width W         window width in pixels (1280)\n"
+                "  --height H        window height in pixels (720)\n"
+                "  --fullscreen      start full screen (F11 or Alt+Enter toggles)\n"
+                "  --screenshot PATH with --frames N: save the last frame as a PNG\n"
+                "  --level career:N  open career level N (1..25) directly\n"
+                "  --autopilot       let the autopilot fly the level; with --headless it runs flat\n"
+                "                    out and prints the outcome (exit status 0 only when completed)\n"
+                "  --time-limit S    game seconds before a headless autopilot run gives up (900)\n"
+                "  --set-pref K=V    store the whole number V under the key K before starting\n"
+                "  --print-pref K    print K=value from the saved progress and exit\n"
                 "  --help            show this text\n"
                 "  --version         print the version\n",
                 SKYHOP_VERSION);
@@ -75,6 +103,66 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
                 return false;
             }
             o.scene = v;
+        } else if (a == "--width" || a == "--height") {
+            const char* v = value(a == "--width" ? "--width" : "--height");
+            char* end = nullptr;
+            long n = v ? std::strtol(v, &end, 10) : 0;
+            if (!v || *end != '\0' || n < 64 || n > 16384) {
+                std::fprintf(stderr, "skyhop: %s needs a size in pixels (64 to 16384)\n", argv[i - 1]);
+                exitCode = 2;
+                return false;
+            }
+            (a == "--width" ? o.width : o.height) = static_cast<int>(n);
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v || !*v) {
+                exitCode = 2;
+                return false;
+            }
+            o.screenshot = v;
+        } else if (a == "--level") {
+            const char* v = value("--level");
+            std::string_view lv = v ? v : "";
+            char* end = nullptr;
+            long n = 0;
+            if (lv.substr(0, 7) == "career:") n = std::strtol(v + 7, &end, 10);
+            if (!v || lv.substr(0, 7) != "career:" || *end != '\0' || n < 1 || n > content::CareerScene::kLevels) {
+                std::fprintf(stderr, "skyhop: --level needs career:N with N from 1 to %d\n", content::CareerScene::kLevels);
+                exitCode = 2;
+                return false;
+            }
+            o.careerLevel = static_cast<int>(n);
+        } else if (a == "--set-pref") {
+            const char* v = value("--set-pref");
+            std::string kv = v ? v : "";
+            size_t eq = kv.find('=');
+            char* end = nullptr;
+            long n = eq == std::string::npos ? 0 : std::strtol(kv.c_str() + eq + 1, &end, 10);
+            if (eq == std::string::npos || eq == 0 || !end || *end != '\0' || end == kv.c_str() + eq + 1) {
+                std::fprintf(stderr, "skyhop: --set-pref needs KEY=WHOLE_NUMBER\n");
+                exitCode = 2;
+                return false;
+            }
+            o.setPrefs.emplace_back(kv.substr(0, eq), static_cast<int>(n));
+        } else if (a == "--print-pref") {
+            const char* v = value("--print-pref");
+            if (!v) {
+                exitCode = 2;
+                return false;
+            }
+            o.printPrefs.emplace_back(v);
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
+        } else if (a == "--time-limit") {
+            const char* v = value("--time-limit");
+            char* end = nullptr;
+            if (!v || (o.timeLimit = std::strtod(v, &end), *end != '\0') || o.timeLimit <= 0) {
+                std::fprintf(stderr, "skyhop: --time-limit needs a positive number of seconds\n");
+                exitCode = 2;
+                return false;
+            }
         } else {
             std::fprintf(stderr, "skyhop: unknown option %s (see --help)\n", argv[i]);
             exitCode = 2;
@@ -93,9 +181,30 @@ int main(int argc, char** argv) {
 
     engine::Runtime rt;
     std::string dataDir = opt.dataDir.empty() ? platform::defaultUserDataDir() : opt.dataDir;
+#ifdef SKYHOP_HAVE_WINDOW
+    // The desktop game keeps its progress where SDL says this user's data belongs.
+    if (opt.dataDir.empty() && !opt.headless) {
+        if (std::string sdlDir = platform::sdlUserDataDir(); !sdlDir.empty()) dataDir = sdlDir;
+    }
+#endif
     rt.setPrefs(std::make_unique<engine::SqlitePrefsStore>(dataDir + "/prefs.sqlite"));
 
     rt.scenes().registerScene(0, "empty", [](engine::Scene&) { engine::GameObject::create("Main Camera"); });
+    content::registerLandscapes(rt.scenes());
+    content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());
+    if (!opt.printPrefs.empty()) {
+        for (const std::string& k : opt.printPrefs) std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
+        return 0;
+    }
+    for (const auto& [k, v] : opt.setPrefs) engine::Prefs::setInt(k, v);
+    if (opt.careerLevel > 0) {
+        // What the menu hands over when the player picks a career level.
+        engine::Prefs::setInt("modedb", 0);
+        engine::Prefs::setInt("WhichLevel", opt.careerLevel - 1);
+        const int plane = engine::Prefs::getInt("currentplane");
+        if (plane < 1 || plane > 9) engine::Prefs::setInt("currentplane", 1);
+        opt.scene = content::CareerScene::kSceneName;
+    }
     std::string first = opt.scene.empty() ? "empty" : opt.scene;
     if (!rt.scenes().hasScene(first)) {
         std::fprintf(stderr, "skyhop: no scene named %s\n", first.c_str());
@@ -103,6 +212,29 @@ int main(int argc, char** argv) {
     }
     rt.scenes().loadScene(first);
 
+    if (opt.autopilot && opt.headless) {
+        content::AutopilotResult r = content::HeadlessAutopilotRun::run(rt, opt.timeLimit);
+        std::printf("%s\n", r.line(opt.careerLevel, engine::Prefs::getInt("TotalScore")).c_str());
+        std::fflush(stdout);
+        return r.completed ? 0 : 1;
+    }
+    if (opt.autopilot) content::HeadlessAutopilotRun::attach();
+
+    if (!opt.screenshot.empty() && (opt.headless || opt.frames < 0)) {
+        std::fprintf(stderr, "skyhop: --screenshot needs a window and --frames N\n");
+        return 2;
+    }
+#ifdef SKYHOP_HAVE_WINDOW
+    if (!opt.headless) {
+        platform::WindowedOptions w;
+        w.window.width = opt.width;
+        w.window.height = opt.height;
+        w.window.fullScreen = opt.fullscreen;
+        w.frames = opt.frames;
+        w.screenshotPath = opt.screenshot;
+        return platform::WindowedPlatform::runProgram(rt, w);
+    }
+#endif
     platform::HeadlessPlatform headless;
     long long frames = opt.frames >= 0 ? opt.frames : (opt.headless ? 600 : 600);
     headless.run(rt, frames);

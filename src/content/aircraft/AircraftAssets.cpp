@@ -1,0 +1,286 @@
+#include "content/aircraft/AircraftAssets.h"
+
+#include <array>
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureGenerator.h"
+
+namespace content {
+
+using engine::Color;
+using engine::Material;
+using engine::Texture;
+using engine::TextureGenerator;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kTextureSize = 32;
+
+Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+struct Livery {
+    std::shared_ptr<Material> paint, decal;
+    std::vector<std::shared_ptr<Texture>> schemes, decals;
+};
+
+Livery makeLivery(const AircraftTuning& t) {
+    Livery l;
+    const std::string n = std::to_string(t.number);
+    const Color p = t.paint, k = t.trim, white = Color::white();
+    l.schemes = {
+        TextureGenerator::gradient(kTextureSize, kTextureSize, darker(p, 0.85f), p, true, "Paint" + n + " plain"),
+        TextureGenerator::stripes(kTextureSize, 4, p, k, false, "Paint" + n + " bands"),
+        TextureGenerator::stripes(kTextureSize, 8, p, white, true, "Paint" + n + " pinstripe"),
+        TextureGenerator::checker(kTextureSize, 4, p, k, "Paint" + n + " checker"),
+        TextureGenerator::noise(kTextureSize, 4.0f, darker(p, 0.6f), p, 10u + static_cast<uint32_t>(t.number),
+                                "Paint" + n + " camouflage"),
+        TextureGenerator::gradient(kTextureSize, kTextureSize, k, p, true, "Paint" + n + " sunset"),
+    };
+    l.decals = {
+        Texture::create("Decal" + n + " plain", 4, 4, k),
+        TextureGenerator::stripes(kTextureSize, 6, k, white, false, "Decal" + n + " stripes"),
+        TextureGenerator::checker(kTextureSize, 4, k, Color::black(), "Decal" + n + " racing"),
+        TextureGenerator::gradient(kTextureSize, kTextureSize, k, p, false, "Decal" + n + " fade"),
+        TextureGenerator::noise(kTextureSize, 3.0f, darker(k, 0.5f), k, 40u + static_cast<uint32_t>(t.number),
+                                "Decal" + n + " weathered"),
+        TextureGenerator::stripes(kTextureSize, 3, k, p, true, "Decal" + n + " chevrons"),
+    };
+    l.paint = Material::create(std::string("Paint ") + t.objectName, white);
+    l.paint->setMainTexture(l.schemes[0]);
+    l.paint->setTexture("_DetailAlbedoMap", l.schemes[0]);
+    l.decal = Material::create(std::string("Decal ") + t.objectName, white);
+    l.decal->setMainTexture(l.decals[0]);
+    l.decal->setTexture("_DeltaAlbedoMap", l.decals[0]);
+    return l;
+}
+
+const std::array<Livery, AircraftTable::kCount>& liveries() {
+    static const std::array<Livery, AircraftTable::kCount> all = [] {
+        std::array<Livery, AircraftTable::kCount> a;
+        for (const AircraftTuning& t : AircraftTable::all()) a[static_cast<size_t>(t.number - 1)] = makeLivery(t);
+        return a;
+    }();
+    return all;
+}
+
+const Livery& livery(int aircraft) {
+    const int i = (aircraft >= 1 && aircraft <= AircraftTable::kCount) ? aircraft - 1 : 0;
+    return liveries()[static_cast<size_t>(i)];
+}
+
+struct Stickers {
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<std::shared_ptr<Material>> materials;
+};
+
+const Stickers& stickers() {
+    static const Stickers s = [] {
+        using engine::DecalShape;
+        const DecalShape shapes[] = {DecalShape::Star,     DecalShape::Circle,    DecalShape::Lightning,
+                                     DecalShape::Heart,    DecalShape::Flame,     DecalShape::Chevron,
+                                     DecalShape::Ring,     DecalShape::Triangle,  DecalShape::Stripes,
+                                     DecalShape::Checker,  DecalShape::Star,      DecalShape::Lightning,
+                                     DecalShape::Flame,    DecalShape::Heart,     DecalShape::Chevron,
+                                     DecalShape::Ring};
+        const Color colours[] = {Color::rgb8(250, 200, 40), Color::rgb8(220, 40, 40),   Color::rgb8(40, 120, 230),
+                                 Color::rgb8(240, 90, 160), Color::rgb8(250, 120, 20),  Color::rgb8(30, 160, 70),
+                                 Color::rgb8(20, 20, 20),   Color::rgb8(250, 250, 250), Color::rgb8(130, 60, 200),
+                                 Color::rgb8(20, 20, 20),   Color::rgb8(230, 230, 240), Color::rgb8(250, 230, 40),
+                                 Color::rgb8(40, 80, 220),  Color::rgb8(200, 20, 60),   Color::rgb8(250, 250, 250),
+                                 Color::rgb8(250, 140, 0)};
+        Stickers st;
+        for (int i = 0; i < AircraftAssets::kStickerCount; ++i) {
+            auto tex = TextureGenerator::decal(shapes[i], 64, colours[i], "Sticker " + std::to_string(i));
+            auto mat = Material::create("Sticker " + std::to_string(i), Color::white());
+            mat->setMainTexture(tex);
+            mat->setTransparent(true);
+            mat->setDoubleSided(true);
+            st.textures.push_back(tex);
+            st.materials.push_back(mat);
+        }
+        return st;
+    }();
+    return s;
+}
+
+std::shared_ptr<Material> makeSurface(AircraftAssets::Surface s) {
+    using S = AircraftAssets::Surface;
+    switch (s) {
+    case S::Glass: {
+        auto m = Material::create("Aircraft glass", Color::rgb8(60, 90, 120, 200));
+        m->setTransparent(true);
+        return m;
+    }
+    case S::Dark: return Material::create("Aircraft dark", Color::rgb8(40, 40, 44));
+    case S::Metal: return Material::create("Aircraft metal", Color::rgb8(150, 152, 160));
+    case S::Exhaust: {
+        auto m = Material::create("Jet exhaust", Color::rgb8(255, 170, 60, 170));
+        m->setEmission(Color::rgb8(255, 120, 30));
+        m->setTransparent(true);
+        m->setLit(false);
+        return m;
+    }
+    case S::RedLight:
+    case S::GreenLight:
+    case S::WhiteLight: {
+        const Color c = s == S::RedLight     ? Color::rgb8(255, 40, 40)
+                        : s == S::GreenLight ? Color::rgb8(40, 255, 80)
+                                             : Color::rgb8(255, 255, 240);
+        auto m = Material::create("Aircraft light", c);
+        m->setEmission(c);
+        m->setLit(false);
+        return m;
+    }
+    }
+    return Material::create();
+}
+
+std::shared_ptr<engine::AnimationClip> poseClip(const char* name, float length,
+                                                std::initializer_list<std::pair<const char*, Vector3>> legs,
+                                                bool towardsPose, const char* event) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->setName(name);
+    for (const auto& [path, pose] : legs) {
+        if (length <= 0.0f)
+            clip->setEulerKeys(path, {{0.0f, pose}});
+        else if (towardsPose)
+            clip->setEulerKeys(path, {{0.0f, Vector3()}, {length, pose}});
+        else
+            clip->setEulerKeys(path, {{0.0f, pose}, {length, Vector3()}});
+    }
+    if (length > 0.0f) clip->setLength(length);
+    if (event) clip->addEvent(0.01f, event);
+    return clip;
+}
+
+// Down, up and the two movements between them, for legs folding to the given poses.
+void addGearStates(engine::AnimatorController& c, std::initializer_list<std::pair<const char*, Vector3>> upPoses) {
+    const float t = AircraftAssets::kGearTravelSeconds;
+    std::vector<std::pair<const char*, Vector3>> down;
+    for (const auto& p : upPoses) down.emplace_back(p.first, Vector3());
+    auto downClip = std::make_shared<engine::AnimationClip>();
+    downClip->setName("GearDownPose");
+    for (const auto& p : down) downClip->setEulerKeys(p.first, {{0.0f, Vector3()}});
+    c.addState("Down", downClip);
+    c.addState("Up", poseClip("GearUpPose", 0.0f, upPoses, true, nullptr));
+    c.addState("Retracting", poseClip("GearRetract", t, upPoses, true, AircraftAssets::kRetractEvent));
+    c.addState("Extending", poseClip("GearExtend", t, upPoses, false, AircraftAssets::kExtendEvent));
+    c.setDefaultState("Down");
+    c.addTransition("Retracting", "Up").afterExitTime(1.0f);
+    c.addTransition("Extending", "Down").afterExitTime(1.0f);
+}
+
+const Vector3 kNoseUp{-95, 0, 0};
+const Vector3 kLeftUp{0, 0, 90};
+const Vector3 kRightUp{0, 0, -90};
+
+} // namespace
+
+const std::shared_ptr<Material>& AircraftAssets::paintMaterial(int aircraft) { return livery(aircraft).paint; }
+const std::vector<std::shared_ptr<Texture>>& AircraftAssets::paintSchemes(int aircraft) {
+    return livery(aircraft).schemes;
+}
+const std::shared_ptr<Material>& AircraftAssets::decalMaterial(int aircraft) { return livery(aircraft).decal; }
+const std::vector<std::shared_ptr<Texture>>& AircraftAssets::decalTextures(int aircraft) {
+    return livery(aircraft).decals;
+}
+
+const std::vector<std::shared_ptr<Texture>>& AircraftAssets::stickerTextures() { return stickers().textures; }
+const std::vector<std::shared_ptr<Material>>& AircraftAssets::stickerMaterials() { return stickers().materials; }
+
+const std::shared_ptr<Material>& AircraftAssets::surface(Surface s) {
+    static const std::array<std::shared_ptr<Material>, 7> all = [] {
+        std::array<std::shared_ptr<Material>, 7> a;
+        for (int i = 0; i < 7; ++i) a[static_cast<size_t>(i)] = makeSurface(static_cast<Surface>(i));
+        return a;
+    }();
+    return all[static_cast<size_t>(s)];
+}
+
+std::shared_ptr<engine::AnimatorController> AircraftAssets::gearController(GearKind kind, bool withNoseLeg) {
+    static std::shared_ptr<engine::AnimatorController> cache[2][2];
+    const bool triggers = kind == GearKind::TwoFan || kind == GearKind::Boieng;
+    auto& slot = cache[triggers ? 1 : 0][withNoseLeg ? 1 : 0];
+    if (slot) return slot;
+    auto c = std::make_shared<engine::AnimatorController>(triggers ? "GearOpenClose" : "GearBool");
+    if (withNoseLeg)
+        addGearStates(*c, {{kNoseLeg, kNoseUp}, {kLeftLeg, kLeftUp}, {kRightLeg, kRightUp}});
+    else
+        addGearStates(*c, {{kLeftLeg, kLeftUp}, {kRightLeg, kRightUp}});
+    if (triggers) {
+        c->addTrigger("open").addTrigger("close");
+        c->addTransition("Down", "Retracting").when("close");
+        c->addTransition("Up", "Extending").when("open");
+        // A request for the state it is already in is used up, not kept for later.
+        c->addTransition("Down", "Down").when("open");
+        c->addTransition("Up", "Up").when("close");
+    } else {
+        c->addBool("Gear", true); // true: down
+        c->addTransition("Down", "Retracting").whenNot("Gear");
+        c->addTransition("Up", "Extending").when("Gear");
+    }
+    slot = c;
+    return slot;
+}
+
+std::shared_ptr<engine::AnimatorController> AircraftAssets::be20LegController(bool leftSide) {
+    static std::shared_ptr<engine::AnimatorController> left, right;
+    auto& slot = leftSide ? left : right;
+    if (slot) return slot;
+    auto c = std::make_shared<engine::AnimatorController>(leftSide ? "be20 left leg" : "be20 right leg");
+    if (leftSide)
+        addGearStates(*c, {{kLeg, kLeftUp}});
+    else
+        addGearStates(*c, {{kLeg, kRightUp}, {kNoseLeg, kNoseUp}});
+    c->addBool("Gear", false); // false: down
+    c->addTransition("Down", "Retracting").when("Gear");
+    c->addTransition("Up", "Extending").whenNot("Gear");
+    slot = c;
+    return slot;
+}
+
+std::shared_ptr<engine::AnimatorController> AircraftAssets::lightController(bool blinking) {
+    static std::shared_ptr<engine::AnimatorController> steady, blink;
+    auto& slot = blinking ? blink : steady;
+    if (slot) return slot;
+    auto c = std::make_shared<engine::AnimatorController>(blinking ? "Lights blinking" : "Lights steady");
+    c->addBool("Lon", false);
+    auto off = std::make_shared<engine::AnimationClip>();
+    off->setName("LightsOff");
+    off->setActiveKeys(kLightBulbs, {{0.0f, false}});
+    auto on = std::make_shared<engine::AnimationClip>();
+    on->setName("LightsOn");
+    if (blinking) {
+        on->setActiveKeys(kLightBulbs, {{0.0f, true}, {0.9f, false}, {1.2f, true}});
+        on->setLength(1.2f);
+    } else {
+        on->setActiveKeys(kLightBulbs, {{0.0f, true}});
+    }
+    c->addState("Off", off);
+    c->addState("On", on, 1.0f, blinking);
+    c->setDefaultState("Off");
+    c->addTransition("Off", "On").when("Lon");
+    c->addTransition("On", "Off").whenNot("Lon");
+    slot = c;
+    return slot;
+}
+
+std::shared_ptr<engine::AudioClip> AircraftAssets::engineClip(bool jet) {
+    static std::shared_ptr<engine::AudioClip> prop, turbine;
+    auto& slot = jet ? turbine : prop;
+    if (!slot) slot = engine::AudioClip::engineHum(jet ? 150.0f : 75.0f, 1.0f);
+    return slot;
+}
+
+std::shared_ptr<engine::AudioClip> AircraftAssets::gearClip() {
+    static std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::gearWhirr(AircraftAssets::kGearTravelSeconds);
+    return clip;
+}
+
+} // namespace content

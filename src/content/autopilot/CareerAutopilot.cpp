@@ -1,0 +1,264 @@
+#include "content/autopilot/CareerAutopilot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "content/landscape/LandscapeInfo.h"
+#include "content/landscape/LandscapeLayout.h"
+#include "content/props/RouteHighlight.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/OnScreenAxes.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiFind.h"
+#include "game/flight/AeroplaneController.h"
+#include "game/missions/manager.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Mathf;
+using engine::Vector3;
+
+namespace {
+
+// A button the player can see and press now.
+bool pressIfShown(const char* name) {
+    engine::Button* b = engine::UiFind::button(name);
+    return b && b->click();
+}
+
+Vector3 flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
+
+} // namespace
+
+CareerAutopilot::Outcome CareerAutopilot::outcome() {
+    if (GameObject::findWithTag("MC")) return Outcome::Completed;
+    if (GameObject::findWithTag("Fail") || GameObject::find("rewpanel")) return Outcome::Failed;
+    return Outcome::Running;
+}
+
+float CareerAutopilot::groundBelow(const Vector3& p) const {
+    const LandscapeInfo* land = LandscapeInfo::current();
+    return land ? land->layout().groundHeight(p.x, p.z) : 0.0f;
+}
+
+void CareerAutopilot::setPower(float v) {
+    engine::Slider* s = engine::UiFind::slider("PowerSlider");
+    if (s && std::fabs(s->value() - v) > 0.001f) s->setValue(v);
+}
+
+void CareerAutopilot::steer(const StickCommand& c) {
+    engine::OnScreenAxes::setAxis("Horizontal1", Mathf::clamp(c.roll, -1.0f, 1.0f));
+    engine::OnScreenAxes::setAxis("Vertical1", Mathf::clamp(c.pitch, -1.0f, 1.0f));
+    engine::VirtualInput::setAxis("Horizontal1", Mathf::clamp(c.yaw, -1.0f, 1.0f));
+    engine::VirtualInput::setAxis("Vertical", Mathf::clamp(c.throttle, -1.0f, 1.0f));
+    engine::VirtualInput::setButton("Fire1", c.airBrakes);
+}
+
+void CareerAutopilot::neutral() { steer(StickCommand{}); }
+
+void CareerAutopilot::pressVisibleButtons() {
+    if (pressIfShown("GearUp")) lastAction_ = "gear up";
+    if (pressIfShown("GearDown")) lastAction_ = "gear down";
+    if (pressIfShown("DropButton")) lastAction_ = "drop";
+    if (pressIfShown("Automatic")) lastAction_ = "automatic landing";
+}
+
+bool CareerAutopilot::landingTarget(Vector3& touchdown, Vector3& direction) const {
+    const LandscapeInfo* land = LandscapeInfo::current();
+    if (!land) return false;
+    const LandscapeLayout& L = land->layout();
+    // Every career level that ends on the ground ends on runway 0 (a spot level's pad lies on it).
+    const Runway* r = L.runway(0);
+    if (!r) return false;
+    touchdown = r->pointAt(120.0f);
+    direction = r->direction();
+    return true;
+}
+
+void CareerAutopilot::flyApproach(const Vector3& touchdown, const Vector3& dir) {
+    AeroplaneController& plane = *AeroplaneController::instance;
+    auto* body = plane.getComponent<engine::Rigidbody>();
+    AircraftState s;
+    s.position = plane.transform().position();
+    s.velocity = body ? body->velocity() : Vector3{};
+    s.forward = plane.transform().forward();
+    s.forwardSpeed = plane.ForwardSpeed();
+    s.throttle = plane.Throttle();
+    s.bankDeg = plane.RollAngle() * Mathf::Rad2Deg;
+
+    const Vector3 rel = s.position - touchdown;
+    const float along = Vector3::dot(flat(rel), dir);
+    const Vector3 right = Vector3::cross(Vector3::up(), dir);
+    const float lateral = Vector3::dot(flat(rel), right);
+    const float height = s.position.y - touchdown.y;
+    const float speedThrottle = Mathf::clamp(0.45f + (approachSpeed - s.forwardSpeed) * 0.05f, 0.0f, 1.0f);
+
+    if (!approachAligned_) {
+        const Vector3 fix = touchdown - dir * 2400.0f + Vector3{0, 140.0f, 0};
+        s.heightAboveGround = s.position.y - groundBelow(s.position);
+        director.minHeight = 60.0f;
+        StickCommand c = director.flyTowards(s, fix, Mathf::clamp(0.55f + (cruiseSpeed - s.forwardSpeed) * 0.05f, 0.0f, 1.0f));
+        steer(c);
+        const float heading = Mathf::deltaAngle(FlightDirector::headingOf(flat(s.velocity)), FlightDirector::headingOf(dir));
+        if ((flat(s.position - fix).magnitude() < 400.0f) ||
+            (along < -1500.0f && std::fabs(lateral) < 200.0f && std::fabs(heading) < 25.0f))
+            approachAligned_ = true;
+        return;
+    }
+
+    // On final: a 3.5 degree slope onto the touchdown point, the aim point ahead on the centreline.
+    const float slope = std::tan(3.5f * Mathf::Deg2Rad);
+    if (height > 6.0f && along < -40.0f) {
+        const float aheadAlong = std::min(along + 400.0f, 0.0f);
+        Vector3 aim = touchdown + dir * aheadAlong;
+        aim.y = touchdown.y + std::max(0.0f, -aheadAlong) * slope;
+        director.minHeight = 0.0f;
+        s.heightAboveGround = 1e9f;
+        StickCommand c = director.flyTowards(s, aim, speedThrottle);
+        steer(c);
+        return;
+    }
+    // Flare and put it down: throttle closed, air brakes out, nose just above the horizon.
+    director.minHeight = 0.0f;
+    s.heightAboveGround = 1e9f;
+    StickCommand c = director.holdPath(s, -1.5f, 0.0f, FlightDirector::headingOf(dir));
+    c.throttle = -1.0f;
+    c.airBrakes = true;
+    steer(c);
+    if (height < 2.5f || (manager::instance && manager::instance->islanded)) phase_ = Phase::Rollout;
+}
+
+void CareerAutopilot::onUpdate() {
+    if (phase_ == Phase::Done) return;
+    if (outcome() != Outcome::Running && phase_ != Phase::WaitForPlay) {
+        neutral();
+        phase_ = Phase::Done;
+        return;
+    }
+
+    if (phase_ == Phase::WaitForPlay) {
+        if (!GameObject::find("LoadingScreen") && pressIfShown("Play")) {
+            lastAction_ = "play";
+            phase_ = Phase::TakeOff;
+        }
+        return;
+    }
+
+    pressVisibleButtons();
+    if (!AeroplaneController::instance) return;
+    AeroplaneController& plane = *AeroplaneController::instance;
+    auto* body = plane.getComponent<engine::Rigidbody>();
+
+    AircraftState s;
+    s.position = plane.transform().position();
+    s.velocity = body ? body->velocity() : Vector3{};
+    s.forward = plane.transform().forward();
+    s.forwardSpeed = plane.ForwardSpeed();
+    s.throttle = plane.Throttle();
+    const Vector3 ahead = s.position + flat(s.velocity).normalized() * 250.0f;
+    const Vector3 further = s.position + flat(s.velocity).normalized() * 500.0f;
+    s.heightAboveGround = s.position.y - std::max({groundBelow(s.position), groundBelow(ahead), groundBelow(further)});
+    s.bankDeg = plane.RollAngle() * Mathf::Rad2Deg;
+    // More power in turns, which bleed speed.
+    const float cruiseThrottle =
+        Mathf::clamp(0.3f + (cruiseSpeed - s.forwardSpeed) * 0.05f + std::fabs(s.bankDeg) / 40.0f, 0.0f, 1.0f);
+
+    if (trace_ && engine::Time::time() >= nextTrace_) {
+        nextTrace_ = engine::Time::time() + 2.0f;
+        RouteHighlight* rh = manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
+        GameObject* nx = rh ? rh->next() : nullptr;
+        Vector3 np = nx ? nx->transform().position() : Vector3{};
+        std::fprintf(stderr, "t=%.1f phase=%d pos=(%.0f %.0f %.0f) v=%.1f agl=%.0f thr=%.2f pitch=%.2f roll=%.2f next=%s (%.0f %.0f %.0f) %s\n",
+                     engine::Time::time(), static_cast<int>(phase_), s.position.x, s.position.y, s.position.z,
+                     s.forwardSpeed, s.heightAboveGround, s.throttle, plane.PitchAngle(), plane.RollAngle(),
+                     nx ? nx->name().c_str() : "-", np.x, np.y, np.z, lastAction_.c_str());
+        {
+            engine::RaycastHit hit;
+            bool h = engine::Physics::raycast(s.position + Vector3{0, 200, 0}, Vector3::down(), hit, 1000.0f);
+            std::fprintf(stderr, "   land=%d ground=%.1f ray=%d %.1f %s\n", LandscapeInfo::current() != nullptr, groundBelow(s.position), h, h ? hit.point.y : 0.0f, h && hit.gameObject ? hit.gameObject->name().c_str() : "");
+        }
+    }
+
+    switch (phase_) {
+    case Phase::TakeOff: {
+        setPower(1.0f);
+        StickCommand c;
+        c.throttle = 1.0f;
+        if (s.forwardSpeed > 72.0f) c = director.holdPath(s, 9.0f, 1.0f, FlightDirector::headingOf(flat(s.forward)));
+        c.throttle = 1.0f;
+        steer(c);
+        if (s.position.y - groundBelow(s.position) > 45.0f) {
+            phase_ = Phase::Route;
+        }
+        break;
+    }
+    case Phase::Route: {
+        RouteHighlight* route = manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
+        GameObject* next = route ? route->next() : nullptr;
+        director.minHeight = 40.0f;
+        if (next) {
+            Vector3 target = next->transform().position();
+            Vector3 to = flat(target - s.position);
+            const float dist = to.magnitude();
+            const Vector3 heading = flat(s.velocity).sqrMagnitude() > 1.0f ? flat(s.velocity).normalized() : flat(s.forward).normalized();
+            const float off = std::fabs(Mathf::deltaAngle(FlightDirector::headingOf(heading), FlightDirector::headingOf(to)));
+            // Too close to turn onto the marker: fly on straight, then come round for it.
+            if (extending_ || (dist < 450.0f && off > 70.0f)) {
+                extending_ = dist < 800.0f;
+                steer(director.holdPath(s, Mathf::clamp((target.y - s.position.y) * 0.1f, -6.0f, 8.0f), cruiseThrottle,
+                                        FlightDirector::headingOf(heading)));
+                break;
+            }
+            // From far away aim at a point in front of the ring, so it is crossed square on.
+            Vector3 normal = flat(next->transform().forward()).normalized();
+            if (Vector3::dot(normal, to) < 0) normal = normal * -1.0f;
+            if (dist > 300.0f) target = target - normal * std::min(dist * 0.3f, 250.0f);
+            // Keep clear of the hills between here and there.
+            if (dist > 350.0f) {
+                float highest = 0.0f;
+                Vector3 dir = to.normalized();
+                for (float d = 0.0f; d <= std::min(dist - 200.0f, 900.0f); d += 150.0f)
+                    highest = std::max(highest, groundBelow(s.position + dir * d));
+                target.y = std::max(target.y, highest + 70.0f);
+            }
+            steer(director.flyTowards(s, target, cruiseThrottle));
+        } else if (manager::instance && !manager::instance->FireFightee && !manager::instance->Goods) {
+            // Route flown and no task left: the level ends on the ground.
+            phase_ = Phase::Approach;
+            approachAligned_ = false;
+        } else {
+            // The level finishes by itself (a drop, a finish gate, an automatic landing): fly on level.
+            steer(director.holdPath(s, 0.0f, cruiseThrottle));
+        }
+        break;
+    }
+    case Phase::Approach: {
+        Vector3 touchdown, dir = flat(s.velocity).normalized();
+        if (!landingTarget(touchdown, dir)) {
+            phase_ = Phase::Route;
+            break;
+        }
+        flyApproach(touchdown, dir);
+        break;
+    }
+    case Phase::Rollout: {
+        StickCommand c;
+        c.throttle = -1.0f;
+        c.airBrakes = true;
+        steer(c);
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace content

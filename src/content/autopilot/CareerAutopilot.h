@@ -1,0 +1,55 @@
+#pragma once
+// Plays a career level as a person would: presses play, pushes the power slider and the
+// throttle, takes off along the runway, flies to the glowing route marker, answers the gear
+// prompts and the drop and landing-choice buttons it can see, and lands on the runway or the
+// landing spot. It touches the game only through the input axes and the visible buttons and
+// slider; what it reads is what the screen shows (the aircraft, the markers, the buttons).
+#include <cstdlib>
+#include <string>
+
+#include "content/autopilot/FlightDirector.h"
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
+
+namespace content {
+
+class CareerAutopilot : public engine::Behaviour {
+public:
+    enum class Phase { WaitForPlay, TakeOff, Route, Approach, Rollout, Done };
+    enum class Outcome { Running, Completed, Failed };
+
+    FlightDirector director = [] {
+        FlightDirector d;
+        d.maxBankDeg = 28.0f;
+        return d;
+    }();
+    float cruiseSpeed = 85.0f;   // units per second
+    float approachSpeed = 70.0f;
+
+    Phase phase() const { return phase_; }
+    // Read off the screen: the mission-complete window, or the fail window or time-out offer.
+    static Outcome outcome();
+    const std::string& lastAction() const { return lastAction_; }
+
+protected:
+    void onUpdate() override;
+
+private:
+    void pressVisibleButtons();
+    void setPower(float v);
+    void steer(const StickCommand& c);
+    void neutral();
+    bool landingTarget(engine::Vector3& touchdown, engine::Vector3& direction) const;
+    void flyApproach(const engine::Vector3& touchdown, const engine::Vector3& dir);
+    float groundBelow(const engine::Vector3& p) const;
+
+    Phase phase_ = Phase::WaitForPlay;
+    std::string lastAction_;
+    bool approachAligned_ = false;
+    bool extending_ = false;
+    float waitAfterRoute_ = 0.0f;
+    bool trace_ = std::getenv("SKYHOP_AUTOPILOT_TRACE") != nullptr;
+    float nextTrace_ = 0.0f;
+};
+
+} // namespace content

@@ -1,0 +1,50 @@
+#include "content/autopilot/HeadlessAutopilotRun.h"
+
+#include "content/autopilot/CareerAutopilot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+#include <cstdio>
+
+namespace content {
+
+std::string AutopilotResult::line(int level, int coins) const {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "outcome=%s level=career:%d game_seconds=%.1f coins=%d",
+                  completed ? "completed" : "failed", level, gameSeconds, coins);
+    return buf;
+}
+
+void HeadlessAutopilotRun::attach() {
+    engine::GameObject& pilot = engine::GameObject::create("Autopilot");
+    pilot.addComponent<CareerAutopilot>();
+    engine::GameObject::dontDestroyOnLoad(pilot);
+}
+
+AutopilotResult HeadlessAutopilotRun::run(engine::Runtime& rt, double limitSeconds, double frameSeconds) {
+    attach();
+    engine::GameObject* pilotObj = engine::GameObject::find("Autopilot");
+    engine::Ref<CareerAutopilot> pilot(pilotObj ? pilotObj->getComponent<CareerAutopilot>() : nullptr);
+    AutopilotResult r;
+    while (r.gameSeconds < limitSeconds) {
+        rt.runFrame(frameSeconds);
+        ++r.frames;
+        r.gameSeconds += frameSeconds;
+        if (pilot && pilot->phase() != CareerAutopilot::Phase::WaitForPlay) {
+            CareerAutopilot::Outcome o = CareerAutopilot::outcome();
+            if (o == CareerAutopilot::Outcome::Completed) {
+                r.completed = true;
+                break;
+            }
+            if (o == CareerAutopilot::Outcome::Failed) {
+                r.failed = true;
+                break;
+            }
+        }
+    }
+    if (!r.completed && !r.failed) engine::Log::warning("autopilot: game-time limit reached");
+    return r;
+}
+
+} // namespace content

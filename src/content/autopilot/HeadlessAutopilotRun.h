@@ -1,0 +1,28 @@
+#pragma once
+// Runs the open career level under the autopilot without a window, as fast as the machine
+// allows, until the level is completed or failed or the game-time limit passes.
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace content {
+
+struct AutopilotResult {
+    bool completed = false;
+    bool failed = false;
+    double gameSeconds = 0.0; // simulated seconds
+    long long frames = 0;
+    std::string line(int level, int coins) const;
+};
+
+class HeadlessAutopilotRun {
+public:
+    // Adds the autopilot (it survives the scene load) and runs frames of `frameSeconds`.
+    static AutopilotResult run(engine::Runtime& rt, double limitSeconds = 900.0, double frameSeconds = 0.02);
+    // Puts the autopilot in charge of the windowed run (it plays like the headless one).
+    static void attach();
+};
+
+} // namespace content

@@ -1,0 +1,290 @@
+#include "content/career/CareerHud.h"
+
+#include "engine/input/AxisHoldButton.h"
+#include "engine/input/InputControlsBuilder.h"
+#include "engine/input/TiltInput.h"
+#include "engine/input/TouchAxisButton.h"
+#include "engine/input/TouchButton.h"
+#include "engine/input/VirtualJoystick.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/flight/guihandlerscript.h"
+#include "game/missions/LevelController.h"
+#include "game/missions/manager.h"
+
+namespace content {
+
+using engine::Button;
+using engine::Color;
+using engine::GameObject;
+using engine::ImageShape;
+using engine::UiBuilder;
+using engine::UiPlacement;
+using engine::Vector2;
+
+namespace {
+
+// The running level's manager: only the chosen level's manager has started.
+template <class F> std::function<void()> onManager(F op) {
+    return [op] {
+        if (manager::instance) op(*manager::instance);
+    };
+}
+
+template <class F> std::function<void()> onController(F op) {
+    return [op] {
+        if (auto* c = GameObject::findObjectOfType<LevelController>()) op(*c);
+    };
+}
+
+UiPlacement at(float ax, float ay, float x, float y, float w, float h) { return UiPlacement::at({ax, ay}, {x, y}, {w, h}); }
+
+GameObject& panel(GameObject& parent, const char* name, Vector2 size, Color color = Color(0.1f, 0.12f, 0.18f, 0.92f)) {
+    return UiBuilder::image(parent, name, UiPlacement::centered({0, 0}, size), color, ImageShape::RoundedRect).gameObject();
+}
+
+engine::Ref<engine::Text> label(GameObject& parent, const char* name, const UiPlacement& p, const char* text, int size = 32) {
+    return engine::Ref<engine::Text>(&UiBuilder::text(parent, name, p, text, size));
+}
+
+engine::Ref<Button> button(GameObject& parent, const char* name, const UiPlacement& p, const char* text,
+                           std::function<void()> fn = {}, Color c = Color(0.95f, 0.65f, 0.15f)) {
+    return engine::Ref<Button>(&UiBuilder::button(parent, name, p, text, std::move(fn), c));
+}
+
+GameObject& hint(GameObject& parent, const char* name, const char* text) {
+    GameObject& g = UiBuilder::image(parent, name, at(0.5f, 0.75f, 0, 0, 620, 80), Color(0, 0, 0, 0.55f), ImageShape::RoundedRect).gameObject();
+    UiBuilder::text(g, "Text", UiPlacement::fill(), text, 28);
+    g.setActive(false);
+    return g;
+}
+
+void buildFlyingControls(CareerHud& h) {
+    GameObject& root = UiBuilder::canvas("NormanlCanvas", 10).gameObject();
+    root.setTag("NCanvas");
+    h.NormanlCanvas = root.ref();
+    GameObject& hudPanel = UiBuilder::element(root, "HUDPANEL", UiPlacement::fill()).gameObject();
+    hudPanel.setTag("HUDPANEL");
+    hudPanel.addComponent<engine::CanvasGroup>();
+
+    // Scheme 0: steering buttons feeding the on-screen axes.
+    GameObject& buttons = UiBuilder::element(hudPanel, "SteerButtons", UiPlacement::fill()).gameObject();
+    h.ButtonCanvas = buttons.ref();
+    using engine::InputControlsBuilder;
+    InputControlsBuilder::holdButton(buttons, "Left", at(0, 0, 110, 200, 110, 110), "Horizontal1", -1.0f, ImageShape::ArrowLeft);
+    InputControlsBuilder::holdButton(buttons, "Right", at(0, 0, 260, 200, 110, 110), "Horizontal1", 1.0f, ImageShape::ArrowRight);
+    InputControlsBuilder::holdButton(buttons, "Up", at(1, 0, -160, 290, 110, 110), "Vertical1", -1.0f, ImageShape::ArrowUp);
+    InputControlsBuilder::holdButton(buttons, "Down", at(1, 0, -160, 140, 110, 110), "Vertical1", 1.0f, ImageShape::ArrowDown);
+    // Scheme 1: the virtual joystick.
+    auto& stick = InputControlsBuilder::joystick(hudPanel, "Joystick", at(0, 0, 190, 200, 240, 240));
+    h.joystick = stick.gameObject().ref();
+    // Scheme 2: device tilt.
+    GameObject& tilt = GameObject::create("TiltControls", &hudPanel);
+    tilt.addComponent<engine::TiltInput>();
+    h.tiltControls = tilt.ref();
+    h.tuto = hint(hudPanel, "TiltHint", "Tilt the phone to steer").ref();
+    h.tuto1 = hint(hudPanel, "TiltHint1", "Tilt towards you to climb").ref();
+    h.tuto2 = hint(hudPanel, "TiltHint2", "Hold the phone level to fly straight").ref();
+
+    // Rudder, throttle lever and air brake of the virtual-input package.
+    InputControlsBuilder::touchAxisButton(hudPanel, "RudderLeft", at(0.5f, 0, -220, 70, 90, 90), "Horizontal1", -1.0f);
+    InputControlsBuilder::touchAxisButton(hudPanel, "RudderRight", at(0.5f, 0, 220, 70, 90, 90), "Horizontal1", 1.0f);
+    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleUp", at(1, 0.5f, -80, 120, 90, 90), "Vertical", 1.0f, ImageShape::ArrowUp);
+    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleDown", at(1, 0.5f, -80, 10, 90, 90), "Vertical", -1.0f, ImageShape::ArrowDown);
+    InputControlsBuilder::touchButton(hudPanel, "AirBrake", at(0.5f, 0, 0, 70, 100, 90), "Fire1", ImageShape::RoundedRect);
+
+    // The power slider the flight model finds by its tag.
+    GameObject& throttle = UiBuilder::element(hudPanel, "Throtle", at(0, 0.5f, 60, 60, 80, 360)).gameObject();
+    h.Throtle = throttle.ref();
+    auto& slider = UiBuilder::slider(throttle, "PowerSlider", UiPlacement::fill(), 0.0f, 1.0f, 0.0f,
+                                     engine::SliderDirection::BottomToTop);
+    slider.gameObject().setTag("Power");
+    slider.onValueChanged.addListener([](float) {
+        if (manager::instance) manager::instance->SliderSpeedchangebtn();
+    });
+    h.power = engine::Ref<engine::Slider>(&slider);
+
+    h.SpeedUp = button(hudPanel, "SpeedUp", at(1, 1, -90, -200, 100, 80), ">>", onManager([](manager& m) { m.Speed_Up(); }))->gameObject().ref();
+    h.SpeedDown = button(hudPanel, "SpeedDown", at(1, 1, -90, -200, 100, 80), ">", onManager([](manager& m) { m.Speed_Down(); }))->gameObject().ref();
+    h.SpeedDown->setActive(false);
+    button(hudPanel, "Cambtn", at(1, 1, -90, -290, 100, 80), "CAM")->gameObject().setTag("Cambtn");
+    h.Pausebtn = button(hudPanel, "Pausebtn", at(1, 1, -60, -60, 90, 90), "||");
+    h.gearUp = button(hudPanel, "GearUp", at(1, 0, -330, 140, 120, 90), "GEAR UP")->gameObject().ref();
+    h.gearDown = button(hudPanel, "GearDown", at(1, 0, -330, 140, 120, 90), "GEAR DOWN")->gameObject().ref();
+    h.Pointer1 = UiBuilder::image(hudPanel, "Pointer1", at(1, 0, -330, 230, 72, 72), Color::yellow(), ImageShape::ArrowDown).gameObject().ref();
+    h.Pointer2 = UiBuilder::image(hudPanel, "Pointer2", at(1, 0, -330, 230, 72, 72), Color::yellow(), ImageShape::ArrowDown).gameObject().ref();
+    h.tutofingeranimation = UiBuilder::image(hudPanel, "TutorialFinger", at(1, 0, -290, 90, 72, 72), Color::white(), ImageShape::Circle).gameObject().ref();
+    for (auto* o : {&h.Pointer1, &h.Pointer2, &h.tutofingeranimation}) (*o)->setActive(false);
+    h.DropButton = button(hudPanel, "DropButton", at(1, 0, -520, 140, 140, 90), "DROP", {}, Color(0.3f, 0.6f, 1.0f));
+
+    GameObject& readouts = UiBuilder::image(hudPanel, "Readouts", at(0, 1, 170, -60, 300, 90), Color(0, 0, 0, 0.4f), ImageShape::RoundedRect).gameObject();
+    UiBuilder::text(readouts, "SpeedText", at(0, 0.5f, 75, 0, 140, 80), "0", 34).gameObject().setTag("Speed");
+    UiBuilder::text(readouts, "AltitudeText", at(1, 0.5f, -75, 0, 140, 80), "0", 34).gameObject().setTag("Alti");
+    h.stagetimetext = label(hudPanel, "StageTime", at(0.5f, 1, 0, -40, 200, 60), "00:00", 30);
+    h.levelText = label(hudPanel, "LevelText", at(0, 1, 120, -130, 200, 50), "1", 28);
+    GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 0, -110, 220, 70), Color(0, 0, 0, 0.5f), ImageShape::RoundedRect).gameObject();
+    h.TimeText = label(countdown, "TimeText", UiPlacement::fill(), "00:00", 40);
+    h.time = countdown.ref();
+
+    h.schemeButtons = button(hudPanel, "ButtonsScheme", at(0, 1, 60, -210, 80, 72), "BTN")->gameObject().ref();
+    h.schemeJoystick = button(hudPanel, "JoystickScheme", at(0, 1, 150, -210, 80, 72), "JOY")->gameObject().ref();
+    h.schemeTilt = button(hudPanel, "TiltScheme", at(0, 1, 240, -210, 80, 72), "TILT")->gameObject().ref();
+
+    h.TutorialObj = hint(hudPanel, "TutorialObj", "Push the throttle up to take off").ref();
+    h.steady = hint(hudPanel, "steady", "Let go of the stick: the aircraft flies level").ref();
+    h.lftright = hint(hudPanel, "lftright", "Left and right bank the aircraft into a turn").ref();
+    h.updowntag = hint(hudPanel, "updowntag", "Up and down raise and lower the nose").ref();
+    h.upanimturtl = hint(hudPanel, "LandingTutorial", "Lower the gear and throttle back to land").ref();
+    h.FailureIns = hint(hudPanel, "FailureIns", "Engine failure! Land as soon as you can").ref();
+    h.Landhere = hint(hudPanel, "Landhere", "Land here").ref();
+    h.CollectWater = hint(hudPanel, "CollectWater", "Skim the water to fill the tank").ref();
+    h.CollectWater->setTag("CWater");
+    h.waterCollected = hint(hudPanel, "WaterCollected", "Water on board").ref();
+    h.waterCollected->setTag("WaterC");
+    h.waterKit = hint(hudPanel, "WaterKit", "Load away!").ref();
+    h.stars = UiBuilder::image(hudPanel, "CheckpointStar", at(0.5f, 0.5f, 0, 150, 90, 90), Color::yellow(), ImageShape::Star).gameObject().ref();
+    h.startxt = UiBuilder::text(hudPanel, "CheckpointText", at(0.5f, 0.5f, 0, 90, 300, 50), "Checkpoint!", 30).gameObject().ref();
+    h.stars->setActive(false);
+    h.startxt->setActive(false);
+
+    auto& gui = root.addComponent<guihandlerscript>();
+    gui.ButtonCanvas = h.ButtonCanvas;
+    gui.joystick = h.joystick;
+    gui.tuto = h.tuto;
+    gui.tuto1 = h.tuto1;
+    gui.tuto2 = h.tuto2;
+    gui.tt1 = h.tiltControls;
+    gui.bt1 = h.ButtonCanvas;
+    gui.jt1 = h.joystick;
+    auto* g = &gui;
+    engine::Ref<guihandlerscript> gref(g);
+    h.schemeButtons->getComponent<Button>()->onClick.addListener([gref] { if (gref) gref->NormalButton_Click(); });
+    h.schemeJoystick->getComponent<Button>()->onClick.addListener([gref] { if (gref) gref->joystickbuttonon(); });
+    h.schemeTilt->getComponent<Button>()->onClick.addListener([gref] { if (gref) gref->tiltbuttonon(); });
+}
+
+void buildWindows(CareerHud& h) {
+    GameObject& root = UiBuilder::canvas("UICanvas", 20).gameObject();
+    h.UICanvas = root.ref();
+    UiBuilder::image(root, "Dim", UiPlacement::fill(), Color(0, 0, 0, 0.45f));
+
+    GameObject& mc = panel(root, "MissionComplete", {720, 520});
+    mc.setTag("MC");
+    h.MissionComplete = mc.ref();
+    label(mc, "Title", at(0.5f, 1, 0, -60, 600, 70), "MISSION COMPLETE", 44);
+    for (int i = 0; i < 3; ++i)
+        UiBuilder::image(mc, "Star" + std::to_string(i + 1), at(0.5f, 1, (i - 1) * 110.0f, -150, 96, 96), Color::yellow(), ImageShape::Star);
+    h.levelTextComp = label(mc, "LevelNumber", at(0.5f, 1, 0, -215, 300, 40), "1", 28);
+    UiBuilder::image(mc, "CoinIcon", at(0.5f, 0.5f, -90, 0, 60, 60), Color::yellow(), ImageShape::Coin);
+    h.ComTxt = label(mc, "Coins", at(0.5f, 0.5f, 40, 0, 220, 60), "0", 36);
+    h.Double = button(mc, "Double", at(0.5f, 0.5f, 0, -75, 300, 72), "DOUBLE COINS", onController([](LevelController& c) { c.DoubleFunc(); }));
+    h.CRTEXT = label(h.Double->gameObject(), "Reward", at(1, 0.5f, 70, 0, 120, 50), "2000", 26);
+    h.CMenu = button(mc, "CMenu", at(0.5f, 0, -240, 70, 140, 80), "MENU");
+    h.CRestart = button(mc, "CRestart", at(0.5f, 0, -80, 70, 140, 80), "AGAIN");
+    h.CSkip = button(mc, "CSkip", at(0.5f, 0, 240, 70, 140, 80), "SKIP");
+    h.CNext = button(mc, "CNext", at(0.5f, 0, 80, 70, 140, 80), "NEXT", {}, Color(0.3f, 0.8f, 0.3f));
+    h.nextselector = UiBuilder::image(h.CNext->gameObject(), "Selector", UiPlacement::fill(-6, -6, -6, -6), Color(1, 1, 1, 0.3f), ImageShape::RoundedRect).gameObject().ref();
+    h.NextDisabled = UiBuilder::image(mc, "NextDisabled", at(0.5f, 0, 80, 70, 140, 80), Color(0.4f, 0.4f, 0.4f), ImageShape::RoundedRect).gameObject().ref();
+    h.NextDisabled->setActive(false);
+
+    GameObject& fail = panel(root, "Fail", {640, 420});
+    fail.setTag("Fail");
+    h.FailWindow = fail.ref();
+    label(fail, "Title", at(0.5f, 1, 0, -70, 560, 70), "MISSION FAILED", 44);
+    h.FailTxt = label(fail, "Coins", at(0.5f, 0.5f, 0, 20, 300, 60), "0", 32);
+    h.FMenu = button(fail, "FMenu", at(0.5f, 0, -150, 70, 160, 80), "MENU");
+    h.FRestart = button(fail, "FRestart", at(0.5f, 0, 30, 70, 160, 80), "RETRY");
+    h.FailSkip = button(fail, "FailSkip", at(0.5f, 0, 210, 70, 160, 80), "SKIP", onManager([](manager& m) { m.Skip(); }));
+    h.FailSkip->setInteractable(false);
+    h.skipbotninternal = UiBuilder::image(h.FailSkip->gameObject(), "SkipGlow", UiPlacement::fill(-4, -4, -4, -4), Color(1, 1, 1, 0.25f), ImageShape::RoundedRect).gameObject().ref();
+    h.skipbotninternal->setActive(false);
+
+    GameObject& pause = panel(root, "Pause", {600, 420});
+    pause.setTag("Pause");
+    h.PauseWindow = pause.ref();
+    label(pause, "Title", at(0.5f, 1, 0, -70, 500, 70), "PAUSED", 44);
+    h.PauseTxt = label(pause, "Coins", at(0.5f, 0.5f, 0, 20, 300, 60), "0", 32);
+    h.PMenu = button(pause, "PMenu", at(0.5f, 0, -170, 70, 150, 80), "MENU");
+    h.PRestart = button(pause, "PRestart", at(0.5f, 0, 0, 70, 150, 80), "RESTART");
+    h.PResume = button(pause, "PResume", at(0.5f, 0, 170, 70, 150, 80), "RESUME", {}, Color(0.3f, 0.8f, 0.3f));
+
+    GameObject& rew = panel(root, "rewpanel", {640, 380});
+    h.rewpanel = rew.ref();
+    label(rew, "Title", at(0.5f, 1, 0, -70, 560, 70), "TIME IS UP", 44);
+    label(rew, "Offer", at(0.5f, 0.5f, 0, 10, 560, 60), "Watch an ad for 60 more seconds?", 28);
+    h.ExtraTime = button(rew, "ExtraTime", at(0.5f, 0, 130, 70, 200, 80), "+60 s", onController([](LevelController& c) { c.Timerewwfunc(); }), Color(0.3f, 0.8f, 0.3f));
+    h.NoThanks = button(rew, "NoThanks", at(0.5f, 0, -130, 70, 200, 80), "NO THANKS");
+    auto rewRef = h.rewpanel;
+    h.NoThanks->onClick.addListener([rewRef] {
+        if (rewRef) rewRef->setActive(false);
+        if (manager::instance) manager::instance->Fail();
+    });
+    rew.setActive(false);
+
+    GameObject& noAds = panel(root, "NoAdsAvailable", {520, 200});
+    label(noAds, "Text", UiPlacement::fill(), "No video available right now", 28);
+    h.NoAdsAvailableMsgBox = noAds.ref();
+    GameObject& adBreak = panel(root, "Adsbreakss", {400, 160});
+    label(adBreak, "Text", UiPlacement::fill(), "Ad break", 30);
+    adBreak.setActive(false);
+    h.Adsbreakss = adBreak.ref();
+}
+
+void buildOverlays(CareerHud& h) {
+    // The landing choice pauses the flight; it sits above everything the flight shows.
+    GameObject& choice = UiBuilder::canvas("LandingChoice", 30).gameObject();
+    h.Buttonimage = choice.ref();
+    GameObject& box = panel(choice, "Box", {680, 300});
+    label(box, "Title", at(0.5f, 1, 0, -60, 600, 60), "HOW DO YOU WANT TO LAND?", 34);
+    auto hideChoice = [ref = h.Buttonimage] {
+        if (ref) ref->setActive(false);
+    };
+    h.Manual = button(box, "Manual", at(0.5f, 0, -150, 80, 240, 90), "MANUAL", onManager([](manager& m) { m.manuallandings(); }));
+    h.Automatic = button(box, "Automatic", at(0.5f, 0, 150, 80, 240, 90), "AUTOMATIC", onManager([](manager& m) { m.AutomaticLandings(); }), Color(0.3f, 0.8f, 0.3f));
+    h.Manual->onClick.addListener(hideChoice);
+    h.Automatic->onClick.addListener(hideChoice);
+    choice.setActive(false);
+
+    auto& hdCanvas = UiBuilder::canvas("AutoLandingHud", 15);
+    hdCanvas.gameObject().setTag("hd");
+    label(hdCanvas.gameObject(), "Text", at(0.5f, 1, 0, -60, 600, 60), "AUTOMATIC LANDING", 36);
+    h.imageanim = UiBuilder::image(hdCanvas.gameObject(), "imageanim", at(0.5f, 0, 0, 120, 200, 80), Color(1, 1, 1, 0.6f), ImageShape::RoundedRect).gameObject().ref();
+    h.imageanim->setActive(false);
+    hdCanvas.enabled = false;
+    h.hd = hdCanvas.gameObject().ref();
+
+    GameObject& start = UiBuilder::canvas("StartScreen", 25).gameObject();
+    h.startScreen = start.ref();
+    h.Left = UiBuilder::image(start, "Left", at(0, 0.5f, 150, 0, 260, 720), Color(0.1f, 0.2f, 0.35f, 0.6f)).gameObject().ref();
+    h.Right = UiBuilder::image(start, "Right", at(1, 0.5f, -150, 0, 260, 720), Color(0.1f, 0.2f, 0.35f, 0.6f)).gameObject().ref();
+    h.Mountain = UiBuilder::image(start, "Mountain", at(0.5f, 0, 0, 60, 1280, 120), Color(0.25f, 0.35f, 0.3f, 0.6f)).gameObject().ref();
+    auto startRef = h.startScreen;
+    h.Play = button(start, "Play", UiPlacement::centered({0, -40}, {300, 110}), "PLAY", [startRef] {
+        if (manager::instance) manager::instance->letsplay();
+        if (startRef) startRef->setActive(false);
+    }, Color(0.3f, 0.8f, 0.3f));
+
+    GameObject& loading = UiBuilder::canvas("LoadingScreen", 50).gameObject();
+    UiBuilder::image(loading, "Background", UiPlacement::fill(), Color(0.08f, 0.1f, 0.16f));
+    UiBuilder::text(loading, "Text", UiPlacement::centered({0, 0}, {600, 80}), "LOADING...", 44);
+    h.loadingscreen = loading.ref();
+}
+
+} // namespace
+
+CareerHud CareerHud::build() {
+    CareerHud h;
+    buildFlyingControls(h);
+    buildWindows(h);
+    buildOverlays(h);
+    return h;
+}
+
+} // namespace content

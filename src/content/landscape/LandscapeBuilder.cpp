@@ -1,0 +1,182 @@
+#include "content/landscape/LandscapeBuilder.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "content/landscape/LandscapeInfo.h"
+#include "content/landscape/TerrainGeometry.h"
+#include "content/props/BuildingGeometry.h"
+#include "content/props/FireSiteBuilder.h"
+#include "content/props/FlatMeshBuilder.h"
+#include "content/props/MarkerGeometry.h"
+#include "content/props/PropRenderer.h"
+#include "content/props/RunwayGeometry.h"
+#include "content/props/SunBuilder.h"
+#include "content/props/TreeGeometry.h"
+#include "engine/anim/SplinePath.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/TerrainCollider.h"
+#include "game/missions/Level.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+void buildTerrain(GameObject& root, const LandscapeLayout& L) {
+    GameObject& terrain = GameObject::create("Terrain", &root);
+    const HeightField& hf = L.terrain;
+    float lo = hf.minHeight(), hi = hf.maxHeight();
+    std::vector<float> heights(hf.heights());
+    for (float& h : heights)
+        h -= lo;
+    GameObject& ground = GameObject::create("Ground", &terrain);
+    ground.transform().setPosition({hf.originX(), lo, hf.originZ()});
+    ground.addComponent<engine::TerrainCollider>().setHeights(
+        hf.samplesX(), hf.samplesZ(), std::move(heights), {hf.sizeX(), std::max(1.0f, hi - lo), hf.sizeZ()});
+    int n = TerrainGeometry::chunksPerSide(hf);
+    for (int cz = 0; cz < n; ++cz)
+        for (int cx = 0; cx < n; ++cx) {
+            GameObject& chunk =
+                GameObject::create("Chunk " + std::to_string(cx) + " " + std::to_string(cz), &terrain);
+            PropRenderer::attach(chunk, TerrainGeometry::chunk(L, cx, cz));
+        }
+}
+
+void buildRunways(GameObject& root, const LandscapeLayout& L) {
+    GameObject& runways = GameObject::create("Runways", &root);
+    for (size_t i = 0; i < L.runways.size(); ++i) {
+        const Runway& r = L.runways[i];
+        GameObject& rw = GameObject::create("Runway" + std::to_string(i), &runways);
+        rw.setTag("LandingRunWay");
+        rw.transform().setPosition(r.start);
+        rw.transform().setRotation(r.rotation());
+        MeshData slab = RunwayGeometry::collider(r);
+        rw.addComponent<engine::MeshCollider>().setMesh(std::move(slab.vertices), std::move(slab.indices));
+        PropRenderer::attach(rw, RunwayGeometry::surface(r, L.look.palette));
+        if (L.look.nightLights)
+            PropRenderer::attach(GameObject::create("Lights", &rw), RunwayGeometry::lights(r),
+                                 Surface::Unlit);
+    }
+}
+
+void buildWater(GameObject& root, const LandscapeLayout& L) {
+    if (L.water.empty()) return;
+    GameObject& water = GameObject::create("Water", &root);
+    for (const WaterBody& w : L.water) {
+        GameObject& surface = GameObject::create(w.anchor, &water);
+        surface.setTag(LandscapeBuilder::kWaterTag);
+        surface.setLayer(LandscapeBuilder::kWaterLayer);
+        surface.transform().setPosition({0, w.level, 0});
+        FlatMeshBuilder b;
+        b.setColor(L.look.palette.water);
+        b.flatRect(w.minX, w.minZ, w.maxX, w.maxZ, 0.0f);
+        MeshData quad = b.take();
+        PropRenderer::attach(surface, quad, Surface::Water);
+        surface.addComponent<engine::MeshCollider>().setMesh(quad.vertices, quad.indices);
+    }
+}
+
+void buildBuildings(GameObject& root, const LandscapeLayout& L) {
+    if (L.buildings.empty()) return;
+    GameObject& all = GameObject::create("Buildings", &root);
+    FlatMeshBuilder body, windows;
+    for (size_t i = 0; i < L.buildings.size(); ++i) {
+        const Building& b = L.buildings[i];
+        BuildingGeometry::addBody(body, b);
+        BuildingGeometry::addWindows(windows, b, L.look.palette.glass);
+        GameObject& obstacle = GameObject::create("Building " + std::to_string(i), &all);
+        obstacle.setTag("Hurdles");
+        obstacle.transform().setPosition(b.base);
+        obstacle.transform().setRotation(Quaternion::euler(0, b.yaw, 0));
+        auto& box = obstacle.addComponent<engine::BoxCollider>();
+        box.setSize(b.size);
+        box.setCenter({0, b.size.y * 0.5f, 0});
+    }
+    PropRenderer::attach(all, body.data());
+    PropRenderer::attach(GameObject::create("Windows", &all), windows.data(),
+                         L.look.nightLights ? Surface::Unlit : Surface::Lit);
+}
+
+void buildTrees(GameObject& root, const LandscapeLayout& L) {
+    if (L.trees.empty()) return;
+    GameObject& all = GameObject::create("Trees", &root);
+    // One mesh per terrain chunk, so groves out of view are skipped together.
+    const HeightField& hf = L.terrain;
+    float chunk = hf.cellX() * TerrainGeometry::kChunkCells;
+    std::map<std::pair<int, int>, FlatMeshBuilder> groves;
+    for (size_t i = 0; i < L.trees.size(); ++i) {
+        const Tree& t = L.trees[i];
+        int cx = std::clamp(static_cast<int>((t.base.x - hf.originX()) / chunk), 0, 63);
+        int cz = std::clamp(static_cast<int>((t.base.z - hf.originZ()) / chunk), 0, 63);
+        TreeGeometry::add(groves[{cx, cz}], t, L.look.palette);
+        GameObject& obstacle = GameObject::create("Tree " + std::to_string(i), &all);
+        obstacle.setTag("Hurdles");
+        obstacle.transform().setPosition(t.base);
+        auto& box = obstacle.addComponent<engine::BoxCollider>();
+        box.setSize({t.radius * 1.6f, t.height, t.radius * 1.6f});
+        box.setCenter({0, t.height * 0.5f, 0});
+    }
+    for (auto& [key, mesh] : groves)
+        PropRenderer::attach(
+            GameObject::create("Grove " + std::to_string(key.first) + " " + std::to_string(key.second), &all),
+            mesh.data());
+}
+
+void buildSpot(GameObject& root, const LandscapeLayout& L) {
+    GameObject& spot = GameObject::create("Spot", &root);
+    spot.transform().setPosition(L.spot);
+    PropRenderer::attach(spot,
+                         MarkerGeometry::spotPad(L.spotSize, {0.80f, 0.80f, 0.78f}, {0.95f, 0.55f, 0.10f}));
+    auto& box = spot.addComponent<engine::BoxCollider>();
+    box.setSize({L.spotSize, 1.0f, L.spotSize});
+    box.setCenter({0, -0.5f, 0});
+}
+
+// The scene's automatic-landing path onto runway 0 and the camera point beside it.
+void buildLandingApproach(GameObject& root, const LandscapeLayout& L) {
+    GameObject& holder = GameObject::create("Level", &root);
+    Level& level = holder.addComponent<Level>();
+    GameObject& pathObj = GameObject::create("LandingPath", &holder);
+    auto& path = pathObj.addComponent<engine::SplinePath>();
+    GameObject& cam = GameObject::create("pointcam", &holder);
+    if (const Runway* r = L.runway(0)) {
+        std::vector<Vector3> points;
+        for (auto [along, up] : {std::pair{-1500.0f, 150.0f},
+                                 {-800.0f, 80.0f},
+                                 {-250.0f, 25.0f},
+                                 {150.0f, 2.0f},
+                                 {500.0f, 0.0f}})
+            points.push_back(r->pointAt(along) + Vector3{0, up, 0});
+        path.setPoints(points);
+        cam.transform().setPosition(r->pointAt(250.0f, r->width * 0.5f + 45.0f) + Vector3{0, 25, 0});
+    }
+    level.path = engine::Ref<engine::SplinePath>(&path);
+    level.pointcam = cam.ref();
+}
+
+} // namespace
+
+GameObject& LandscapeBuilder::build(std::shared_ptr<const LandscapeLayout> layout) {
+    const LandscapeLayout& L = *layout;
+    GameObject& root = GameObject::create(L.name);
+    root.addComponent<LandscapeInfo>(layout);
+    buildTerrain(root, L);
+    buildRunways(root, L);
+    buildWater(root, L);
+    buildBuildings(root, L);
+    buildTrees(root, L);
+    buildSpot(root, L);
+    FireSiteBuilder::build(root, L);
+    SunBuilder::build(root, L.look);
+    buildLandingApproach(root, L);
+    return root;
+}
+
+} // namespace content

@@ -1,0 +1,78 @@
+#include "content/landscape/LandscapeScenes.h"
+
+#include <string>
+
+#include "content/landscape/LandscapeBuilder.h"
+#include "content/landscape/LandscapeCatalog.h"
+#include "content/landscape/LandscapeLibrary.h"
+#include "content/levels/LevelTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+
+namespace content {
+
+using engine::GameObject;
+
+namespace {
+
+// A camera for looking at a landscape on its own: behind and above runway 0's start.
+void addPreviewCamera(const LandscapeLayout& L) {
+    GameObject& cam = GameObject::create("Preview Camera");
+    cam.setTag("MainCamera");
+    engine::Vector3 target{0, L.groundHeight(0, 0), 0};
+    engine::Vector3 eye{0, target.y + 250.0f, -900.0f};
+    if (const Runway* r = L.runway(0)) {
+        target = r->pointAt(r->length() * 0.6f);
+        eye = r->pointAt(-250.0f, -120.0f) + engine::Vector3{0, 90, 0};
+    }
+    cam.transform().setPosition(eye);
+    cam.transform().lookAt(target);
+    auto& c = cam.addComponent<engine::Camera>();
+    c.setFarClipPlane(L.look.farClip);
+    c.setFieldOfView(60.0f);
+}
+
+} // namespace
+
+void applyLook(const LandscapeLook& look, const WeatherEntry* weather) {
+    SkyKind sky = weather && weather->sky ? *weather->sky : look.sky;
+    engine::RenderSettings::setSkybox(engine::Material::sky(sky));
+    float fogScale = weather ? weather->fogScale : 1.0f;
+    engine::RenderSettings::setFog(look.fog && fogScale > 0.0f);
+    // Linear fog that ends at the far clip, so the world fades out where it is cut off; thicker
+    // weather pulls the end in.
+    engine::RenderSettings::setFogMode(engine::FogMode::Linear);
+    engine::RenderSettings::setFogStartDistance(0.0f);
+    engine::RenderSettings::setFogEndDistance(fogScale > 0.0f && fogScale != 1.0f ? look.farClip / fogScale
+                                                                                  : 0.0f);
+    engine::RenderSettings::setFogDensity(look.fogDensity * fogScale);
+    engine::RenderSettings::setFogColor(look.fogColor);
+    engine::RenderSettings::setAmbientLight(look.ambient);
+}
+
+GameObject* buildLandscape(std::string_view name) {
+    auto layout = LandscapeLibrary::layout(name);
+    if (!layout) return nullptr;
+    return &LandscapeBuilder::build(layout);
+}
+
+void registerLandscapes(engine::SceneManager& scenes) {
+    for (const std::string& name : LandscapeCatalog::names()) {
+        scenes.registerScene(LandscapeCatalog::sceneNumber(name), name, [name](engine::Scene& scene) {
+            GameObject* root = buildLandscape(name);
+            if (!root) return;
+            // Loaded additively under a level, the level scene owns the sky, fog and cameras.
+            if (engine::Runtime::current().scenes().activeScene().handle == scene.handle) {
+                const LandscapeLayout& L = *LandscapeLibrary::layout(name);
+                applyLook(L.look);
+                addPreviewCamera(L);
+            }
+        });
+    }
+}
+
+} // namespace content

@@ -1,0 +1,59 @@
+#include "content/landscape/ValueNoise.h"
+
+#include <cmath>
+
+namespace content {
+
+namespace {
+float fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
+} // namespace
+
+float ValueNoise::lattice(int32_t ix, int32_t iz) const {
+    uint64_t h = seed_ ^ (static_cast<uint64_t>(static_cast<uint32_t>(ix)) * 0x9E3779B185EBCA87ull) ^
+                 (static_cast<uint64_t>(static_cast<uint32_t>(iz)) * 0xC2B2AE3D27D4EB4Full);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return static_cast<float>(h >> 40) / static_cast<float>(1ull << 23) - 1.0f;
+}
+
+float ValueNoise::sample(float x, float z) const {
+    float fx = std::floor(x), fz = std::floor(z);
+    auto ix = static_cast<int32_t>(fx), iz = static_cast<int32_t>(fz);
+    float tx = fade(x - fx), tz = fade(z - fz);
+    float a = lattice(ix, iz), b = lattice(ix + 1, iz);
+    float c = lattice(ix, iz + 1), d = lattice(ix + 1, iz + 1);
+    float ab = a + (b - a) * tx, cd = c + (d - c) * tx;
+    return ab + (cd - ab) * tz;
+}
+
+float ValueNoise::fbm(float x, float z, int octaves) const {
+    float sum = 0.0f, amp = 1.0f, norm = 0.0f, f = 1.0f;
+    for (int i = 0; i < octaves; ++i) {
+        // Offsetting each octave keeps the lattice points of the layers from lining up.
+        sum += amp * sample(x * f + 17.3f * static_cast<float>(i), z * f - 9.1f * static_cast<float>(i));
+        norm += amp;
+        amp *= 0.5f;
+        f *= 2.0f;
+    }
+    return norm > 0.0f ? sum / norm : 0.0f;
+}
+
+float ValueNoise::ridged(float x, float z, int octaves) const {
+    float sum = 0.0f, amp = 1.0f, norm = 0.0f, f = 1.0f;
+    for (int i = 0; i < octaves; ++i) {
+        float n = 1.0f - std::fabs(sample(x * f + 31.7f * static_cast<float>(i),
+                                          z * f + 5.3f * static_cast<float>(i)));
+        sum += amp * n * n;
+        norm += amp;
+        amp *= 0.5f;
+        f *= 2.0f;
+    }
+    return norm > 0.0f ? sum / norm : 0.0f;
+}
+
+} // namespace content

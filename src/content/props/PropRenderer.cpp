@@ -1,0 +1,89 @@
+#include "content/props/PropRenderer.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace content {
+
+using engine::Color;
+using engine::Material;
+
+namespace {
+
+// Shared by every prop: the colours are in the meshes, so these stay white.
+struct Materials {
+    std::shared_ptr<Material> lit, unlit, water, glowDim, glowBright;
+    Materials() {
+        lit = Material::create("Prop");
+        unlit = Material::create("Prop Unlit");
+        unlit->setLit(false);
+        water = Material::create("Water", Color{1, 1, 1, 0.85f});
+        water->setTransparent(true);
+        glowDim = Material::create("Marker");
+        glowDim->setDoubleSided(true);
+        glowBright = Material::create("Marker Next");
+        glowBright->setDoubleSided(true);
+        glowBright->setEmission({0.75f, 0.6f, 0.25f});
+    }
+    const std::shared_ptr<Material>& of(Surface s) const {
+        switch (s) {
+        case Surface::Lit:
+            return lit;
+        case Surface::Unlit:
+            return unlit;
+        case Surface::Water:
+            return water;
+        case Surface::Glow:
+            return glowDim;
+        }
+        return lit;
+    }
+};
+
+const Materials& materials() {
+    static const Materials m;
+    return m;
+}
+
+} // namespace
+
+void PropRenderer::attach(engine::GameObject& obj, const MeshData& data, Surface surface) {
+    if (data.empty()) return;
+    auto mesh = engine::Mesh::create(obj.name());
+    mesh->vertices = data.vertices;
+    mesh->normals = data.normals;
+    mesh->colors = data.colors;
+    mesh->indices = data.indices;
+    mesh->recalculateBounds();
+    auto& r = obj.addComponent<engine::MeshRenderer>(mesh, materials().of(surface));
+    // Flat ground and paint catch no useful shadow; the renderer decides for the rest.
+    r.setCastShadows(surface != Surface::Water);
+}
+
+void PropRenderer::setGlow(engine::GameObject& obj, bool bright) {
+    const Materials& m = materials();
+    for (engine::MeshRenderer* r : obj.getComponentsInChildren<engine::MeshRenderer>(true)) {
+        auto current = r->sharedMaterial();
+        if (current == m.glowDim || current == m.glowBright)
+            r->setSharedMaterial(bright ? m.glowBright : m.glowDim);
+    }
+}
+
+bool PropRenderer::glowing(const engine::GameObject& obj) {
+    for (engine::MeshRenderer* r : obj.getComponentsInChildren<engine::MeshRenderer>(true))
+        if (r->sharedMaterial() == materials().glowBright) return true;
+    return false;
+}
+
+int PropRenderer::triangleCount(const engine::GameObject& obj) {
+    int n = 0;
+    for (engine::MeshRenderer* r : obj.getComponentsInChildren<engine::MeshRenderer>(true))
+        if (r->mesh()) n += static_cast<int>(r->mesh()->triangleCount());
+    return n;
+}
+
+} // namespace content

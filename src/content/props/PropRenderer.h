@@ -1,0 +1,31 @@
+#pragma once
+// Gives content objects their look: a renderer drawing a MeshData with one of a few shared
+// materials. Colours travel in the mesh's vertex colours, so one material serves a whole prop.
+#include "content/props/MeshData.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+enum class Surface {
+    Lit,   // the ordinary flat-shaded look
+    Unlit, // lamps, lit windows: drawn at full brightness, day or night
+    Water, // translucent
+    Glow,  // route markers: emissive, the next one brighter (see setGlow)
+};
+
+class PropRenderer {
+  public:
+    // Adds a renderer (and its mesh) to `obj`; an empty mesh adds nothing.
+    static void attach(engine::GameObject& obj, const MeshData& mesh, Surface surface = Surface::Lit);
+    // Switches an object's glow markers (its own renderer and its children's) between the
+    // bright "next" look and the dim one.
+    static void setGlow(engine::GameObject& obj, bool bright);
+    static bool glowing(const engine::GameObject& obj);
+    // Triangles drawn by the renderers of `obj` and its children (active or not).
+    static int triangleCount(const engine::GameObject& obj);
+};
+
+} // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+// Low-poly trees in world coordinates, a dozen or so triangles each: broadleaf, conifer, palm
+// and cactus.
+#include "content/landscape/LandscapeLayout.h"
+#include "content/props/FlatMeshBuilder.h"
+
+namespace content {
+
+class TreeGeometry {
+  public:
+    static void add(FlatMeshBuilder& b, const Tree& tree, const LandscapePalette& palette);
+};
+
+} // namespace content

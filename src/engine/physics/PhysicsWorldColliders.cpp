@@ -1,0 +1,162 @@
+// Where each collider lives in the simulation: static, trigger, or part of a body.
+#include "engine/physics/PhysicsWorldImpl.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SimConvert.h"
+
+namespace engine {
+
+Rigidbody* PhysicsWorld::Impl::registeredBodyOn(const GameObject& g) {
+    for (const auto& c : g.components())
+        if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->proxy_) return rb;
+    return nullptr;
+}
+
+Rigidbody* PhysicsWorld::Impl::findBody(const GameObject& g) const {
+    for (const GameObject* o = &g; o; o = o->parent())
+        if (Rigidbody* rb = registeredBodyOn(*o)) return rb;
+    return nullptr;
+}
+
+void PhysicsWorld::Impl::ensureShape(ColliderProxy& p, const Vector3& scale) {
+    if (!p.shapeDirty && p.builtScale == scale) return;
+    p.built = buildShape(p.collider->describeShape(), scale);
+    p.builtScale = scale;
+    p.shapeDirty = false;
+}
+
+btTransform PhysicsWorld::Impl::colliderPose(const ColliderProxy& p) const {
+    const Transform& t = p.collider->transform();
+    Vector3 pos = t.position();
+    if (p.built.worldAligned) return pose(pos + p.built.offset, Quaternion::identity());
+    Quaternion rot = t.rotation();
+    return pose(pos + rot * p.built.offset, rot);
+}
+
+void PhysicsWorld::Impl::addObject(ColliderProxy& p) {
+    if (p.built.empty()) return; // an empty mesh: nothing to touch
+    auto obj = std::make_unique<btCollisionObject>();
+    obj->setCollisionShape(p.built.shape());
+    obj->setUserPointer(&p.info);
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (p.mode == ColliderProxy::Mode::Trigger) {
+        flags = btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                (p.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
+    }
+    if (p.built.smoothEdges) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    obj->setCollisionFlags(flags);
+    obj->setWorldTransform(colliderPose(p));
+    obj->setInterpolationWorldTransform(obj->getWorldTransform());
+    // Objects riding on a body move every step; the rest sleep until code moves them.
+    obj->forceActivationState(p.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    p.info.layer = p.collider->gameObject().layer();
+    world->addCollisionObject(obj.get(), 1, -1);
+    p.object = std::move(obj);
+    p.version = p.collider->transform().version();
+}
+
+void PhysicsWorld::Impl::removeObject(ColliderProxy& p) {
+    if (!p.object) return;
+    world->removeCollisionObject(p.object.get());
+    p.object.reset();
+}
+
+void PhysicsWorld::Impl::detach(ColliderProxy& p) {
+    switch (p.mode) {
+    case ColliderProxy::Mode::Static:
+    case ColliderProxy::Mode::Trigger:
+        removeObject(p);
+        break;
+    case ColliderProxy::Mode::Child: {
+        BodyProxy& bp = *p.body;
+        bp.members.erase(std::remove(bp.members.begin(), bp.members.end(), &p), bp.members.end());
+        // Out of the compound at once: the shape may be about to go.
+        for (size_t i = 0; i < bp.children.size(); ++i)
+            if (bp.children[i] == &p) {
+                bp.compound->removeChildShapeByIndex(static_cast<int>(i));
+                bp.children[i] = bp.children.back();
+                bp.children.pop_back();
+                bp.compound->recalculateLocalAabb();
+                break;
+            }
+        bp.structureDirty = true;
+        break;
+    }
+    case ColliderProxy::Mode::Off:
+        break;
+    }
+    p.mode = ColliderProxy::Mode::Off;
+    p.body = nullptr;
+    p.info.body = nullptr;
+}
+
+void PhysicsWorld::Impl::attach(ColliderProxy& p, bool force) {
+    Rigidbody* rb = findBody(p.collider->gameObject());
+    BodyProxy* bp = rb ? rb->proxy_ : nullptr;
+    ColliderProxy::Mode mode = p.collider->isTrigger()
+                                   ? ColliderProxy::Mode::Trigger
+                                   : (bp ? ColliderProxy::Mode::Child : ColliderProxy::Mode::Static);
+    if (!force && mode == p.mode && bp == p.body) return;
+    detach(p);
+    p.mode = mode;
+    p.body = bp;
+    p.info.collider = &p;
+    p.info.body = bp;
+    p.info.kind = mode == ColliderProxy::Mode::Trigger ? SimInfo::Kind::Trigger : SimInfo::Kind::Static;
+    if (mode == ColliderProxy::Mode::Child) {
+        auto at = std::lower_bound(bp->members.begin(), bp->members.end(), &p,
+                                   [](ColliderProxy* a, ColliderProxy* b) {
+                                       return a->collider->physicsId() < b->collider->physicsId();
+                                   });
+        bp->members.insert(at, &p);
+        bp->structureDirty = true;
+        return;
+    }
+    ensureShape(p, p.collider->transform().lossyScale());
+    addObject(p);
+}
+
+void PhysicsWorld::Impl::rehomeColliders() {
+    for (auto& p : colliders)
+        if (p->active) attach(*p, false);
+}
+
+void PhysicsWorld::Impl::syncColliders() {
+    for (auto& ptr : colliders) {
+        ColliderProxy& p = *ptr;
+        if (!p.active || (p.mode != ColliderProxy::Mode::Static && p.mode != ColliderProxy::Mode::Trigger))
+            continue;
+        const Transform& t = p.collider->transform();
+        uint64_t v = t.version();
+        int layer = p.collider->gameObject().layer();
+        if (v != p.version) {
+            // Moved or re-parented: it may belong to another body now.
+            Rigidbody* rb = findBody(p.collider->gameObject());
+            BodyProxy* bp = rb ? rb->proxy_ : nullptr;
+            Vector3 scale = t.lossyScale();
+            if (bp != p.body || scale != p.builtScale) {
+                attach(p, true);
+                continue;
+            }
+            if (p.object) {
+                p.object->setWorldTransform(colliderPose(p));
+                p.object->setInterpolationWorldTransform(p.object->getWorldTransform());
+                world->updateSingleAabb(p.object.get());
+            }
+            p.version = v;
+        }
+        if (p.object && layer != p.info.layer) {
+            // Pairs are filtered when they form: a new layer needs fresh pairs.
+            removeObject(p);
+            addObject(p);
+        }
+    }
+}
+
+} // namespace engine

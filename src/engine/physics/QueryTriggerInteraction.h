@@ -1,0 +1,7 @@
+#pragma once
+// Whether a query sees trigger colliders.
+namespace engine {
+
+enum class QueryTriggerInteraction { Ignore, Collide };
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+void RenderSystem::onRender() {
+    if (!backend_) return;
+    backend_->renderFrame(width_, height_);
+    ++frames_;
+}
+
+} // namespace engine

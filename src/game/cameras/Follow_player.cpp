@@ -1,0 +1,10 @@
+#include "game/cameras/Follow_player.h"
+
+using namespace engine;
+
+void Follow_player::onStart() { player = GameObject::findWithTag("Player"); }
+
+void Follow_player::onUpdate() {
+    if (!player) return;
+    transform().setPosition(player->transform().position() + Vector3(0.0f, 1.0f, -5.0f));
+}

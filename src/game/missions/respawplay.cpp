@@ -1,0 +1,7 @@
+#include "game/missions/respawplay.h"
+
+using namespace engine;
+
+void respawplay::onTriggerEnter(Collider&) {
+    if (player && respawpoint) player->transform().setPosition(respawpoint->transform().position());
+}

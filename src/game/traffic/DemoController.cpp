@@ -1,0 +1,3 @@
+#include "game/traffic/DemoController.h"
+
+bool DemoController::a = false;

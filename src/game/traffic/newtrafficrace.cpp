@@ -1,0 +1,3 @@
+#include "game/traffic/newtrafficrace.h"
+
+float newtrafficrace::carSpeed = 0.0f;

@@ -1,0 +1,235 @@
+#include "platform/gl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderSettings.h"
+#include "platform/gl/GlLighting.h"
+#include "platform/gl/GlMeshCache.h"
+#include "platform/gl/GlParticlePass.h"
+#include "platform/gl/GlScenePass.h"
+#include "platform/gl/GlSkyPass.h"
+#include "platform/gl/GlTextureCache.h"
+#include "platform/gl/GlUiPass.h"
+
+namespace platform {
+
+using namespace engine;
+
+struct GlRenderer::Impl {
+    GlMeshCache meshes;
+    GlTextureCache textures;
+    GlScenePass scene;
+    GlSkyPass sky;
+    GlParticlePass particles;
+    GlUiPass ui;
+    struct DrawItem {
+        const GlMesh* mesh;
+        SubMesh range;
+        Matrix4x4 model;
+        const Material* material;
+        float distance;
+        int queue;
+    };
+    std::vector<DrawItem> opaque, transparent;
+    std::vector<ParticleSystem*> systems;
+    long long frame = 0;
+};
+
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::init() {
+    ready_ = impl_->scene.init() && impl_->sky.init() && impl_->particles.init() && impl_->ui.init();
+    if (!ready_) Log::error("renderer: shaders did not build; nothing will be drawn");
+    return ready_;
+}
+
+namespace {
+
+GlLighting gatherLighting(const Camera& cam) {
+    GlLighting L;
+    for (Light* l : RenderRegistry::lights()) {
+        if (!l->isActiveAndEnabled()) continue;
+        Color c = l->color() * l->intensity();
+        if (l->type() == LightType::Directional) {
+            if (L.directionalCount < GlLighting::kMaxDirectional) {
+                L.directionalDir[L.directionalCount] = l->transform().forward();
+                L.directionalColor[L.directionalCount++] = c;
+            }
+        } else if (L.pointCount < GlLighting::kMaxPoint) {
+            L.pointPos[L.pointCount] = l->transform().position();
+            L.pointColor[L.pointCount] = c;
+            L.pointRange[L.pointCount++] = l->range();
+        }
+    }
+    if (L.directionalCount == 0) {
+        // A scene without a sun still reads as daylight: a soft one from the upper left.
+        L.directionalDir[0] = Vector3{0.35f, -0.8f, 0.45f}.normalized();
+        L.directionalColor[0] = Color(0.9f, 0.88f, 0.82f);
+        L.directionalCount = 1;
+    }
+    L.ambient = RenderSettings::ambientLight();
+    L.cameraPosition = cam.transform().position();
+    if (RenderSettings::fog()) {
+        L.fogMode = int(RenderSettings::fogMode());
+        L.fogColor = RenderSettings::fogColor();
+        float end = RenderSettings::fogEndDistance() > 0 ? RenderSettings::fogEndDistance() : cam.farClipPlane();
+        float start = RenderSettings::fogStartDistance() > 0 ? RenderSettings::fogStartDistance() : end * 0.4f;
+        L.fogStart = std::min(start, end * 0.999f);
+        L.fogEnd = end;
+        L.fogDensity = RenderSettings::fogDensity();
+    }
+    return L;
+}
+
+} // namespace
+
+void GlRenderer::renderFrame(int width, int height) {
+    stats_ = RenderStats{};
+    if (!ready_ || width <= 0 || height <= 0) return;
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* cam : Camera::allCameras()) renderCamera(*cam, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    if (drawUi_) {
+        uint32_t glyphs = 0;
+        stats_.drawCalls += impl_->ui.draw(width, height, impl_->textures, glyphs);
+    }
+    // Drop GPU copies of meshes and textures nobody holds any more, now and then.
+    if (++impl_->frame % 120 == 0) {
+        impl_->meshes.collect();
+        impl_->textures.collect();
+    }
+}
+
+void GlRenderer::renderCamera(Camera& cam, int width, int height) {
+    Impl& d = *impl_;
+    ViewportRect vr = cam.rect();
+    int vx = int(std::lround(std::clamp(vr.x, 0.0f, 1.0f) * float(width)));
+    int vy = int(std::lround(std::clamp(vr.y, 0.0f, 1.0f) * float(height)));
+    int vw = int(std::lround(std::clamp(vr.width, 0.0f, 1.0f - std::clamp(vr.x, 0.0f, 1.0f)) * float(width)));
+    int vh = int(std::lround(std::clamp(vr.height, 0.0f, 1.0f - std::clamp(vr.y, 0.0f, 1.0f)) * float(height)));
+    if (vw <= 0 || vh <= 0) return;
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+
+    const float aspect = float(vw) / float(vh);
+    const Matrix4x4 view = cam.worldToCameraMatrix();
+    const Matrix4x4 proj = cam.projectionMatrix(aspect);
+    const Matrix4x4 vp = proj * view;
+    const GlLighting L = gatherLighting(cam);
+
+    const std::shared_ptr<Material>& skybox = RenderSettings::skybox();
+    switch (cam.clearFlags()) {
+    case CameraClearFlags::Skybox:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        if (skybox) {
+            Matrix4x4 rot = view;
+            rot.at(0, 3) = rot.at(1, 3) = rot.at(2, 3) = 0;
+            d.sky.draw(*skybox, proj, rot, L.directionalDir[0], L.fogMode >= 0, L.fogColor, float(Time::time()));
+        } else {
+            Color bg = cam.backgroundColor();
+            glClearColor(bg.r, bg.g, bg.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        break;
+    case CameraClearFlags::SolidColor: {
+        Color bg = cam.backgroundColor();
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    }
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Nothing: break;
+    }
+
+    // Gather what this camera sees.
+    const Frustum frustum(vp);
+    const Vector3 eye = L.cameraPosition;
+    d.opaque.clear();
+    d.transparent.clear();
+    for (Renderer* r : RenderRegistry::renderers()) {
+        if (!r->isActiveAndEnabled()) continue;
+        if (!(cam.cullingMask() & (1 << (r->gameObject().layer() & 31)))) continue;
+        auto* mr = dynamic_cast<MeshRenderer*>(r);
+        if (!mr || !mr->mesh()) continue;
+        const auto& mats = mr->sharedMaterials();
+        if (mats.empty()) continue;
+        Matrix4x4 model = mr->transform().localToWorldMatrix();
+        Bounds wb = mr->mesh()->bounds().transformed(model);
+        if (!frustum.intersects(wb)) { // outside the view or wholly beyond the far clip
+            ++stats_.culled;
+            continue;
+        }
+        const GlMesh* gm = d.meshes.get(mr->mesh());
+        if (!gm) continue;
+        float dist = (wb.center - eye).magnitude();
+        const int subs = mr->mesh()->subMeshCount();
+        for (int i = 0; i < subs; ++i) {
+            const Material* m = mats[size_t(std::min(i, int(mats.size()) - 1))].get();
+            if (!m) continue;
+            SubMesh range = mr->mesh()->subMesh(i);
+            if (range.indexCount == 0) continue;
+            Impl::DrawItem item{gm, range, model, m, dist, m->renderQueue()};
+            (m->transparent() || m->renderQueue() >= Material::kTransparentQueue ? d.transparent : d.opaque)
+                .push_back(item);
+        }
+    }
+    // Opaque near to far (cheaper on a software rasteriser: hidden pixels fail the depth test
+    // early), grouped by queue; transparent far to near.
+    std::sort(d.opaque.begin(), d.opaque.end(), [](const Impl::DrawItem& a, const Impl::DrawItem& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+    });
+    std::sort(d.transparent.begin(), d.transparent.end(), [](const Impl::DrawItem& a, const Impl::DrawItem& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
+    });
+
+    d.scene.begin(vp, L, false);
+    for (const auto& it : d.opaque) {
+        d.scene.draw(*it.mesh, it.range.indexStart, it.range.indexCount, it.model, *it.material, d.textures);
+        stats_.triangles += it.range.indexCount / 3;
+        ++stats_.drawCalls;
+    }
+    d.systems.clear();
+    for (ParticleSystem* ps : RenderRegistry::particleSystems())
+        if (ps->isActiveAndEnabled() && (cam.cullingMask() & (1 << (ps->gameObject().layer() & 31))))
+            d.systems.push_back(ps);
+    if (!d.systems.empty()) {
+        uint32_t n = d.particles.draw(d.systems, view, vp, L, d.textures);
+        stats_.particles += n;
+        stats_.triangles += uint64_t(n) * 2;
+    }
+    if (!d.transparent.empty()) {
+        d.scene.begin(vp, L, true);
+        for (const auto& it : d.transparent) {
+            d.scene.draw(*it.mesh, it.range.indexStart, it.range.indexCount, it.model, *it.material, d.textures);
+            stats_.triangles += it.range.indexCount / 3;
+            ++stats_.drawCalls;
+        }
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// A linked GLSL program and its uniform locations, looked up once by name.
+#include <string>
+#include <unordered_map>
+
+namespace platform {
+
+class GlShader {
+public:
+    GlShader() = default;
+    GlShader(const GlShader&) = delete;
+    GlShader& operator=(const GlShader&) = delete;
+    ~GlShader();
+
+    // Compiles and links; on failure logs the compiler's message under `name` and returns false.
+    bool build(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    void use() const;
+    int uniform(const char* name);
+    unsigned int id() const { return program_; }
+
+    void set(const char* name, int v);
+    void set(const char* name, float v);
+    void set(const char* name, float x, float y);
+    void set(const char* name, float x, float y, float z);
+    void set(const char* name, float x, float y, float z, float w);
+    void setMat4(const char* name, const float* m);
+    void setMat3(const char* name, const float* m);
+
+private:
+    unsigned int program_ = 0;
+    std::unordered_map<std::string, int> locations_;
+};
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// Draws the scene's sky material behind everything: a gradient from ground to horizon to
+// zenith, drifting clouds by the material's cover, a sun disc, stars at night, darker and
+// heavier for a storm. The horizon fades into the fog colour so the far edge of the world
+// meets the sky without a seam.
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
+#include "platform/gl/GlShader.h"
+
+namespace engine {
+class Material;
+}
+
+namespace platform {
+
+class GlSkyPass {
+public:
+    GlSkyPass() = default;
+    GlSkyPass(const GlSkyPass&) = delete;
+    GlSkyPass& operator=(const GlSkyPass&) = delete;
+    ~GlSkyPass();
+    bool init();
+    // viewRotation: the camera's world-to-view matrix without translation.
+    void draw(const engine::Material& sky, const engine::Matrix4x4& projection, const engine::Matrix4x4& viewRotation,
+              engine::Vector3 sunDirection, bool fog, engine::Color fogColor, float time);
+
+private:
+    GlShader shader_;
+    unsigned int vao_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,215 @@
+#include "platform/gl/GlUiPass.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/gl/GlTextureCache.h"
+#include "platform/gl/TextLayout.h"
+#include "platform/gl/UiShapeTextures.h"
+
+namespace platform {
+
+namespace {
+const char* kVs = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec2 aLocal;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec2 vLocal;
+void main() {
+    vUv = aUv;
+    vLocal = aLocal;
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+const char* kFs = R"(#version 330 core
+in vec2 vUv;
+in vec2 vLocal;
+out vec4 outColor;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uMode;       // 0 texture, 1 glyph coverage, 2 rounded rectangle
+uniform vec2 uSize;      // element size in pixels
+uniform float uRadius;   // corner radius in pixels
+uniform int uFill;       // -1 none, 0 horizontal, 1 vertical, 2 radial from the top, clockwise
+uniform float uFillAmount;
+void main() {
+    if (uFill == 0 && vLocal.x > uFillAmount) discard;
+    if (uFill == 1 && vLocal.y > uFillAmount) discard;
+    if (uFill == 2) {
+        vec2 d = vLocal - 0.5;
+        float a = atan(d.x, d.y); // 0 at the top, growing clockwise
+        if (a < 0.0) a += 6.2831853;
+        if (a > uFillAmount * 6.2831853) discard;
+    }
+    vec4 c;
+    if (uMode == 1) {
+        c = vec4(uColor.rgb, uColor.a * texture(uTex, vUv).r);
+    } else {
+        c = texture(uTex, vUv) * uColor;
+        if (uMode == 2) {
+            vec2 p = (vLocal - 0.5) * uSize;
+            vec2 q = abs(p) - (uSize * 0.5 - vec2(uRadius));
+            float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
+            c.a *= clamp(0.5 - dist, 0.0, 1.0);
+        }
+    }
+    if (c.a <= 0.0) discard;
+    outColor = c;
+}
+)";
+} // namespace
+
+GlUiPass::~GlUiPass() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+}
+
+bool GlUiPass::init() {
+    if (!shader_.build("ui", kVs, kFs)) return false;
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, local)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlUiPass::quad(const engine::UiDrawItem& item, engine::Rect r, float u0, float v0, float u1, float v1, float l0x,
+                    float l0y, float l1x, float l1y) {
+    float xs[4] = {r.x, r.xMax(), r.xMax(), r.x};
+    float ys[4] = {r.y, r.y, r.yMax(), r.yMax()};
+    float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    float lx[4] = {l0x, l1x, l1x, l0x}, ly[4] = {l0y, l0y, l1y, l1y};
+    float c = 1, s = 0;
+    if (item.rotation != 0.0f) {
+        float a = item.rotation * 3.14159265f / 180.0f;
+        c = std::cos(a), s = std::sin(a);
+    }
+    Vertex v[4];
+    for (int k = 0; k < 4; ++k) {
+        float dx = xs[k] - item.pivot.x, dy = ys[k] - item.pivot.y;
+        v[k] = {{item.pivot.x + dx * c - dy * s, item.pivot.y + dx * s + dy * c}, {us[k], vs[k]}, {lx[k], ly[k]}};
+    }
+    for (int k : {0, 1, 2, 0, 2, 3}) verts_.push_back(v[k]);
+}
+
+void GlUiPass::flush() {
+    if (verts_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(Vertex)), verts_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(verts_.size()));
+    verts_.clear();
+}
+
+void GlUiPass::drawImage(const engine::UiDrawItem& item, const engine::Image& img, GlTextureCache& textures) {
+    engine::Rect r = item.screenRect;
+    if (r.width <= 0 || r.height <= 0) return;
+    const auto& tex = img.texture();
+    std::shared_ptr<engine::Texture> shape;
+    if (!tex) {
+        auto it = shapes_.find(int(img.shape()));
+        if (it == shapes_.end()) it = shapes_.emplace(int(img.shape()), UiShapeTextures::make(img.shape())).first;
+        shape = it->second;
+    }
+    const engine::Texture* picture = tex ? tex.get() : shape.get();
+    if (img.preserveAspect() && picture && picture->height > 0) {
+        float aspect = float(picture->width) / float(picture->height);
+        float w = std::min(r.width, r.height * aspect), h = w / aspect;
+        r = {r.x + (r.width - w) * 0.5f, r.y + (r.height - h) * 0.5f, w, h};
+    }
+    bool rounded = !tex && img.shape() == engine::ImageShape::RoundedRect;
+    float radius = std::min(img.cornerRadius() * item.pixelsPerUnit, std::min(r.width, r.height) * 0.5f);
+    shader_.set("uMode", rounded ? 2 : 0);
+    shader_.set("uSize", r.width, r.height);
+    shader_.set("uRadius", radius);
+    const bool filled = img.type() == engine::ImageType::Filled;
+    shader_.set("uFill", filled ? int(img.fillMethod()) : -1);
+    shader_.set("uFillAmount", img.fillAmount());
+    shader_.set("uColor", item.color.r, item.color.g, item.color.b, item.color.a);
+    glBindTexture(GL_TEXTURE_2D, tex ? textures.get(tex) : shape ? textures.get(shape) : textures.white());
+
+    if (img.type() == engine::ImageType::Sliced && tex && !filled) {
+        // Nine-slice: the texture's outer quarter keeps its size (the corner radius on screen).
+        float b = std::min(radius > 0 ? radius : 12.0f * item.pixelsPerUnit, std::min(r.width, r.height) * 0.5f);
+        float xs[4] = {r.x, r.x + b, r.xMax() - b, r.xMax()}, ys[4] = {r.y, r.y + b, r.yMax() - b, r.yMax()};
+        float us[4] = {0, 0.25f, 0.75f, 1}, ls[4] = {0, b / r.width, 1 - b / r.width, 1};
+        float lt[4] = {0, b / r.height, 1 - b / r.height, 1};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                quad(item, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, us[i], us[j], us[i + 1], us[j + 1],
+                     ls[i], lt[j], ls[i + 1], lt[j + 1]);
+    } else {
+        quad(item, r, 0, 0, 1, 1, 0, 0, 1, 1);
+    }
+    flush();
+}
+
+uint32_t GlUiPass::drawText(const engine::UiDrawItem& item, const engine::Text& text) {
+    if (text.text().empty() || !fonts_.ok()) return 0;
+    int px = std::max(4, int(std::lround(float(text.fontSize()) * item.pixelsPerUnit)));
+    TextLayoutResult lay = TextLayout::layout(fonts_, text.text(), px, text.bold(), text.wrap(), text.alignment(),
+                                              item.screenRect);
+    shader_.set("uMode", 1);
+    shader_.set("uFill", -1);
+    shader_.set("uColor", item.color.r, item.color.g, item.color.b, item.color.a);
+    atlas_.takeReset();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        verts_.clear();
+        for (const PlacedGlyph& g : lay.glyphs) {
+            const AtlasGlyph* a = atlas_.get(fonts_, g.face, g.glyph, px);
+            if (!a || a->width == 0) continue;
+            engine::Rect q{std::round(g.x) + float(a->bearingX), std::round(g.y) + float(a->bearingY - a->height),
+                           float(a->width), float(a->height)};
+            // Glyph bitmaps run top to bottom: the quad's top edge takes v0.
+            quad(item, q, a->u0, a->v1, a->u1, a->v0, 0, 0, 1, 1);
+        }
+        if (!atlas_.takeReset()) break; // the atlas was emptied mid-label: lay the quads again
+    }
+    glBindTexture(GL_TEXTURE_2D, atlas_.texture());
+    uint32_t n = uint32_t(verts_.size() / 6);
+    flush();
+    return n;
+}
+
+uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_t& glyphs) {
+    list_.rebuild();
+    if (list_.items().empty()) return 0;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    shader_.use();
+    shader_.set("uScreen", float(width), float(height));
+    shader_.set("uTex", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    uint32_t drawn = 0;
+    for (const engine::UiDrawItem& item : list_.items()) {
+        if (!item.graphic || item.color.a <= 0.0f) continue;
+        if (item.graphic->kind() == engine::GraphicKind::Image)
+            drawImage(item, static_cast<const engine::Image&>(*item.graphic), textures);
+        else
+            glyphs += drawText(item, static_cast<const engine::Text&>(*item.graphic));
+        ++drawn;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    return drawn;
+}
+
+} // namespace platform

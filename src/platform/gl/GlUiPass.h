@@ -1,0 +1,56 @@
+#pragma once
+// Draws the UI over the 3D view, back to front as UiDrawList orders it: images (textures,
+// nine-slice panels, filled bars and radial timers, generated shapes with rounded corners)
+// and text labels through the font library and glyph atlas.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/UiDrawList.h"
+#include "platform/gl/FontLibrary.h"
+#include "platform/gl/GlShader.h"
+#include "platform/gl/GlyphAtlas.h"
+
+namespace engine {
+class Image;
+class Text;
+struct Texture;
+}
+
+namespace platform {
+
+class GlTextureCache;
+
+class GlUiPass {
+public:
+    GlUiPass() = default;
+    GlUiPass(const GlUiPass&) = delete;
+    GlUiPass& operator=(const GlUiPass&) = delete;
+    ~GlUiPass();
+    bool init();
+    // Returns the number of items drawn and counts text glyphs drawn into `glyphs`.
+    uint32_t draw(int width, int height, GlTextureCache& textures, uint32_t& glyphs);
+    FontLibrary& fonts() { return fonts_; }
+
+private:
+    struct Vertex {
+        float pos[2];
+        float uv[2];
+        float local[2]; // 0..1 across the element (fills, rounded corners)
+    };
+    void quad(const engine::UiDrawItem& item, engine::Rect r, float u0, float v0, float u1, float v1, float l0x,
+              float l0y, float l1x, float l1y);
+    void flush();
+    void drawImage(const engine::UiDrawItem& item, const engine::Image& img, GlTextureCache& textures);
+    uint32_t drawText(const engine::UiDrawItem& item, const engine::Text& text);
+
+    GlShader shader_;
+    unsigned int vao_ = 0, vbo_ = 0;
+    std::vector<Vertex> verts_;
+    engine::UiDrawList list_;
+    FontLibrary fonts_;
+    GlyphAtlas atlas_;
+    std::map<int, std::shared_ptr<engine::Texture>> shapes_;
+};
+
+} // namespace platform

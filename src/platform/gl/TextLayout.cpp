@@ -1,0 +1,143 @@
+#include "platform/gl/TextLayout.h"
+
+#include <fribidi.h>
+
+#include <algorithm>
+
+#include "platform/gl/FontLibrary.h"
+
+namespace platform {
+
+std::u32string TextLayout::decodeUtf8(std::string_view s) {
+    // Malformed sequences become U+FFFD one byte at a time, so a damaged label still shows.
+    std::u32string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xe ? 2 : (c >> 3) == 0x1e ? 3 : -1;
+        if (extra < 0 || i + size_t(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1f) : extra == 2 ? (c & 0x0f) : (c & 0x07);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + size_t(k)]);
+            if ((cc >> 6) != 0x2) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (cc & 0x3f);
+        }
+        if (!ok || cp > 0x10FFFF) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += size_t(extra) + 1;
+    }
+    return out;
+}
+
+bool TextLayout::hasRightToLeft(const std::u32string& s) {
+    for (char32_t c : s) {
+        FriBidiCharType t = fribidi_get_bidi_type(FriBidiChar(c));
+        if (FRIBIDI_IS_RTL(t)) return true;
+    }
+    return false;
+}
+
+std::u32string TextLayout::visualOrder(const std::u32string& line) {
+    if (line.empty() || !hasRightToLeft(line)) return line;
+    std::vector<FriBidiChar> in(line.begin(), line.end()), out(line.size() + 1);
+    FriBidiParType base = FRIBIDI_PAR_ON;
+    if (!fribidi_log2vis(in.data(), FriBidiStrIndex(in.size()), &base, out.data(), nullptr, nullptr, nullptr))
+        return line;
+    std::u32string vis;
+    vis.reserve(line.size());
+    for (size_t i = 0; i < line.size(); ++i)
+        if (out[i] != 0xFEFF && out[i] != 0x200B) vis.push_back(char32_t(out[i]));
+    return vis;
+}
+
+TextLayoutResult TextLayout::layout(FontLibrary& fonts, std::string_view utf8, int px, bool bold, bool wrap,
+                                    engine::TextAnchor anchor, const engine::Rect& rect) {
+    TextLayoutResult res;
+    if (!fonts.ok() || px <= 0) return res;
+    std::u32string text = decodeUtf8(utf8);
+    auto advanceOf = [&](char32_t c) {
+        int f = fonts.faceFor(c, bold);
+        return f < 0 ? 0.0f : fonts.advance(f, fonts.glyphIndex(f, c), px);
+    };
+
+    // Logical lines, wrapped at spaces to the rectangle's width.
+    std::vector<std::u32string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t nl = text.find(U'\n', start);
+        std::u32string para = text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
+        if (!para.empty() && para.back() == U'\r') para.pop_back();
+        if (!wrap || rect.width <= 0) {
+            lines.push_back(para);
+        } else {
+            std::u32string cur;
+            float curW = 0;
+            size_t i = 0;
+            while (i < para.size()) {
+                size_t j = i;
+                while (j < para.size() && para[j] != U' ') ++j;
+                std::u32string word = para.substr(i, j - i);
+                float w = 0;
+                for (char32_t c : word) w += advanceOf(c);
+                float space = cur.empty() ? 0.0f : advanceOf(U' ');
+                if (!cur.empty() && curW + space + w > rect.width) {
+                    lines.push_back(cur);
+                    cur.clear();
+                    curW = 0;
+                    space = 0;
+                }
+                if (!cur.empty()) cur.push_back(U' ');
+                cur += word;
+                curW += space + w;
+                i = j + 1;
+            }
+            lines.push_back(cur);
+        }
+        if (nl == std::u32string::npos) break;
+        start = nl + 1;
+    }
+
+    FontMetrics m = fonts.metrics(px);
+    float lineH = m.lineHeight > 0 ? m.lineHeight : float(px) * 1.2f;
+    float blockH = lineH * float(lines.size());
+    int row = int(anchor) / 3, col = int(anchor) % 3;
+    // First baseline: upper anchors start at the top, middle ones centre the block, lower ones end at the bottom.
+    float top = row == 0 ? rect.yMax() : row == 1 ? rect.y + (rect.height + blockH) * 0.5f : rect.y + blockH;
+    float baseline = top - m.ascender - (lineH - (m.ascender - m.descender)) * 0.5f;
+    res.lines = int(lines.size());
+    for (const std::u32string& logical : lines) {
+        std::u32string vis = visualOrder(logical);
+        std::vector<PlacedGlyph> row_;
+        float pen = 0;
+        for (char32_t c : vis) {
+            int f = fonts.faceFor(c, bold);
+            if (f < 0) continue;
+            uint32_t g = fonts.glyphIndex(f, c);
+            row_.push_back({f, g, pen, baseline});
+            pen += fonts.advance(f, g, px);
+        }
+        float x0 = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - pen) * 0.5f : rect.xMax() - pen;
+        for (PlacedGlyph& g : row_) {
+            g.x += x0;
+            res.glyphs.push_back(g);
+        }
+        res.width = std::max(res.width, pen);
+        baseline -= lineH;
+    }
+    return res;
+}
+
+} // namespace platform

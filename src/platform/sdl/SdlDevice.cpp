@@ -1,0 +1,143 @@
+#include "platform/sdl/SdlDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "platform/sdl/GamepadSet.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace platform {
+
+using engine::Log;
+
+SdlDevice::SdlDevice(SdlWindow* window, GamepadSet* pads, bool probeNetwork) : window_(window), pads_(pads) {
+    if (probeNetwork) probe_.start();
+}
+
+SdlDevice::~SdlDevice() { probe_.stop(); }
+
+int SdlDevice::systemMemorySize() const { return SDL_GetSystemRAM(); }
+
+std::string SdlDevice::localeFromEnvironment() {
+    for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (!v || !*v) continue;
+        std::string s(v);
+        s = s.substr(0, s.find(':')); // LANGUAGE lists several
+        if (!s.empty() && s != "C" && s != "POSIX") return s;
+    }
+    return {};
+}
+
+std::string SdlDevice::preferredLocale() {
+    std::string out;
+    if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+        if (list[0].language) {
+            out = list[0].language;
+            if (list[0].country) out += std::string("_") + list[0].country;
+        }
+        SDL_free(list);
+    }
+    return out.empty() ? localeFromEnvironment() : out;
+}
+
+engine::SystemLanguage SdlDevice::systemLanguage() const {
+    std::string loc = preferredLocale();
+    return loc.empty() ? engine::SystemLanguage::Unknown : engine::systemLanguageFromLocale(loc);
+}
+
+int SdlDevice::screenWidth() const {
+    int w = 0, h = 0;
+    if (window_) window_->drawableSize(w, h);
+    return w;
+}
+
+int SdlDevice::screenHeight() const {
+    int w = 0, h = 0;
+    if (window_) window_->drawableSize(w, h);
+    return h;
+}
+
+engine::Resolution SdlDevice::currentResolution() const {
+    int display = window_ && window_->handle() ? SDL_GetWindowDisplayIndex(window_->handle()) : 0;
+    SDL_DisplayMode m{};
+    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &m) != 0) return {};
+    return {m.w, m.h, m.refresh_rate};
+}
+
+std::vector<engine::Resolution> SdlDevice::displayModes() const {
+    std::vector<engine::Resolution> out;
+    int display = window_ && window_->handle() ? SDL_GetWindowDisplayIndex(window_->handle()) : 0;
+    if (display < 0) display = 0;
+    for (int i = 0; i < SDL_GetNumDisplayModes(display); ++i) {
+        SDL_DisplayMode m{};
+        if (SDL_GetDisplayMode(display, i, &m) != 0) continue;
+        engine::Resolution r{m.w, m.h, m.refresh_rate};
+        if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+    }
+    return out;
+}
+
+bool SdlDevice::fullScreen() const { return window_ && window_->fullScreen(); }
+
+void SdlDevice::applyResolution(int width, int height, bool fs) {
+    if (!window_) return;
+    if (fs) {
+        // Full screen keeps the desktop's mode; the game draws at the display's size.
+        window_->setFullScreen(true);
+    } else {
+        window_->setFullScreen(false);
+        window_->setSize(width, height);
+    }
+}
+
+void SdlDevice::applyFullScreen(bool fs) {
+    if (window_) window_->setFullScreen(fs);
+}
+
+void SdlDevice::applyVibrate() {
+    ++vibrations_;
+    // Phones buzz; on a desktop only a pad with motors can.
+    if (pads_) pads_->rumble(0.75f, 400);
+}
+
+bool SdlDevice::safeWebAddress(const std::string& url) {
+    if (url.size() < 9 || url.size() > 2048) return false;
+    std::string scheme = url.substr(0, 8);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (scheme != "https://") return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
+    return url.size() > 8 && url[8] != '/';
+}
+
+bool SdlDevice::applyOpenURL(const std::string& url) {
+    if (!safeWebAddress(url)) {
+        Log::warning(Log::cat("Device: not opening \"", url, "\": only https:// web addresses are opened"));
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::warning(Log::cat("Device: the system could not open ", url, ": ", SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
+void SdlDevice::applySleepTimeout(int timeout) {
+    sleepTimeout_ = timeout;
+    if (timeout == kNeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void SdlDevice::applyQuit() {
+    if (engine::Runtime::exists()) engine::Runtime::current().requestQuit();
+}
+
+} // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/sdl/WindowedPlatform.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/device/Device.h"
+#include "engine/render/RenderSystem.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/sdl/DesktopControls.h"
+#include "platform/sdl/GamepadSet.h"
+#include "platform/sdl/SdlAudioOutput.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlTiltSensor.h"
+
+namespace platform {
+
+using engine::Log;
+
+struct WindowedPlatform::Parts {
+    std::unique_ptr<SdlEventPump> events;
+    DesktopControls controls;
+    SdlAudioOutput audio;
+    SdlTiltSensor tilt;
+    SdlDevice* device = nullptr; // owned by Device once installed
+};
+
+WindowedPlatform::WindowedPlatform(WindowedOptions o)
+    : opt_(std::move(o)), pads_(std::make_unique<GamepadSet>()), parts_(std::make_unique<Parts>()) {}
+
+WindowedPlatform::~WindowedPlatform() { close(); }
+
+const char* WindowedPlatform::videoDriver() const {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d ? d : "none";
+}
+
+const engine::RenderStats& WindowedPlatform::stats() const {
+    static const engine::RenderStats none;
+    return renderer_ ? renderer_->stats() : none;
+}
+
+bool WindowedPlatform::open(engine::Runtime& rt) {
+    close();
+    // Pads keep working when the window is not focused (no window manager, a second screen).
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
+        Log::error(Log::cat("window: SDL could not start its video part: ", SDL_GetError()));
+        SDL_Quit();
+        return false;
+    }
+    sdlStarted_ = true;
+    WindowOptions wo = opt_.window;
+    if (opt_.uncapped) wo.vsync = false;
+    if (!window_.open(wo)) {
+        close();
+        return false;
+    }
+    renderer_ = std::make_unique<GlRenderer>();
+    if (!renderer_->init()) {
+        close();
+        return false;
+    }
+    rt_ = &rt;
+    pads_->openAll();
+    parts_->tilt.open();
+    parts_->events = std::make_unique<SdlEventPump>(rt, window_, *pads_);
+    auto dev = std::make_unique<SdlDevice>(&window_, pads_.get(), opt_.probeNetwork);
+    parts_->device = dev.get();
+    engine::Device::install(std::move(dev));
+    if (opt_.audio) parts_->audio.open(rt.subsystem<engine::AudioMixer>());
+    parts_->events->syncScreenSize();
+    auto& rs = rt.subsystem<engine::RenderSystem>();
+    rs.setBackend(renderer_.get());
+    rt.setRendering(true);
+    return true;
+}
+
+void WindowedPlatform::close() {
+    if (rt_) {
+        parts_->audio.close();
+        parts_->controls.release();
+        if (auto* rs = rt_->findSubsystem<engine::RenderSystem>()) rs->setBackend(nullptr);
+        rt_->setRendering(false);
+        engine::Device::install(nullptr); // the SDL device points at the window and pads
+        parts_->device = nullptr;
+        parts_->events.reset();
+        rt_ = nullptr;
+    }
+    parts_->tilt.close();
+    pads_->closeAll();
+    renderer_.reset(); // needs the GL context
+    window_.close();
+    if (sdlStarted_) SDL_Quit();
+    sdlStarted_ = false;
+}
+
+void WindowedPlatform::step(double dt) {
+    if (!rt_) return;
+    parts_->events->pump();
+    parts_->tilt.update();
+    parts_->controls.update(pads_->state(), parts_->tilt.present());
+    int w = 0, h = 0;
+    window_.drawableSize(w, h);
+    auto& rs = rt_->subsystem<engine::RenderSystem>();
+    rs.setTargetSize(w, h);
+    // Nothing to draw into while minimised; the game keeps its time.
+    rt_->setRendering(!parts_->events->minimised() && w > 0 && h > 0);
+    rt_->runFrame(dt);
+}
+
+Picture WindowedPlatform::capture() {
+    int w = 0, h = 0;
+    window_.drawableSize(w, h);
+    return GlScreenshot::capture(w, h);
+}
+
+void WindowedPlatform::present() { window_.swap(); }
+
+long long WindowedPlatform::run() {
+    if (!rt_) return 0;
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 start = SDL_GetPerformanceCounter(), last = start;
+    long long frames = 0;
+    double dt = 1.0 / 60.0;
+    while (!rt_->quitRequested() && (opt_.frames < 0 || frames < opt_.frames)) {
+        step(dt);
+        ++frames;
+        const bool last_frame = opt_.frames >= 0 && frames >= opt_.frames;
+        if (last_frame && !opt_.screenshotPath.empty())
+            screenshotWritten_ = GlScreenshot::writePng(opt_.screenshotPath, capture());
+        present();
+        if (parts_->events->minimised()) SDL_Delay(50);
+        // Real-time pacing: the device's target rate, or 60 when the platform's own pace is asked for
+        // (vsync may already hold us there; sleeping past it costs nothing).
+        if (!opt_.uncapped) {
+            int target = engine::Device::current().targetFrameRate();
+            double period = 1.0 / double(target > 0 ? target : 60);
+            double elapsed = double(SDL_GetPerformanceCounter() - last) / freq;
+            if (elapsed < period) {
+                double wait = period - elapsed;
+                if (wait > 0.002) SDL_Delay(Uint32((wait - 0.001) * 1000.0));
+                while (double(SDL_GetPerformanceCounter() - last) / freq < period) SDL_Delay(0);
+            }
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        dt = double(now - last) / freq;
+        last = now;
+    }
+    double total = double(SDL_GetPerformanceCounter() - start) / freq;
+    fps_ = total > 0 ? double(frames) / total : 0;
+    return frames;
+}
+
+int WindowedPlatform::runProgram(engine::Runtime& rt, const WindowedOptions& o) {
+    WindowedPlatform win(o);
+    if (!win.open(rt)) {
+        Log::error("skyhop: no window could be opened (is there a display?); try --headless");
+        return 1;
+    }
+    win.run();
+    const bool shotOk = o.screenshotPath.empty() || win.screenshotWritten_;
+    win.close();
+    return shotOk ? 0 : 1;
+}
+
+} // namespace platform

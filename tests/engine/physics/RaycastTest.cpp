@@ -1,0 +1,187 @@
+#include <cmath>
+#include <limits>
+
+#include "PhysicsFixture.h"
+#include "engine/core/Log.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/TerrainCollider.h"
+
+using namespace physics_test;
+
+namespace {
+
+class RaycastTest : public PhysicsTest {
+  protected:
+    GameObject& onLayer(GameObject& g, const char* layer) {
+        g.setLayer(LayerMask::nameToLayer(layer));
+        return g;
+    }
+    // A terrain with gentle hills whose corner sits at `corner`.
+    TerrainCollider& hills(const Vector3& corner) {
+        GameObject& g = GameObject::create("terrain");
+        g.transform().setPosition(corner);
+        std::vector<float> h;
+        for (int z = 0; z < 5; ++z)
+            for (int x = 0; x < 9; ++x)
+                h.push_back(5.0f + 4.0f * std::sin(0.7f * x) * std::cos(0.9f * z));
+        TerrainCollider& t = g.addComponent<TerrainCollider>();
+        t.setHeights(9, 5, h, {64, 20, 32});
+        return t;
+    }
+};
+
+} // namespace
+
+TEST_F(RaycastTest, LayerMaskTriggersAndMaxDistancePickTheHit) {
+    onLayer(box("ignored", {0, 0, 3}), "Ignore Raycast");
+    box("near", {0, 0, 5});
+    onLayer(box("water", {0, 0, 10}), "Water");
+    trigger("volume", {0, 0, 2}, {1, 1, 1});
+    struct Case {
+        int mask;
+        float maxDistance;
+        QueryTriggerInteraction triggers;
+        const char* expected; // nullptr: no hit
+        float distance;
+    } cases[] = {
+        {Physics::kDefaultRaycastLayers, Mathf::Infinity, QueryTriggerInteraction::Ignore, "near", 4.5f},
+        {Physics::kAllLayers, Mathf::Infinity, QueryTriggerInteraction::Ignore, "ignored", 2.5f},
+        {Physics::kDefaultRaycastLayers, Mathf::Infinity, QueryTriggerInteraction::Collide, "volume", 1.5f},
+        {LayerMask::getMask({"Water"}), Mathf::Infinity, QueryTriggerInteraction::Ignore, "water", 9.5f},
+        {0, Mathf::Infinity, QueryTriggerInteraction::Collide, nullptr, 0},
+        {Physics::kDefaultRaycastLayers, 4.4f, QueryTriggerInteraction::Ignore, nullptr, 0},
+        {Physics::kDefaultRaycastLayers, 4.6f, QueryTriggerInteraction::Ignore, "near", 4.5f},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        bool any = Physics::raycast({0, 0, 0}, {0, 0, 2}, hit, c.maxDistance, c.mask, c.triggers);
+        SCOPED_TRACE(::testing::Message() << "mask " << c.mask << " max " << c.maxDistance);
+        EXPECT_EQ(any, c.expected != nullptr);
+        EXPECT_EQ(Physics::raycast({0, 0, 0}, {0, 0, 1}, c.maxDistance, c.mask, c.triggers), any);
+        if (!any || !c.expected) continue;
+        EXPECT_EQ(hit.gameObject->name(), c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        EXPECT_NEAR(hit.point.z, c.distance, 1e-3f);
+        EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    }
+}
+
+TEST_F(RaycastTest, HitNamesTheColliderItsBodyAndItsObject) {
+    GameObject& plane = GameObject::create("plane");
+    plane.transform().setPosition({0, 0, 10});
+    Rigidbody& rb = body(plane);
+    rb.setIsKinematic(true);
+    GameObject& wing = GameObject::create("wing", &plane);
+    wing.transform().setLocalPosition({0, 0, -1});
+    BoxCollider& wingBox = wing.addComponent<BoxCollider>();
+    // A part on "Ignore Raycast" in front of the wing does not hide it from a default ray.
+    GameObject& antenna = GameObject::create("antenna", &plane);
+    antenna.transform().setLocalPosition({0, 0, -3});
+    antenna.addComponent<BoxCollider>();
+    onLayer(antenna, "Ignore Raycast");
+    steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, &wingBox);
+    EXPECT_EQ(hit.rigidbody, &rb);
+    EXPECT_EQ(hit.gameObject, &wing);
+    EXPECT_EQ(hit.transform, &plane.transform());
+    EXPECT_NEAR(hit.distance, 8.5f, 1e-3f);
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, Mathf::Infinity, Physics::kAllLayers));
+    EXPECT_EQ(hit.gameObject, &antenna);
+
+    // A static collider moved by code is found where it went, from the next step on.
+    GameObject& post = box("post", {5, 0, 0});
+    post.transform().setPosition({0, 0, 4});
+    steps(1);
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject, &post);
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+    GameObject::destroy(&post);
+    steps(1);
+
+    // Switched off, or on an inactive object: not there for rays.
+    wingBox.enabled = false;
+    antenna.setActive(false);
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, Mathf::Infinity, Physics::kAllLayers));
+}
+
+TEST_F(RaycastTest, AltitudeRayFromTenMetresUnderTheBodyMeasuresTheGround) {
+    TerrainCollider& terrain = hills({-32, 0, -16});
+    GameObject& runway = meshGround("runway", 4.0f, 12.0f); // a raised slab over part of the hills
+    (void)runway;
+    GameObject& plane = box("plane", {10, 50, 3}, {2, 1, 8});
+    body(plane).setUseGravity(false);
+    steps(1);
+    auto altitude = [](const Vector3& at, float& out) {
+        RaycastHit hit;
+        if (!Physics::raycast(at - Vector3::up() * 10.0f, -Vector3::up(), hit, Mathf::Infinity,
+                              Physics::kDefaultRaycastLayers))
+            return false;
+        out = hit.distance;
+        return true;
+    };
+    float a = 0;
+    Vector3 p = plane.transform().position();
+    ASSERT_TRUE(altitude(p, a));
+    EXPECT_NEAR(a, 40.0f - terrain.sampleHeight(p), 1e-3f);
+    ASSERT_TRUE(altitude({0, 50, 0}, a)); // over the slab
+    EXPECT_NEAR(a, 40.0f - 12.0f, 1e-3f);
+    EXPECT_FALSE(altitude({500, 50, 0}, a)); // over nothing
+    // Close to the ground the start point is under it: the ray misses what is above it.
+    EXPECT_FALSE(altitude({10, terrain.sampleHeight({10, 0, 3}) + 2.0f, 3}, a));
+}
+
+TEST_F(RaycastTest, TerrainStartsAtItsCornerAndFollowsSampleHeight) {
+    TerrainCollider& t = hills({100, -3, 200});
+    steps(1);
+    for (Vector3 at : {Vector3{100.1f, 0, 200.1f}, Vector3{110.3f, 0, 207.9f}, Vector3{131.0f, 0, 215.5f},
+                       Vector3{163.9f, 0, 231.9f}, Vector3{118.0f, 0, 212.0f}}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast({at.x, 100, at.z}, {0, -1, 0}, hit)) << at.x << "," << at.z;
+        EXPECT_NEAR(hit.point.y, -3.0f + t.sampleHeight(at), 1e-3f) << at.x << "," << at.z;
+        EXPECT_GT(hit.normal.y, 0.5f);
+    }
+    EXPECT_FALSE(Physics::raycast({99.0f, 100, 210}, {0, -1, 0}));
+    EXPECT_FALSE(Physics::raycast({120.0f, 100, 232.5f}, {0, -1, 0}));
+}
+
+TEST_F(RaycastTest, BadRaysAndBadTerrainsAreHandled) {
+    box("target", {0, 0, 5});
+    float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 0}));
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {nan, 0, 1}));
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, -1.0f));
+
+    // A height list of the wrong length falls back to flat ground, with a log line.
+    std::vector<std::string> lines;
+    auto old = Log::setSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+    GameObject& g = GameObject::create("bad terrain");
+    g.transform().setPosition({50, 0, 50});
+    TerrainCollider& t = g.addComponent<TerrainCollider>();
+    t.setHeights(4, 4, {1, 2, 3}, {10, 10, 10});
+    Log::setSink(old);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("expected 16 heights, got 3"), std::string::npos);
+    steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({55, 20, 55}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+}
+
+TEST(LayerMaskTest, NamesAndMasks) {
+    EXPECT_EQ(LayerMask::nameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::nameToLayer("Water"), 4);
+    EXPECT_EQ(LayerMask::nameToLayer("new1"), 8);
+    EXPECT_EQ(LayerMask::nameToLayer("no such layer"), -1);
+    EXPECT_EQ(LayerMask::layerToName(2), "Ignore Raycast");
+    EXPECT_EQ(LayerMask::layerToName(40), "");
+    EXPECT_EQ(LayerMask::getMask({"Default", "UI", "no such layer"}), 1 | (1 << 5));
+    Physics::setLayerName(12, "Runway");
+    EXPECT_EQ(LayerMask::nameToLayer("Runway"), 12);
+    Physics::setLayerName(12, "");
+    LayerMask m = LayerMask::getMask({"Water"});
+    EXPECT_EQ(m.value, 1 << 4);
+    EXPECT_EQ(static_cast<int>(m), 1 << 4);
+}

@@ -10,7 +10,9 @@
 
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/career/CareerScene.h"
+#include "content/flightrange/FlightRange.h"
 #include "content/landscape/LandscapeScenes.h"
+#include "content/showcase/AircraftLineup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -191,6 +193,8 @@ int main(int argc, char** argv) {
 
     rt.scenes().registerScene(0, "empty", [](engine::Scene&) { engine::GameObject::create("Main Camera"); });
     content::registerLandscapes(rt.scenes());
+    content::registerAircraftLineup(rt.scenes());
+    content::registerFlightRange(rt.scenes());
     content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());
     if (!opt.printPrefs.empty()) {
         for (const std::string& k : opt.printPrefs) std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
@@ -210,6 +214,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skyhop: no scene named %s\n", first.c_str());
         return 2;
     }
+    if (!opt.screenshot.empty() && (opt.headless || opt.frames < 0)) {
+        std::fprintf(stderr, "skyhop: --screenshot needs a window and --frames N\n");
+        return 2;
+    }
+#ifdef SKYHOP_HAVE_WINDOW
+    // The window, sound and the real Device come before the first scene, so its objects meet them.
+    std::unique_ptr<platform::WindowedPlatform> window;
+    if (!opt.headless) {
+        platform::WindowedOptions w;
+        w.window.width = opt.width;
+        w.window.height = opt.height;
+        w.window.fullScreen = opt.fullscreen;
+        w.frames = opt.frames;
+        w.screenshotPath = opt.screenshot;
+        window = platform::WindowedPlatform::openProgram(rt, w);
+        if (!window) return 1;
+    }
+#endif
     rt.scenes().loadScene(first);
 
     if (opt.autopilot && opt.headless) {
@@ -220,20 +242,8 @@ int main(int argc, char** argv) {
     }
     if (opt.autopilot) content::HeadlessAutopilotRun::attach();
 
-    if (!opt.screenshot.empty() && (opt.headless || opt.frames < 0)) {
-        std::fprintf(stderr, "skyhop: --screenshot needs a window and --frames N\n");
-        return 2;
-    }
 #ifdef SKYHOP_HAVE_WINDOW
-    if (!opt.headless) {
-        platform::WindowedOptions w;
-        w.window.width = opt.width;
-        w.window.height = opt.height;
-        w.window.fullScreen = opt.fullscreen;
-        w.frames = opt.frames;
-        w.screenshotPath = opt.screenshot;
-        return platform::WindowedPlatform::runProgram(rt, w);
-    }
+    if (window) return window->runProgram();
 #endif
     platform::HeadlessPlatform headless;
     long long frames = opt.frames >= 0 ? opt.frames : (opt.headless ? 600 : 600);

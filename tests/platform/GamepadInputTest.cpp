@@ -35,7 +35,7 @@ int SDLCALL onRumble(void* user, Uint16 low, Uint16 high) {
 
 // A pad that exists only in SDL's memory: the test sets its sticks, triggers and buttons.
 class VirtualPadTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
@@ -68,7 +68,9 @@ protected:
         SDL_Quit();
     }
     void axis(SDL_GameControllerAxis a, Sint16 v) { SDL_JoystickSetVirtualAxis(joystick, a, v); }
-    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick, b, down ? 1 : 0); }
+    void button(SDL_GameControllerButton b, bool down) {
+        SDL_JoystickSetVirtualButton(joystick, b, down ? 1 : 0);
+    }
     // What the platform does each frame: update the pads, feed the axes, run the frame.
     void frame() {
         SDL_GameControllerUpdate();

@@ -36,7 +36,8 @@ TEST(SdlDeviceTest, OnlyHttpsAddressesAreOpened) {
         {"javascript:alert(1)", false},
         {"  https://example.com", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(SdlDevice::safeWebAddress(c.url), c.ok) << c.url;
+    for (const Case& c : cases)
+        EXPECT_EQ(SdlDevice::safeWebAddress(c.url), c.ok) << c.url;
 
     std::vector<std::string> lines;
     auto old = Log::setSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
@@ -78,7 +79,8 @@ TEST(NetworkProbeTest, AnswersWithoutHoldingUpTheCaller) {
     probe.start();
     EXPECT_EQ(probe.reachability(), NetworkReachability::NotReachable);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(100)) << "start never blocks";
-    for (int i = 0; i < 200 && probe.checks() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    for (int i = 0; i < 200 && probe.checks() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
     EXPECT_GE(probe.checks(), 1);
     EXPECT_EQ(probe.reachability(), NetworkReachability::NotReachable);
     probe.stop();

@@ -16,15 +16,15 @@ using namespace engine;
 namespace {
 
 class PauseRecorder : public Behaviour {
-public:
+  public:
     std::vector<bool> calls;
 
-protected:
+  protected:
     void onApplicationPause(bool p) override { calls.push_back(p); }
 };
 
 class EventPumpTest : public ::testing::Test {
-protected:
+  protected:
     void send(Uint32 type) {
         SDL_Event e;
         SDL_zero(e);
@@ -56,7 +56,7 @@ TEST_F(EventPumpTest, FocusAndMinimiseSendTheApplicationPauseOnce) {
     auto& rec = GameObject::create("Rec").addComponent<PauseRecorder>();
     rt.runFrame(1.0 / 60.0);
     window(SDL_WINDOWEVENT_FOCUS_LOST);
-    window(SDL_WINDOWEVENT_MINIMIZED); // already paused: no second call
+    window(SDL_WINDOWEVENT_MINIMIZED);    // already paused: no second call
     window(SDL_WINDOWEVENT_FOCUS_GAINED); // still minimised
     window(SDL_WINDOWEVENT_RESTORED);
     window(SDL_WINDOWEVENT_MINIMIZED);

@@ -33,10 +33,13 @@ RenderScene RenderScene::build() {
     grass->setMainTextureScale({20, 20});
     auto& ground = GameObject::create("Terrain");
     s.terrain = &ground.addComponent<MeshRenderer>(
-        MeshGenerator::planeGrid(3000, 3000, 60, 60, [](float x, float z) {
-            float d = std::sqrt(x * x + z * z);
-            return d > 400 ? (d - 400) * 0.05f * (1 + std::sin(x * 0.01f) * std::cos(z * 0.013f)) : 0.0f;
-        }),
+        MeshGenerator::planeGrid(3000, 3000, 60, 60,
+                                 [](float x, float z) {
+                                     float d = std::sqrt(x * x + z * z);
+                                     return d > 400 ? (d - 400) * 0.05f *
+                                                          (1 + std::sin(x * 0.01f) * std::cos(z * 0.013f))
+                                                    : 0.0f;
+                                 }),
         grass);
 
     auto asphalt = Material::create("Runway", Color::rgb8(70, 72, 78));
@@ -59,8 +62,9 @@ RenderScene RenderScene::build() {
 
     Canvas& canvas = UiBuilder::canvas("HUD", 0);
     s.hud = &canvas.gameObject();
-    s.readout = &UiBuilder::text(canvas.gameObject(), "Altitude", UiPlacement::at({0, 1}, {20, -20}, {420, 80}),
-                                 "ALT 1234", 48, TextAnchor::UpperLeft, Color::white());
+    s.readout =
+        &UiBuilder::text(canvas.gameObject(), "Altitude", UiPlacement::at({0, 1}, {20, -20}, {420, 80}),
+                         "ALT 1234", 48, TextAnchor::UpperLeft, Color::white());
     return s;
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "RenderScene.h"
 #include "VirtualDisplay.h"
@@ -35,7 +35,7 @@ using render_test::RenderScene;
 namespace {
 
 class DisplayEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override { render_test::ensureDisplay(); }
 };
 const auto* const kDisplay = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
@@ -72,7 +72,7 @@ int differingPixels(const Picture& a, const Picture& b, int x0, int y0, int x1, 
 }
 
 class RenderSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RenderSettings::reset();
         platform::WindowedOptions o;
@@ -82,7 +82,8 @@ protected:
         o.probeNetwork = false;
         o.uncapped = true;
         win = std::make_unique<platform::WindowedPlatform>(o);
-        if (!win->open(rt)) GTEST_SKIP() << "no display could be made (no X server and no xvfb-run): render tests skipped";
+        if (!win->open(rt))
+            GTEST_SKIP() << "no display could be made (no X server and no xvfb-run): render tests skipped";
         int w = 0, h = 0;
         win->window().drawableSize(w, h);
         ASSERT_EQ(w, kW);
@@ -213,7 +214,14 @@ TEST_F(RenderSceneTest, CullingSkipsWhatTheCameraCannotSeeAndSkiesDiffer) {
     Picture storm = frame(0.0);
     RenderSettings::setSkybox(Material::sky(SkyKind::Night));
     Picture night = frame(0.0);
-    Rgb d = meanAround(day, kW / 2, 10, 6), st = meanAround(storm, kW / 2, 10, 6), n = meanAround(night, kW / 2, 10, 6);
+    RenderSettings::setSkybox(Material::sky(SkyKind::Dusk));
+    dump(frame(0.0), "dusk");
+    RenderSettings::setSkybox(Material::sky(SkyKind::Cloudy));
+    dump(frame(0.0), "cloudy");
+    dump(storm, "storm");
+    dump(night, "night");
+    Rgb d = meanAround(day, kW / 2, 10, 6), st = meanAround(storm, kW / 2, 10, 6),
+        n = meanAround(night, kW / 2, 10, 6);
     EXPECT_LT(st.luminance(), d.luminance() - 30);
     EXPECT_LT(n.luminance(), st.luminance());
 }
@@ -265,12 +273,13 @@ TEST_F(RenderSceneTest, UiShapesAndTextInEveryScriptDraw) {
     };
     const Label labels[] = {{"Hello", 300}, {"مرحبا بالعالم", 200}, {"你好世界", 100}, {"สวัสดี", 0}};
     for (const Label& l : labels)
-        UiBuilder::text(canvas.gameObject(), l.text, UiPlacement::centered({-300, l.y}, {500, 90}), l.text, 60,
-                        TextAnchor::MiddleCenter, Color::black());
-    UiBuilder::image(canvas.gameObject(), "Star", UiPlacement::centered({400, 200}, {120, 120}), Color::yellow(),
-                     ImageShape::Star);
-    auto& panel = UiBuilder::image(canvas.gameObject(), "Panel", UiPlacement::centered({400, -150}, {240, 140}),
-                                   Color(0.1f, 0.2f, 0.6f, 1), ImageShape::RoundedRect);
+        UiBuilder::text(canvas.gameObject(), l.text, UiPlacement::centered({-300, l.y}, {500, 90}), l.text,
+                        60, TextAnchor::MiddleCenter, Color::black());
+    UiBuilder::image(canvas.gameObject(), "Star", UiPlacement::centered({400, 200}, {120, 120}),
+                     Color::yellow(), ImageShape::Star);
+    auto& panel =
+        UiBuilder::image(canvas.gameObject(), "Panel", UiPlacement::centered({400, -150}, {240, 140}),
+                         Color(0.1f, 0.2f, 0.6f, 1), ImageShape::RoundedRect);
     panel.setCornerRadius(30);
     Picture shot = frame(0.0);
     dump(shot, "ui");
@@ -280,7 +289,8 @@ TEST_F(RenderSceneTest, UiShapesAndTextInEveryScriptDraw) {
         int y0 = int((360 - cy - h / 2) / 2), y1 = int((360 - cy + h / 2) / 2);
         return differingPixels(blank, shot, x0, y0, x1, y1);
     };
-    for (const Label& l : labels) EXPECT_GT(box(-300, l.y, 500, 90), 80) << "glyphs drawn for " << l.text;
+    for (const Label& l : labels)
+        EXPECT_GT(box(-300, l.y, 500, 90), 80) << "glyphs drawn for " << l.text;
     EXPECT_GT(box(400, 200, 120, 120), 800) << "the star";
     // The rounded panel fills its middle but leaves its corners.
     int pcx = (640 + 400) / 2, pcy = (360 + 150) / 2;

@@ -38,7 +38,8 @@ void ensureDisplay() {
     std::vector<std::string> full = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24"};
     full.insert(full.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (std::string& a : full) argv.push_back(a.data());
+    for (std::string& a : full)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     setenv("SKYHOP_UNDER_XVFB", "1", 1);
     std::fflush(stdout);

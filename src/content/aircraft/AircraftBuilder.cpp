@@ -213,6 +213,9 @@ BuiltAircraft AircraftBuilder::build(int number, GameObject* parent, AircraftRol
         if (!parts.propellers.empty()) prop.propeller = parts.propellers[0];
         for (size_t i = 1; i < parts.propellers.size(); ++i) prop.morePropellers.push_back(parts.propellers[i]);
     }
+    // Engines are off unless the aircraft flies.
+    if (!player)
+        for (GameObject* flame : parts.exhausts) flame->setActive(false);
     if (role == AircraftRole::Display) {
         navLights.setBool("Lon", true);
         return out;

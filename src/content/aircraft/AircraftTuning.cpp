@@ -7,15 +7,21 @@ namespace {
 using engine::Color;
 
 // Light aircraft sit on soft, grippy wheels; the heavy ones on stiffer, larger ones.
+// radius, travel, spring, damper, rolling grip, sideways grip, rolling brake
 constexpr WheelTuning kLightWheels{0.32f, 0.30f, 40.0f, 5.0f, 1.0f, 2.0f, 0.5f};
 constexpr WheelTuning kMediumWheels{0.40f, 0.35f, 55.0f, 7.0f, 1.0f, 2.0f, 0.7f};
 constexpr WheelTuning kHeavyWheels{0.55f, 0.40f, 75.0f, 10.0f, 1.0f, 2.0f, 1.1f};
 
-// The flight model's masses are arcade units: with full power (50) and these masses every
-// aircraft lifts off at 70..95 units per second. Angular drag is per unit of forward speed.
+// The flight model's masses are arcade units: with full power (50, the power slider at 1) every
+// aircraft lifts off at 90..100 units per second, the light ones within 300 m, the airliner and
+// the freighter within 650 m. Angular drag is multiplied by the forward speed in flight, so it
+// sets how briskly an aircraft stops rolling and pitching; the effects set how hard it turns.
 //
-//  no  object       name          airframe            gear            jet   doors paint                      trim
-//      mass  drag  angDrag centre of mass       lift    roll  pitch yaw  bank  aero   thrChg power wheels        pitch lo/hi
+// Each row:
+//   number, object, name, airframe, gear kind, jet, gear doors, paint colour, trim colour,
+//   mass, drag, angular drag, centre of mass,
+//   lift, roll, pitch, yaw, banked-turn, aerodynamic effect, throttle change speed, power,
+//   wheels, engine pitch low..high
 const std::array<AircraftTuning, AircraftTable::kCount> kTable = {{
     {1, "FokerOBJ", "Skylark", AirframeType::SinglePropLowWing, GearKind::Foker, false, false,
      Color::rgb8(236, 236, 228), Color::rgb8(200, 40, 40),

@@ -1,5 +1,6 @@
 #include "content/autopilot/CareerAutopilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +13,6 @@
 #include "engine/input/OnScreenAxes.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -29,10 +28,28 @@ using engine::Vector3;
 
 namespace {
 
-// A button the player can see and press now.
-bool pressIfShown(const char* name) {
-    engine::Button* b = engine::UiFind::button(name);
-    return b && b->click();
+// The scene's controls by name, looked up once (hidden ones too); what may be pressed is still
+// decided each time by the button itself (shown, enabled, interactable).
+engine::Button* control(std::vector<std::pair<std::string, engine::Ref<engine::Button>>>& cache, const char* name) {
+    for (auto& [n, ref] : cache)
+        if (n == name) {
+            if (ref) return ref.get();
+            break;
+        }
+    engine::Button* found = nullptr;
+    for (GameObject* g : engine::allGameObjects())
+        if (g->name() == name)
+            if (auto* b = g->getComponent<engine::Button>()) {
+                found = b;
+                break;
+            }
+    for (auto& [n, ref] : cache)
+        if (n == name) {
+            ref = engine::Ref<engine::Button>(found);
+            return found;
+        }
+    cache.emplace_back(name, engine::Ref<engine::Button>(found));
+    return found;
 }
 
 Vector3 flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
@@ -45,13 +62,37 @@ CareerAutopilot::Outcome CareerAutopilot::outcome() {
     return Outcome::Running;
 }
 
+CareerAutopilot::Outcome CareerAutopilot::seenOutcome() {
+    if (!windowsFound_) {
+        windowsFound_ = true;
+        for (GameObject* g : engine::allGameObjects()) {
+            if (g->compareTag("MC")) complete_ = g->ref();
+            else if (g->compareTag("Fail")) fail_ = g->ref();
+            else if (g->name() == "rewpanel") timeout_ = g->ref();
+        }
+    }
+    if (!complete_ && !fail_) return outcome();
+    if (complete_ && complete_->activeInHierarchy()) return Outcome::Completed;
+    if ((fail_ && fail_->activeInHierarchy()) || (timeout_ && timeout_->activeInHierarchy())) return Outcome::Failed;
+    return Outcome::Running;
+}
+
+const LandscapeInfo* CareerAutopilot::landscape() const {
+    if (!landscape_) landscape_ = engine::Ref<LandscapeInfo>(LandscapeInfo::current());
+    return landscape_.get();
+}
+
 float CareerAutopilot::groundBelow(const Vector3& p) const {
-    const LandscapeInfo* land = LandscapeInfo::current();
+    const LandscapeInfo* land = landscape();
     return land ? land->layout().groundHeight(p.x, p.z) : 0.0f;
 }
 
 void CareerAutopilot::setPower(float v) {
-    engine::Slider* s = engine::UiFind::slider("PowerSlider");
+    if (!power_)
+        for (GameObject* g : engine::allGameObjects())
+            if (g->name() == "PowerSlider")
+                if (auto* found = g->getComponent<engine::Slider>()) power_ = engine::Ref<engine::Slider>(found);
+    engine::Slider* s = power_ && power_->gameObject().activeInHierarchy() ? power_.get() : nullptr;
     if (s && std::fabs(s->value() - v) > 0.001f) s->setValue(v);
 }
 
@@ -65,6 +106,11 @@ void CareerAutopilot::steer(const StickCommand& c) {
 
 void CareerAutopilot::neutral() { steer(StickCommand{}); }
 
+bool CareerAutopilot::pressIfShown(const char* name) {
+    engine::Button* b = control(controls_, name);
+    return b && b->gameObject().activeInHierarchy() && b->click();
+}
+
 void CareerAutopilot::pressVisibleButtons() {
     if (pressIfShown("GearUp")) lastAction_ = "gear up";
     if (pressIfShown("GearDown")) lastAction_ = "gear down";
@@ -73,7 +119,7 @@ void CareerAutopilot::pressVisibleButtons() {
 }
 
 bool CareerAutopilot::landingTarget(Vector3& touchdown, Vector3& direction) const {
-    const LandscapeInfo* land = LandscapeInfo::current();
+    const LandscapeInfo* land = landscape();
     if (!land) return false;
     const LandscapeLayout& L = land->layout();
     // Every career level that ends on the ground ends on runway 0 (a spot level's pad lies on it).
@@ -139,21 +185,27 @@ void CareerAutopilot::flyApproach(const Vector3& touchdown, const Vector3& dir) 
 
 void CareerAutopilot::onUpdate() {
     if (phase_ == Phase::Done) return;
-    if (outcome() != Outcome::Running && phase_ != Phase::WaitForPlay) {
+    // A person glances at the screen's buttons a few times a second, not every frame.
+    const bool look = (++frame_ % kLookEveryFrames) == 0;
+    if (look && phase_ != Phase::WaitForPlay && seenOutcome() != Outcome::Running) {
         neutral();
         phase_ = Phase::Done;
         return;
     }
 
     if (phase_ == Phase::WaitForPlay) {
-        if (!GameObject::find("LoadingScreen") && pressIfShown("Play")) {
+        // The play button sits under the loading screen until the landscape is in.
+        if (!loading_)
+            for (GameObject* g : engine::allGameObjects())
+                if (g->name() == "LoadingScreen") loading_ = g->ref();
+        if (look && !(loading_ && loading_->activeInHierarchy()) && pressIfShown("Play")) {
             lastAction_ = "play";
             phase_ = Phase::TakeOff;
         }
         return;
     }
 
-    pressVisibleButtons();
+    if (look) pressVisibleButtons();
     if (!AeroplaneController::instance) return;
     AeroplaneController& plane = *AeroplaneController::instance;
     auto* body = plane.getComponent<engine::Rigidbody>();
@@ -177,20 +229,16 @@ void CareerAutopilot::onUpdate() {
         RouteHighlight* rh = manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
         GameObject* nx = rh ? rh->next() : nullptr;
         Vector3 np = nx ? nx->transform().position() : Vector3{};
-        std::fprintf(stderr, "t=%.1f phase=%d pos=(%.0f %.0f %.0f) v=%.1f agl=%.0f thr=%.2f pitch=%.2f roll=%.2f next=%s (%.0f %.0f %.0f) %s\n",
+        std::fprintf(stderr, "t=%.1f phase=%d pos=(%.0f %.0f %.0f) v=%.1f agl=%.0f thr=%.2f pitch=%.2f roll=%.2f next=%s (%.0f %.0f %.0f) %s engine=%s\n",
                      engine::Time::time(), static_cast<int>(phase_), s.position.x, s.position.y, s.position.z,
                      s.forwardSpeed, s.heightAboveGround, s.throttle, plane.PitchAngle(), plane.RollAngle(),
-                     nx ? nx->name().c_str() : "-", np.x, np.y, np.z, lastAction_.c_str());
-        {
-            engine::RaycastHit hit;
-            bool h = engine::Physics::raycast(s.position + Vector3{0, 200, 0}, Vector3::down(), hit, 1000.0f);
-            std::fprintf(stderr, "   land=%d ground=%.1f ray=%d %.1f %s\n", LandscapeInfo::current() != nullptr, groundBelow(s.position), h, h ? hit.point.y : 0.0f, h && hit.gameObject ? hit.gameObject->name().c_str() : "");
-        }
+                     nx ? nx->name().c_str() : "-", np.x, np.y, np.z, lastAction_.c_str(),
+                     manager::instance && !manager::instance->oneTime ? "failed" : "ok");
     }
 
     switch (phase_) {
     case Phase::TakeOff: {
-        setPower(1.0f);
+        if (look) setPower(1.0f);
         StickCommand c;
         c.throttle = 1.0f;
         if (s.forwardSpeed > 72.0f) c = director.holdPath(s, 9.0f, 1.0f, FlightDirector::headingOf(flat(s.forward)));
@@ -211,17 +259,31 @@ void CareerAutopilot::onUpdate() {
             const float dist = to.magnitude();
             const Vector3 heading = flat(s.velocity).sqrMagnitude() > 1.0f ? flat(s.velocity).normalized() : flat(s.forward).normalized();
             const float off = std::fabs(Mathf::deltaAngle(FlightDirector::headingOf(heading), FlightDirector::headingOf(to)));
-            // Too close to turn onto the marker: fly on straight, then come round for it.
-            if (extending_ || (dist < 450.0f && off > 70.0f)) {
-                extending_ = dist < 800.0f;
+            // Through the ring square on, like onto a runway: follow the line along its axis
+            // once inside the funnel in front of it, else make for a point on that line.
+            Vector3 normal = flat(next->transform().forward()).normalized();
+            if (Vector3::dot(normal, to) < 0) normal = normal * -1.0f;
+            const Vector3 side = Vector3::cross(Vector3::up(), normal);
+            const Vector3 rel = flat(s.position - target);
+            const float along = Vector3::dot(rel, normal);
+            const float cross = Vector3::dot(rel, side);
+            const float climb = std::atan2(target.y - s.position.y, std::max(dist, 50.0f)) * Mathf::Rad2Deg;
+            if (along < -60.0f && std::fabs(cross) < 0.7f * -along + 60.0f && off < 100.0f) {
+                extending_ = false;
+                const float onLine = FlightDirector::headingOf(normal) - Mathf::clamp(cross * 0.25f, -50.0f, 50.0f);
+                float path = Mathf::clamp(climb * 1.3f, -director.maxDescentDeg, director.maxClimbDeg);
+                if (s.heightAboveGround < director.minHeight) path = std::max(path, 4.0f);
+                steer(director.holdPath(s, path, cruiseThrottle, onLine));
+                break;
+            }
+            // Too close to come round onto the line: fly on straight, then come back for it.
+            if (extending_ || (dist < 500.0f && off > 70.0f)) {
+                extending_ = dist < 1300.0f;
                 steer(director.holdPath(s, Mathf::clamp((target.y - s.position.y) * 0.1f, -6.0f, 8.0f), cruiseThrottle,
                                         FlightDirector::headingOf(heading)));
                 break;
             }
-            // From far away aim at a point in front of the ring, so it is crossed square on.
-            Vector3 normal = flat(next->transform().forward()).normalized();
-            if (Vector3::dot(normal, to) < 0) normal = normal * -1.0f;
-            if (dist > 300.0f) target = target - normal * std::min(dist * 0.3f, 250.0f);
+            target = target - normal * std::clamp(dist * 0.6f, 200.0f, 900.0f);
             // Keep clear of the hills between here and there.
             if (dist > 350.0f) {
                 float highest = 0.0f;

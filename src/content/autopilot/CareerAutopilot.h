@@ -6,12 +6,24 @@
 // slider; what it reads is what the screen shows (the aircraft, the markers, the buttons).
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/autopilot/FlightDirector.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class Button;
+class GameObject;
+class Slider;
+} // namespace engine
+
 namespace content {
+
+class LandscapeInfo;
 
 class CareerAutopilot : public engine::Behaviour {
 public:
@@ -29,6 +41,8 @@ public:
     Phase phase() const { return phase_; }
     // Read off the screen: the mission-complete window, or the fail window or time-out offer.
     static Outcome outcome();
+    // The same, from the windows found once.
+    Outcome seenOutcome();
     const std::string& lastAction() const { return lastAction_; }
 
 protected:
@@ -36,12 +50,22 @@ protected:
 
 private:
     void pressVisibleButtons();
+    bool pressIfShown(const char* name);
     void setPower(float v);
     void steer(const StickCommand& c);
     void neutral();
     bool landingTarget(engine::Vector3& touchdown, engine::Vector3& direction) const;
     void flyApproach(const engine::Vector3& touchdown, const engine::Vector3& dir);
     float groundBelow(const engine::Vector3& p) const;
+    const LandscapeInfo* landscape() const;
+
+    static constexpr int kLookEveryFrames = 8;
+    mutable engine::Ref<LandscapeInfo> landscape_;
+    long long frame_ = 0;
+    std::vector<std::pair<std::string, engine::Ref<engine::Button>>> controls_;
+    engine::Ref<engine::Slider> power_;
+    engine::Ref<engine::GameObject> complete_, fail_, timeout_, loading_;
+    bool windowsFound_ = false;
 
     Phase phase_ = Phase::WaitForPlay;
     std::string lastAction_;

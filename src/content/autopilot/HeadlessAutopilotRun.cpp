@@ -31,8 +31,8 @@ AutopilotResult HeadlessAutopilotRun::run(engine::Runtime& rt, double limitSecon
         rt.runFrame(frameSeconds);
         ++r.frames;
         r.gameSeconds += frameSeconds;
-        if (pilot && pilot->phase() != CareerAutopilot::Phase::WaitForPlay) {
-            CareerAutopilot::Outcome o = CareerAutopilot::outcome();
+        if (pilot && pilot->phase() != CareerAutopilot::Phase::WaitForPlay && r.frames % 10 == 0) {
+            CareerAutopilot::Outcome o = pilot->seenOutcome();
             if (o == CareerAutopilot::Outcome::Completed) {
                 r.completed = true;
                 break;

@@ -1,5 +1,7 @@
 #include "content/career/CareerHud.h"
 
+#include <vector>
+
 #include "engine/input/AxisHoldButton.h"
 #include "engine/input/InputControlsBuilder.h"
 #include "engine/input/TiltInput.h"
@@ -101,7 +103,7 @@ void buildFlyingControls(CareerHud& h) {
     InputControlsBuilder::touchButton(hudPanel, "AirBrake", at(0.5f, 0, 0, 70, 100, 90), "Fire1", ImageShape::RoundedRect);
 
     // The power slider the flight model finds by its tag.
-    GameObject& throttle = UiBuilder::element(hudPanel, "Throtle", at(0, 0.5f, 60, 60, 80, 360)).gameObject();
+    GameObject& throttle = UiBuilder::element(hudPanel, "Throtle", at(0, 0.5f, 60, 80, 56, 300)).gameObject();
     h.Throtle = throttle.ref();
     auto& slider = UiBuilder::slider(throttle, "PowerSlider", UiPlacement::fill(), 0.0f, 1.0f, 0.0f,
                                      engine::SliderDirection::BottomToTop);
@@ -122,20 +124,32 @@ void buildFlyingControls(CareerHud& h) {
     h.Pointer2 = UiBuilder::image(hudPanel, "Pointer2", at(1, 0, -330, 230, 72, 72), Color::yellow(), ImageShape::ArrowDown).gameObject().ref();
     h.tutofingeranimation = UiBuilder::image(hudPanel, "TutorialFinger", at(1, 0, -290, 90, 72, 72), Color::white(), ImageShape::Circle).gameObject().ref();
     for (auto* o : {&h.Pointer1, &h.Pointer2, &h.tutofingeranimation}) (*o)->setActive(false);
+    // A gear button goes away with its hint once pressed; the next prompt brings the other one.
+    auto hideAll = [](std::vector<engine::Ref<GameObject>> objs) {
+        return [objs] {
+            for (const auto& o : objs)
+                if (o) o->setActive(false);
+        };
+    };
+    h.gearUp->getComponent<Button>()->onClick.addListener(hideAll({h.gearUp, h.Pointer1}));
+    h.gearDown->getComponent<Button>()->onClick.addListener(hideAll({h.gearDown, h.Pointer2, h.tutofingeranimation}));
     h.DropButton = button(hudPanel, "DropButton", at(1, 0, -520, 140, 140, 90), "DROP", {}, Color(0.3f, 0.6f, 1.0f));
 
-    GameObject& readouts = UiBuilder::image(hudPanel, "Readouts", at(0, 1, 170, -60, 300, 90), Color(0, 0, 0, 0.4f), ImageShape::RoundedRect).gameObject();
-    UiBuilder::text(readouts, "SpeedText", at(0, 0.5f, 75, 0, 140, 80), "0", 34).gameObject().setTag("Speed");
-    UiBuilder::text(readouts, "AltitudeText", at(1, 0.5f, -75, 0, 140, 80), "0", 34).gameObject().setTag("Alti");
+    GameObject& speedBox = UiBuilder::image(hudPanel, "SpeedBox", at(0, 1, 220, -60, 200, 80), Color(0, 0, 0, 0.4f), ImageShape::RoundedRect).gameObject();
+    UiBuilder::text(speedBox, "Caption", at(0, 0.5f, 12, 0, 60, 40), "SPD", 22);
+    UiBuilder::text(speedBox, "SpeedText", at(1, 0.5f, -12, 0, 110, 60), "0", 36).gameObject().setTag("Speed");
+    GameObject& altBox = UiBuilder::image(hudPanel, "AltitudeBox", at(0, 1, 430, -60, 200, 80), Color(0, 0, 0, 0.4f), ImageShape::RoundedRect).gameObject();
+    UiBuilder::text(altBox, "Caption", at(0, 0.5f, 12, 0, 60, 40), "ALT", 22);
+    UiBuilder::text(altBox, "AltitudeText", at(1, 0.5f, -12, 0, 110, 60), "0", 36).gameObject().setTag("Alti");
     h.stagetimetext = label(hudPanel, "StageTime", at(0.5f, 1, 0, -40, 200, 60), "00:00", 30);
-    h.levelText = label(hudPanel, "LevelText", at(0, 1, 120, -130, 200, 50), "1", 28);
+    h.levelText = label(hudPanel, "LevelText", at(0, 1, 60, -60, 80, 60), "1", 34);
     GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 0, -110, 220, 70), Color(0, 0, 0, 0.5f), ImageShape::RoundedRect).gameObject();
     h.TimeText = label(countdown, "TimeText", UiPlacement::fill(), "00:00", 40);
     h.time = countdown.ref();
 
-    h.schemeButtons = button(hudPanel, "ButtonsScheme", at(0, 1, 60, -210, 80, 72), "BTN")->gameObject().ref();
-    h.schemeJoystick = button(hudPanel, "JoystickScheme", at(0, 1, 150, -210, 80, 72), "JOY")->gameObject().ref();
-    h.schemeTilt = button(hudPanel, "TiltScheme", at(0, 1, 240, -210, 80, 72), "TILT")->gameObject().ref();
+    h.schemeButtons = button(hudPanel, "ButtonsScheme", at(1, 1, -440, -60, 80, 72), "BTN")->gameObject().ref();
+    h.schemeJoystick = button(hudPanel, "JoystickScheme", at(1, 1, -350, -60, 80, 72), "JOY")->gameObject().ref();
+    h.schemeTilt = button(hudPanel, "TiltScheme", at(1, 1, -260, -60, 80, 72), "TILT")->gameObject().ref();
 
     h.TutorialObj = hint(hudPanel, "TutorialObj", "Push the throttle up to take off").ref();
     h.steady = hint(hudPanel, "steady", "Let go of the stick: the aircraft flies level").ref();
@@ -180,11 +194,11 @@ void buildWindows(CareerHud& h) {
     h.MissionComplete = mc.ref();
     label(mc, "Title", at(0.5f, 1, 0, -60, 600, 70), "MISSION COMPLETE", 44);
     for (int i = 0; i < 3; ++i)
-        UiBuilder::image(mc, "Star" + std::to_string(i + 1), at(0.5f, 1, (i - 1) * 110.0f, -150, 96, 96), Color::yellow(), ImageShape::Star);
-    h.levelTextComp = label(mc, "LevelNumber", at(0.5f, 1, 0, -215, 300, 40), "1", 28);
-    UiBuilder::image(mc, "CoinIcon", at(0.5f, 0.5f, -90, 0, 60, 60), Color::yellow(), ImageShape::Coin);
-    h.ComTxt = label(mc, "Coins", at(0.5f, 0.5f, 40, 0, 220, 60), "0", 36);
-    h.Double = button(mc, "Double", at(0.5f, 0.5f, 0, -75, 300, 72), "DOUBLE COINS", onController([](LevelController& c) { c.DoubleFunc(); }));
+        UiBuilder::image(mc, "Star" + std::to_string(i + 1), at(0.5f, 1, (i - 1) * 110.0f, -125, 96, 96), Color::yellow(), ImageShape::Star);
+    h.levelTextComp = label(mc, "LevelNumber", at(1, 1, -30, -30, 80, 50), "1", 30);
+    UiBuilder::image(mc, "CoinIcon", at(0.5f, 0.5f, -90, 5, 60, 60), Color::yellow(), ImageShape::Coin);
+    h.ComTxt = label(mc, "Coins", at(0.5f, 0.5f, 40, 5, 220, 60), "0", 36);
+    h.Double = button(mc, "Double", at(0.5f, 0.5f, -40, -70, 300, 72), "DOUBLE COINS", onController([](LevelController& c) { c.DoubleFunc(); }));
     h.CRTEXT = label(h.Double->gameObject(), "Reward", at(1, 0.5f, 70, 0, 120, 50), "2000", 26);
     h.CMenu = button(mc, "CMenu", at(0.5f, 0, -240, 70, 140, 80), "MENU");
     h.CRestart = button(mc, "CRestart", at(0.5f, 0, -80, 70, 140, 80), "AGAIN");

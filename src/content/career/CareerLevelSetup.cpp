@@ -11,7 +11,7 @@
 namespace content {
 
 void CareerLevelSetup::onAwake() {
-    if (layout) applyLook(layout->look, &spec.weather);
+    if (layout) applyLook(layout->look, &entry.weather);
     auto* m = getComponent<manager>();
     if (!m) return;
     const int a = Keys::currentplane();
@@ -41,11 +41,15 @@ void CareerLevelSetup::onUpdate() {
         // The windows layer stays up while the manager starts, so that it finds the windows by
         // their tags and hides them; the flight then begins with the layer out of the way.
         windowsLayerHidden_ = true;
-        if (auto* m = getComponent<manager>(); m && m->UICanvas && !m->IsAlreadyPaused) m->UICanvas->setActive(false);
+        if (auto* m = getComponent<manager>()) {
+            if (m->UICanvas && !m->IsAlreadyPaused) m->UICanvas->setActive(false);
+            // The countdown shows only on a level that has one (the engine problem shows it later).
+            if (m->time && !m->Timer) m->time->setActive(false);
+        }
     }
     // The landscape loads asynchronously: its `Level` appears a few frames after the start.
     if (landingApplied_ || !Level::instance || !layout) return;
-    LevelBuilder::applyAutoLanding(spec, *layout);
+    LevelBuilder::applyAutoLanding(entry, *layout);
     landingApplied_ = true;
 }
 

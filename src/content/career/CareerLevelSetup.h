@@ -15,7 +15,7 @@ struct LandscapeLayout;
 
 class CareerLevelSetup : public engine::Behaviour {
 public:
-    LevelEntry spec;
+    LevelEntry entry;
     std::shared_ptr<const LandscapeLayout> layout;
     bool landingApplied() const { return landingApplied_; }
 

@@ -9,6 +9,7 @@
 #include "content/career/CareerHud.h"
 #include "content/career/CareerLevelSetup.h"
 #include "content/career/EngineFailureTrigger.h"
+#include "content/career/WheelContactRelay.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelTableLoader.h"
@@ -216,6 +217,7 @@ void CareerScene::build(const std::string& careerTable) {
     for (int a = 1; a <= 9; ++a) {
         BuiltAircraft parts = AircraftBuilder::build(a);
         parts.root->setActive(false);
+        parts.root->addComponent<WheelContactRelay>();
         auto& start = parts.root->addComponent<engine::Animator>();
         start.enabled = false;
         configureAircraft(*parts.root, s.hud, Ref<engine::AudioSource>(&boom));
@@ -255,42 +257,46 @@ void CareerScene::build(const std::string& careerTable) {
     controller.CRTEXT = s.hud.CRTEXT;
     controller.NoAdsAvailableMsgBox = s.hud.NoAdsAvailableMsgBox;
 
+    const auto quietBriefing = engine::AudioClip::silence("briefing", 0.1f);
+    const int storedLevel = Keys::WhichLevel();
     std::vector<std::string> names(kLevels);
     std::vector<Ref<GameObject>> sp1(kLevels), sp2(kLevels), sp34(kLevels), sp48(kLevels);
     std::vector<manager*> managers;
-    std::vector<std::pair<GameObject*, const LevelEntry*>> levelObjects;
     for (int i = 0; i < kLevels; ++i) {
-        const LevelEntry* spec = loaded.ok() ? loaded.table->find(i) : nullptr;
+        const LevelEntry* entry = loaded.ok() ? loaded.table->find(i) : nullptr;
         GameObject& level = GameObject::create("Level" + std::to_string(i + 1));
         level.setActive(false);
         controller.LevelIns.push_back(level.ref());
         controller.Level.push_back(level.ref());
-        controller.conver.push_back(engine::AudioClip::briefingVoice(3.0f + static_cast<float>(i % 4), 11u + static_cast<uint32_t>(i)));
+        // Only the stored level's briefing can play in this load of the scene (the next level
+        // loads the scene again), so only that one is voiced.
+        controller.conver.push_back(i == storedLevel
+                                        ? engine::AudioClip::briefingVoice(3.0f + static_cast<float>(i % 4), 11u + static_cast<uint32_t>(i))
+                                        : quietBriefing);
         manager& m = level.addComponent<manager>();
         managers.push_back(&m);
-        levelObjects.emplace_back(&level, spec);
-        if (!spec) {
+        if (!entry) {
             engine::Log::error(engine::Log::cat("career: no level ", i, " in ", careerTable));
             continue;
         }
-        names[static_cast<size_t>(i)] = spec->landscape;
-        m.Timer = spec->flags.Timer;
-        m.TimerValue = spec->flags.TimerValue;
-        m.FireFightee = spec->flags.FireFightee;
-        m.Goods = spec->flags.Goods;
-        m.SpotLanding = spec->flags.SpotLanding;
-        m.landinglvl = spec->flags.landinglvl;
-        m.racebool = spec->flags.racebool;
+        names[static_cast<size_t>(i)] = entry->landscape;
+        m.Timer = entry->flags.Timer;
+        m.TimerValue = entry->flags.TimerValue;
+        m.FireFightee = entry->flags.FireFightee;
+        m.Goods = entry->flags.Goods;
+        m.SpotLanding = entry->flags.SpotLanding;
+        m.landinglvl = entry->flags.landinglvl;
+        m.racebool = entry->flags.racebool;
         // A career goods level arms its own drop: the contact handler only does it in the
         // other modes.
         if (m.Goods) m.DropArea = true;
 
-        std::shared_ptr<const LandscapeLayout> layout = LandscapeLibrary::layout(spec->landscape);
+        std::shared_ptr<const LandscapeLayout> layout = LandscapeLibrary::layout(entry->landscape);
         if (!layout) {
-            engine::Log::error(engine::Log::cat("career: level ", i, ": no landscape named \"", spec->landscape, "\""));
+            engine::Log::error(engine::Log::cat("career: level ", i, ": no landscape named \"", entry->landscape, "\""));
             continue;
         }
-        BuiltLevel built = LevelBuilder::build(*spec, *layout, &level);
+        BuiltLevel built = LevelBuilder::build(*entry, *layout, &level);
         sp1[static_cast<size_t>(i)] = built.spawnpointplane1;
         sp2[static_cast<size_t>(i)] = built.spawnpointplane2;
         sp34[static_cast<size_t>(i)] = built.spawnpointplane3and4;
@@ -298,8 +304,14 @@ void CareerScene::build(const std::string& careerTable) {
         for (auto& zone : built.zones)
             if (zone && zone->name() == "EngineFailure") zone->addComponent<EngineFailureTrigger>();
         auto& setup = level.addComponent<CareerLevelSetup>();
-        setup.spec = *spec;
+        setup.entry = *entry;
         setup.layout = layout;
+    }
+    // Aircraft 9 is not placed by the manager: it waits on the stored level's runway.
+    if (storedLevel >= 0 && storedLevel < kLevels && sp1[static_cast<size_t>(storedLevel)] && s.planes[9]) {
+        const engine::Transform& at = sp1[static_cast<size_t>(storedLevel)]->transform();
+        s.planes[9]->transform().setPosition(at.position());
+        s.planes[9]->transform().setRotation(at.rotation());
     }
     for (manager* m : managers) {
         configureManager(*m, s);

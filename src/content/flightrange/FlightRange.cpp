@@ -155,13 +155,13 @@ struct RangeUi {
 RangeUi buildUi() {
     GameObject& canvasObj = GameObject::create("RangeCanvas");
     canvasObj.addComponent<engine::Canvas>();
-    label(canvasObj, "SpeedCaption", nullptr, {0, 1}, {130, -40}).setText("SPEED");
-    label(canvasObj, "SpeedText", "Speed", {0, 1}, {130, -90});
-    label(canvasObj, "AltitudeCaption", nullptr, {0, 1}, {360, -40}).setText("ALT");
-    label(canvasObj, "AltitudeText", "Alti", {0, 1}, {360, -90});
+    label(canvasObj, "SpeedCaption", nullptr, {0, 1}, {40, -30}).setText("SPEED");
+    label(canvasObj, "SpeedText", "Speed", {0, 1}, {40, -80});
+    label(canvasObj, "AltitudeCaption", nullptr, {0, 1}, {260, -30}).setText("ALT");
+    label(canvasObj, "AltitudeText", "Alti", {0, 1}, {260, -80});
 
     // The power slider: full power to start with.
-    engine::RectTransform& sliderRt = element(canvasObj, "PowerSlider", {0, 0}, {90, 260}, {70, 360});
+    engine::RectTransform& sliderRt = element(canvasObj, "PowerSlider", {0, 0}, {40, 60}, {70, 360});
     sliderRt.gameObject().setTag("Power");
     auto& back = sliderRt.gameObject().addComponent<engine::Image>();
     back.setShape(engine::ImageShape::RoundedRect);

@@ -8,14 +8,26 @@
 
 namespace engine {
 
-Camera::~Camera() { RenderRegistry::remove<Camera>(this); }
+Camera::~Camera() {
+    RenderRegistry::remove<Camera>(this);
+}
 
-void Camera::onEnable() { RenderRegistry::add<Camera>(this); }
-void Camera::onDisable() { RenderRegistry::remove<Camera>(this); }
+void Camera::onEnable() {
+    RenderRegistry::add<Camera>(this);
+}
+void Camera::onDisable() {
+    RenderRegistry::remove<Camera>(this);
+}
 
-void Camera::setFieldOfView(float deg) { fieldOfView_ = std::clamp(deg, 1.0f, 179.0f); }
-void Camera::setNearClipPlane(float n) { near_ = std::max(0.01f, n); }
-void Camera::setFarClipPlane(float f) { far_ = std::max(near_ + 0.01f, f); }
+void Camera::setFieldOfView(float deg) {
+    fieldOfView_ = std::clamp(deg, 1.0f, 179.0f);
+}
+void Camera::setNearClipPlane(float n) {
+    near_ = std::max(0.01f, n);
+}
+void Camera::setFarClipPlane(float f) {
+    far_ = std::max(near_ + 0.01f, f);
+}
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     const Transform& t = transform();
@@ -25,7 +37,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 }
 
 Matrix4x4 Camera::projectionMatrix(float aspect) const {
-    return Matrix4x4::perspective(fieldOfView_, aspect > 0 ? aspect : 1.0f, near_, std::max(far_, near_ + 0.01f));
+    return Matrix4x4::perspective(fieldOfView_, aspect > 0 ? aspect : 1.0f, near_,
+                                  std::max(far_, near_ + 0.01f));
 }
 
 Vector3 Camera::worldToViewportPoint(const Vector3& p, float aspect) const {

@@ -19,7 +19,7 @@ struct ViewportRect {
 };
 
 class Camera : public Behaviour {
-public:
+  public:
     ~Camera() override;
 
     float fieldOfView() const { return fieldOfView_; } // vertical, degrees
@@ -51,11 +51,11 @@ public:
     // Every enabled camera on an active object, ordered by depth (ties: enable order).
     static std::vector<Camera*> allCameras();
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;

@@ -25,7 +25,8 @@ Frustum::Frustum(const Matrix4x4& m) {
 
 bool Frustum::intersects(const Bounds& b) const {
     for (const Plane& p : planes_) {
-        float r = std::fabs(p.n.x) * b.extents.x + std::fabs(p.n.y) * b.extents.y + std::fabs(p.n.z) * b.extents.z;
+        float r =
+            std::fabs(p.n.x) * b.extents.x + std::fabs(p.n.y) * b.extents.y + std::fabs(p.n.z) * b.extents.z;
         if (Vector3::dot(p.n, b.center) + p.d < -r) return false;
     }
     return true;

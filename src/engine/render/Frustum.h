@@ -9,13 +9,13 @@
 namespace engine {
 
 class Frustum {
-public:
+  public:
     explicit Frustum(const Matrix4x4& clipFromWorld);
     // False only when the box lies wholly outside one plane (a conservative test).
     bool intersects(const Bounds& b) const;
     bool contains(const Vector3& p) const;
 
-private:
+  private:
     struct Plane {
         Vector3 n;
         float d = 0;

@@ -4,8 +4,14 @@
 
 namespace engine {
 
-Light::~Light() { RenderRegistry::remove<Light>(this); }
-void Light::onEnable() { RenderRegistry::add<Light>(this); }
-void Light::onDisable() { RenderRegistry::remove<Light>(this); }
+Light::~Light() {
+    RenderRegistry::remove<Light>(this);
+}
+void Light::onEnable() {
+    RenderRegistry::add<Light>(this);
+}
+void Light::onDisable() {
+    RenderRegistry::remove<Light>(this);
+}
 
 } // namespace engine

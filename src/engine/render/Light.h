@@ -9,7 +9,7 @@ namespace engine {
 enum class LightType { Directional, Point, Spot };
 
 class Light : public Behaviour {
-public:
+  public:
     ~Light() override;
 
     LightType type() const { return type_; }
@@ -23,11 +23,11 @@ public:
     float spotAngle() const { return spotAngle_; }
     void setSpotAngle(float a) { spotAngle_ = a; }
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     LightType type_ = LightType::Directional;
     Color color_ = Color::rgb8(255, 244, 214);
     float intensity_ = 1.0f;

@@ -30,24 +30,49 @@ std::shared_ptr<Material> Material::sky(SkyKind kind, std::string name) {
     switch (kind) {
     case SkyKind::None:
     case SkyKind::Day:
-        look = {"Sky Day", Color::rgb8(62, 132, 220), Color::rgb8(178, 214, 240), Color::rgb8(120, 140, 150),
-                Color::rgb8(255, 255, 255), Color::rgb8(255, 246, 220), 0.25f};
+        look = {"Sky Day",
+                Color::rgb8(62, 132, 220),
+                Color::rgb8(178, 214, 240),
+                Color::rgb8(120, 140, 150),
+                Color::rgb8(255, 255, 255),
+                Color::rgb8(255, 246, 220),
+                0.25f};
         break;
     case SkyKind::Cloudy:
-        look = {"Sky Cloudy", Color::rgb8(112, 138, 170), Color::rgb8(196, 206, 214), Color::rgb8(120, 126, 130),
-                Color::rgb8(236, 238, 242), Color::rgb8(240, 240, 235), 0.7f};
+        look = {"Sky Cloudy",
+                Color::rgb8(112, 138, 170),
+                Color::rgb8(196, 206, 214),
+                Color::rgb8(120, 126, 130),
+                Color::rgb8(236, 238, 242),
+                Color::rgb8(240, 240, 235),
+                0.7f};
         break;
     case SkyKind::Dusk:
-        look = {"Sky Dusk", Color::rgb8(52, 60, 120), Color::rgb8(246, 150, 90), Color::rgb8(90, 70, 80),
-                Color::rgb8(250, 180, 150), Color::rgb8(255, 170, 90), 0.35f};
+        look = {"Sky Dusk",
+                Color::rgb8(52, 60, 120),
+                Color::rgb8(246, 150, 90),
+                Color::rgb8(90, 70, 80),
+                Color::rgb8(250, 180, 150),
+                Color::rgb8(255, 170, 90),
+                0.35f};
         break;
     case SkyKind::Storm:
-        look = {"Sky Storm", Color::rgb8(34, 38, 48), Color::rgb8(84, 90, 100), Color::rgb8(40, 42, 46),
-                Color::rgb8(70, 74, 84), Color::rgb8(150, 150, 160), 0.9f};
+        look = {"Sky Storm",
+                Color::rgb8(34, 38, 48),
+                Color::rgb8(84, 90, 100),
+                Color::rgb8(40, 42, 46),
+                Color::rgb8(70, 74, 84),
+                Color::rgb8(150, 150, 160),
+                0.9f};
         break;
     case SkyKind::Night:
-        look = {"Sky Night", Color::rgb8(6, 10, 30), Color::rgb8(30, 40, 74), Color::rgb8(10, 12, 20),
-                Color::rgb8(40, 46, 70), Color::rgb8(200, 210, 255), 0.2f};
+        look = {"Sky Night",
+                Color::rgb8(6, 10, 30),
+                Color::rgb8(30, 40, 74),
+                Color::rgb8(10, 12, 20),
+                Color::rgb8(40, 46, 70),
+                Color::rgb8(200, 210, 255),
+                0.2f};
         break;
     }
     auto m = create(name.empty() ? std::string(look.name) : std::move(name), look.horizon);
@@ -77,7 +102,9 @@ void Material::setColor(std::string_view slotName, Color c) {
     ++version_;
 }
 
-bool Material::hasColor(std::string_view slotName) const { return colors_.find(slotName) != colors_.end(); }
+bool Material::hasColor(std::string_view slotName) const {
+    return colors_.find(slotName) != colors_.end();
+}
 
 float Material::getFloat(std::string_view slotName, float fallback) const {
     auto it = floats_.find(slotName);

@@ -22,7 +22,7 @@ namespace engine {
 struct Texture;
 
 class Material {
-public:
+  public:
     static constexpr int kOpaqueQueue = 2000;
     static constexpr int kTransparentQueue = 3000;
 
@@ -67,25 +67,41 @@ public:
 
     // Faceted low-poly shading (the default) or smooth normals.
     bool flatShading() const { return flatShading_; }
-    void setFlatShading(bool v) { flatShading_ = v; ++version_; }
+    void setFlatShading(bool v) {
+        flatShading_ = v;
+        ++version_;
+    }
     // Unlit materials show their colour and textures without lights or fog shading.
     bool lit() const { return lit_; }
-    void setLit(bool v) { lit_ = v; ++version_; }
+    void setLit(bool v) {
+        lit_ = v;
+        ++version_;
+    }
     // Transparent materials are drawn after the opaque ones, back to front, blended by alpha.
     bool transparent() const { return transparent_; }
     void setTransparent(bool v);
     bool doubleSided() const { return doubleSided_; }
-    void setDoubleSided(bool v) { doubleSided_ = v; ++version_; }
+    void setDoubleSided(bool v) {
+        doubleSided_ = v;
+        ++version_;
+    }
     int renderQueue() const { return renderQueue_; }
-    void setRenderQueue(int q) { renderQueue_ = q; queueSet_ = true; ++version_; }
+    void setRenderQueue(int q) {
+        renderQueue_ = q;
+        queueSet_ = true;
+        ++version_;
+    }
 
     SkyKind skyKind() const { return skyKind_; }
-    void setSkyKind(SkyKind k) { skyKind_ = k; ++version_; }
+    void setSkyKind(SkyKind k) {
+        skyKind_ = k;
+        ++version_;
+    }
 
     // Bumps on every change, so a backend can cache what it derives from the material.
     uint64_t version() const { return version_; }
 
-private:
+  private:
     struct TextureSlot {
         std::shared_ptr<Texture> texture;
         Vector2 offset{0, 0};

@@ -56,7 +56,8 @@ void Mesh::append(const Mesh& other, const Matrix4x4& m, Color tint) {
     // Fill arrays the other has and this one lacks, so both stay one entry per vertex.
     if (!other.normals.empty() && !hadNormals) normals.assign(vertices.size(), Vector3::up());
     if (!other.uv.empty() && !hadUv) uv.assign(vertices.size(), Vector2{});
-    if ((!other.colors.empty() || tint != Color::white()) && !hadColors) colors.assign(vertices.size(), Color::white());
+    if ((!other.colors.empty() || tint != Color::white()) && !hadColors)
+        colors.assign(vertices.size(), Color::white());
 
     Matrix4x4 nm = m.inverse();
     for (size_t i = 0; i < other.vertices.size(); ++i) {
@@ -73,7 +74,8 @@ void Mesh::append(const Mesh& other, const Matrix4x4& m, Color tint) {
         if (!colors.empty() || !other.colors.empty() || tint != Color::white())
             colors.push_back((i < other.colors.size() ? other.colors[i] : Color::white()) * tint);
     }
-    for (uint32_t idx : other.indices) indices.push_back(base + idx);
+    for (uint32_t idx : other.indices)
+        indices.push_back(base + idx);
     submeshes.clear();
     recalculateBounds();
 }

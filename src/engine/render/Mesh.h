@@ -21,7 +21,7 @@ struct SubMesh {
 };
 
 class Mesh {
-public:
+  public:
     std::string name;
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;  // empty or one per vertex
@@ -33,7 +33,9 @@ public:
 
     Mesh() = default;
     explicit Mesh(std::string n) : name(std::move(n)) {}
-    static std::shared_ptr<Mesh> create(std::string n = "Mesh") { return std::make_shared<Mesh>(std::move(n)); }
+    static std::shared_ptr<Mesh> create(std::string n = "Mesh") {
+        return std::make_shared<Mesh>(std::move(n));
+    }
 
     size_t vertexCount() const { return vertices.size(); }
     size_t triangleCount() const { return indices.size() / 3; }
@@ -59,7 +61,7 @@ public:
     void markChanged() { ++version_; }
     uint64_t version() const { return version_; }
 
-private:
+  private:
     Bounds bounds_;
     uint64_t version_ = 1;
 };

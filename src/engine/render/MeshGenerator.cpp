@@ -20,7 +20,9 @@ void addQuad(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
     m.indices.insert(m.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
 }
 
-float cross2(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float cross2(Vector2 a, Vector2 b, Vector2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 bool pointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return cross2(a, b, p) >= 0 && cross2(b, c, p) >= 0 && cross2(c, a, p) >= 0;
@@ -30,7 +32,8 @@ bool pointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 std::vector<uint32_t> triangulate(const std::vector<Vector2>& pts) {
     std::vector<uint32_t> out;
     std::vector<uint32_t> idx(pts.size());
-    for (uint32_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    for (uint32_t i = 0; i < idx.size(); ++i)
+        idx[i] = i;
     int guard = int(pts.size() * pts.size()) + 8;
     while (idx.size() > 3 && guard-- > 0) {
         bool clipped = false;
@@ -51,13 +54,15 @@ std::vector<uint32_t> triangulate(const std::vector<Vector2>& pts) {
         }
         if (!clipped) break; // not simple: fan the rest rather than loop for ever
     }
-    for (size_t i = 1; i + 1 < idx.size(); ++i) out.insert(out.end(), {idx[0], idx[i], idx[i + 1]});
+    for (size_t i = 1; i + 1 < idx.size(); ++i)
+        out.insert(out.end(), {idx[0], idx[i], idx[i + 1]});
     return out;
 }
 
 float signedArea(const std::vector<Vector2>& p) {
     float a = 0;
-    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) a += p[j].x * p[i].y - p[i].x * p[j].y;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+        a += p[j].x * p[i].y - p[i].x * p[j].y;
     return a * 0.5f;
 }
 
@@ -224,7 +229,8 @@ std::shared_ptr<Mesh> MeshGenerator::extrusion(const std::vector<Vector2>& outli
         for (Vector2 p : outline) {
             m->vertices.push_back({p.x, p.y, z});
             m->normals.push_back(n);
-            m->uv.push_back({(p.x - mn.x) / std::max(1e-6f, mx.x - mn.x), (p.y - mn.y) / std::max(1e-6f, mx.y - mn.y)});
+            m->uv.push_back(
+                {(p.x - mn.x) / std::max(1e-6f, mx.x - mn.x), (p.y - mn.y) / std::max(1e-6f, mx.y - mn.y)});
         }
         for (size_t i = 0; i < tris.size(); i += 3) {
             if (flip)

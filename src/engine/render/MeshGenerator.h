@@ -15,13 +15,13 @@ namespace engine {
 class Mesh;
 
 class MeshGenerator {
-public:
+  public:
     static std::shared_ptr<Mesh> box(Vector3 size = {1, 1, 1});
     // segments around, rings from pole to pole (at least 3 and 2).
     static std::shared_ptr<Mesh> sphere(float radius = 0.5f, int segments = 12, int rings = 8);
     // Along y, from -height/2 to +height/2; radiusTop 0 makes a cone.
-    static std::shared_ptr<Mesh> cylinder(float radiusBottom = 0.5f, float radiusTop = 0.5f, float height = 1.0f,
-                                          int segments = 12, bool caps = true);
+    static std::shared_ptr<Mesh> cylinder(float radiusBottom = 0.5f, float radiusTop = 0.5f,
+                                          float height = 1.0f, int segments = 12, bool caps = true);
     static std::shared_ptr<Mesh> cone(float radius = 0.5f, float height = 1.0f, int segments = 12) {
         return cylinder(radius, 0.0f, height, segments, true);
     }

@@ -9,7 +9,7 @@ namespace engine {
 class Mesh;
 
 class MeshRenderer : public Renderer {
-public:
+  public:
     MeshRenderer() = default;
     explicit MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material = nullptr);
 
@@ -18,7 +18,7 @@ public:
 
     Bounds worldBounds() const override;
 
-private:
+  private:
     std::shared_ptr<Mesh> mesh_;
 };
 

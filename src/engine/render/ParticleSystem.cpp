@@ -16,7 +16,9 @@ constexpr float kTau = 6.28318530718f;
 } // namespace
 
 ParticleSystem::ParticleSystem() = default;
-ParticleSystem::~ParticleSystem() { RenderRegistry::remove<ParticleSystem>(this); }
+ParticleSystem::~ParticleSystem() {
+    RenderRegistry::remove<ParticleSystem>(this);
+}
 
 void ParticleSystem::onEnable() {
     RenderRegistry::add<ParticleSystem>(this);
@@ -28,9 +30,13 @@ void ParticleSystem::onDisable() {
     stop(true);
 }
 
-void ParticleSystem::onUpdate() { simulate(Time::deltaTime()); }
+void ParticleSystem::onUpdate() {
+    simulate(Time::deltaTime());
+}
 
-Color ParticleSystem::colorOverLifetime(float t) const { return Color::lerp(colorFrom_, colorTo_, t); }
+Color ParticleSystem::colorOverLifetime(float t) const {
+    return Color::lerp(colorFrom_, colorTo_, t);
+}
 
 void ParticleSystem::play() {
     if (playing_ && emitting_) return;
@@ -49,7 +55,9 @@ void ParticleSystem::stop(bool clearParticles) {
     if (clearParticles) particles_.clear();
 }
 
-void ParticleSystem::emit(int n) { spawn(n); }
+void ParticleSystem::emit(int n) {
+    spawn(n);
+}
 
 float ParticleSystem::random01() {
     rng_ ^= rng_ << 13;
@@ -73,15 +81,18 @@ void ParticleSystem::spawn(int n) {
             break;
         }
         case ParticleShape::Sphere: {
-            float z = random01() * 2.0f - 1.0f, a = random01() * kTau, s = std::sqrt(std::max(0.0f, 1 - z * z));
+            float z = random01() * 2.0f - 1.0f, a = random01() * kTau,
+                  s = std::sqrt(std::max(0.0f, 1 - z * z));
             dir = {s * std::cos(a), s * std::sin(a), z};
             pos = dir * (shapeRadius_ * std::cbrt(random01()));
             break;
         }
         case ParticleShape::Box:
-            pos = {(random01() - 0.5f) * boxSize_.x, (random01() - 0.5f) * boxSize_.y, (random01() - 0.5f) * boxSize_.z};
+            pos = {(random01() - 0.5f) * boxSize_.x, (random01() - 0.5f) * boxSize_.y,
+                   (random01() - 0.5f) * boxSize_.z};
             break;
-        case ParticleShape::Point: break;
+        case ParticleShape::Point:
+            break;
         }
         Particle p;
         p.lifetime = std::max(0.01f, vary(startLifetime_));

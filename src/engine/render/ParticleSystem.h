@@ -21,8 +21,8 @@ struct Particle {
     Vector3 velocity;
     float age = 0.0f;
     float lifetime = 1.0f;
-    float size = 1.0f;  // at birth; the drawn size follows sizeOverLifetime
-    Color color;        // at birth; the drawn colour follows colorOverLifetime
+    float size = 1.0f; // at birth; the drawn size follows sizeOverLifetime
+    Color color;       // at birth; the drawn colour follows colorOverLifetime
 };
 
 struct ParticleBurst {
@@ -31,7 +31,7 @@ struct ParticleBurst {
 };
 
 class ParticleSystem : public Behaviour {
-public:
+  public:
     ParticleSystem();
     ~ParticleSystem() override;
 
@@ -105,12 +105,12 @@ public:
     float time() const { return cycleTime_; }
     void setRandomSeed(uint32_t seed) { rng_ = seed ? seed : 1u; }
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
     void onUpdate() override;
 
-private:
+  private:
     float random01();
     void spawn(int n);
 

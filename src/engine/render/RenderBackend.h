@@ -7,14 +7,14 @@
 namespace engine {
 
 struct RenderStats {
-    uint64_t triangles = 0;  // submitted this frame (after culling)
+    uint64_t triangles = 0; // submitted this frame (after culling)
     uint32_t drawCalls = 0;
-    uint32_t culled = 0;     // renderers skipped by the frustum or far-clip test
+    uint32_t culled = 0; // renderers skipped by the frustum or far-clip test
     uint32_t particles = 0;
 };
 
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
     virtual void renderFrame(int width, int height) = 0;
     virtual const RenderStats& stats() const = 0;

@@ -13,7 +13,7 @@ class Light;
 class ParticleSystem;
 
 class RenderRegistry {
-public:
+  public:
     static std::vector<Renderer*>& renderers() { return list<Renderer>(); }
     static std::vector<Camera*>& cameras() { return list<Camera>(); }
     static std::vector<Light*>& lights() { return list<Light>(); }
@@ -28,7 +28,7 @@ public:
         l.erase(std::remove(l.begin(), l.end(), t), l.end());
     }
 
-private:
+  private:
     template <class T> static std::vector<T*>& list() {
         static std::vector<T*> items;
         return items;

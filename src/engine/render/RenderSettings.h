@@ -12,7 +12,7 @@ class Material;
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
 class RenderSettings {
-public:
+  public:
     // The sky drawn by cameras that clear to the skybox; null draws the camera's background colour.
     static const std::shared_ptr<Material>& skybox();
     static void setSkybox(std::shared_ptr<Material> m);
@@ -23,7 +23,7 @@ public:
     static void setFogMode(FogMode m);
     static Color fogColor();
     static void setFogColor(Color c);
-    static float fogDensity();          // exponential modes
+    static float fogDensity(); // exponential modes
     static void setFogDensity(float d);
     // Linear fog from start to end distance; an end of 0 (the default) means the camera's far
     // clip and a start of 0 means 40% of the end, so the world fades out where it is cut off.

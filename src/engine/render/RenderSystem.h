@@ -7,7 +7,7 @@
 namespace engine {
 
 class RenderSystem : public Subsystem {
-public:
+  public:
     int order() const override { return 1000; }
     void onRender() override;
 
@@ -19,7 +19,7 @@ public:
     int targetHeight() const { return height_; }
     long long framesRendered() const { return frames_; }
 
-private:
+  private:
     RenderBackend* backend_ = nullptr;
     int width_ = 1280, height_ = 720;
     long long frames_ = 0;

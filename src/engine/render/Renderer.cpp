@@ -5,10 +5,16 @@
 
 namespace engine {
 
-Renderer::~Renderer() { RenderRegistry::remove<Renderer>(this); }
+Renderer::~Renderer() {
+    RenderRegistry::remove<Renderer>(this);
+}
 
-void Renderer::onEnable() { RenderRegistry::add<Renderer>(this); }
-void Renderer::onDisable() { RenderRegistry::remove<Renderer>(this); }
+void Renderer::onEnable() {
+    RenderRegistry::add<Renderer>(this);
+}
+void Renderer::onDisable() {
+    RenderRegistry::remove<Renderer>(this);
+}
 
 void Renderer::setSharedMaterial(std::shared_ptr<Material> m) {
     if (materials_.empty())
@@ -19,9 +25,12 @@ void Renderer::setSharedMaterial(std::shared_ptr<Material> m) {
 }
 
 std::shared_ptr<Material> Renderer::material() {
-    if (materials_.empty()) materials_.push_back(Material::create());
-    else if (!ownsInstance_ && materials_[0]) materials_[0] = materials_[0]->clone();
-    else if (!materials_[0]) materials_[0] = Material::create();
+    if (materials_.empty())
+        materials_.push_back(Material::create());
+    else if (!ownsInstance_ && materials_[0])
+        materials_[0] = materials_[0]->clone();
+    else if (!materials_[0])
+        materials_[0] = Material::create();
     ownsInstance_ = true;
     return materials_[0];
 }

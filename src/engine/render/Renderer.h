@@ -12,7 +12,7 @@ namespace engine {
 class Material;
 
 class Renderer : public Behaviour {
-public:
+  public:
     ~Renderer() override;
 
     // The shared materials, one per submesh (the last one repeats for extra submeshes).
@@ -31,11 +31,11 @@ public:
     // Axis-aligned bounds in world space (empty at the object's position when there is no mesh).
     virtual Bounds worldBounds() const = 0;
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     std::vector<std::shared_ptr<Material>> materials_;
     bool ownsInstance_ = false;
     bool castShadows_ = true;

@@ -6,13 +6,17 @@
 namespace engine {
 
 namespace {
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 } // namespace
 
-Texture::Texture(std::string n, int w, int h, Color fill) : name(std::move(n)), width(std::max(1, w)), height(std::max(1, h)) {
+Texture::Texture(std::string n, int w, int h, Color fill)
+    : name(std::move(n)), width(std::max(1, w)), height(std::max(1, h)) {
     rgba.resize(size_t(width) * size_t(height) * 4);
     const uint8_t px[4] = {toByte(fill.r), toByte(fill.g), toByte(fill.b), toByte(fill.a)};
-    for (size_t i = 0; i < rgba.size(); i += 4) std::copy(px, px + 4, rgba.begin() + long(i));
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        std::copy(px, px + 4, rgba.begin() + long(i));
 }
 
 std::shared_ptr<Texture> Texture::create(std::string n, int w, int h, Color fill) {
@@ -40,7 +44,9 @@ Color Texture::sample(float u, float v) const {
     float fy = (v - std::floor(v)) * float(height) - 0.5f;
     int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
     float tx = fx - float(x0), ty = fy - float(y0);
-    auto at = [&](int x, int y) { return getPixel(((x % width) + width) % width, ((y % height) + height) % height); };
+    auto at = [&](int x, int y) {
+        return getPixel(((x % width) + width) % width, ((y % height) + height) % height);
+    };
     Color a = Color::lerp(at(x0, y0), at(x0 + 1, y0), tx);
     Color b = Color::lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
     return Color::lerp(a, b, ty);

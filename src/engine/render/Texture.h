@@ -24,9 +24,12 @@ struct Texture {
     Texture() = default;
     // A texture filled with one colour; sizes below 1 become 1.
     Texture(std::string name, int width, int height, Color fill = Color::white());
-    static std::shared_ptr<Texture> create(std::string name, int width, int height, Color fill = Color::white());
+    static std::shared_ptr<Texture> create(std::string name, int width, int height,
+                                           Color fill = Color::white());
 
-    bool valid() const { return width > 0 && height > 0 && rgba.size() == size_t(width) * size_t(height) * 4; }
+    bool valid() const {
+        return width > 0 && height > 0 && rgba.size() == size_t(width) * size_t(height) * 4;
+    }
     // Out-of-range coordinates read transparent black and writes are ignored.
     Color getPixel(int x, int y) const;
     void setPixel(int x, int y, Color c);
@@ -36,7 +39,7 @@ struct Texture {
     void markChanged() { ++version_; }
     uint64_t version() const { return version_; }
 
-private:
+  private:
     uint64_t version_ = 1;
 };
 

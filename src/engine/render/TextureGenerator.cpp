@@ -44,7 +44,9 @@ float hash(uint32_t x, uint32_t y, uint32_t seed) {
     return float(h & 0xffffffu) / float(0xffffffu);
 }
 
-std::string orDefault(std::string name, const char* fallback) { return name.empty() ? std::string(fallback) : name; }
+std::string orDefault(std::string name, const char* fallback) {
+    return name.empty() ? std::string(fallback) : name;
+}
 
 } // namespace
 
@@ -68,7 +70,10 @@ std::shared_ptr<Texture> TextureGenerator::noise(int size, float scale, Color lo
         float tx = fx - float(x0), ty = fy - float(y0);
         tx = tx * tx * (3 - 2 * tx);
         ty = ty * ty * (3 - 2 * ty);
-        auto h = [&](int x, int y) { return hash(uint32_t(((x % period) + period) % period), uint32_t(((y % period) + period) % period), seed); };
+        auto h = [&](int x, int y) {
+            return hash(uint32_t(((x % period) + period) % period),
+                        uint32_t(((y % period) + period) % period), seed);
+        };
         float a = h(x0, y0) + (h(x0 + 1, y0) - h(x0, y0)) * tx;
         float b = h(x0, y0 + 1) + (h(x0 + 1, y0 + 1) - h(x0, y0 + 1)) * tx;
         return a + (b - a) * ty;
@@ -76,15 +81,16 @@ std::shared_ptr<Texture> TextureGenerator::noise(int size, float scale, Color lo
     for (int y = 0; y < t->height; ++y)
         for (int x = 0; x < t->width; ++x) {
             // Two octaves, tiled on the texture's period so it repeats without seams.
-            float u = float(x) / float(t->width) * float(cells), v = float(y) / float(t->height) * float(cells);
+            float u = float(x) / float(t->width) * float(cells),
+                  v = float(y) / float(t->height) * float(cells);
             float n = value(u, v, cells) * 0.67f + value(u * 2, v * 2, cells * 2) * 0.33f;
             t->setPixel(x, y, Color::lerp(low, high, n));
         }
     return t;
 }
 
-std::shared_ptr<Texture> TextureGenerator::gradient(int width, int height, Color from, Color to, bool vertical,
-                                                    std::string name) {
+std::shared_ptr<Texture> TextureGenerator::gradient(int width, int height, Color from, Color to,
+                                                    bool vertical, std::string name) {
     auto t = Texture::create(std::move(name), width, height);
     t->wrap = TextureWrap::Clamp;
     for (int y = 0; y < t->height; ++y)
@@ -110,22 +116,25 @@ std::shared_ptr<Texture> TextureGenerator::stripes(int size, int count, Color a,
 
 bool TextureGenerator::insideDecal(DecalShape shape, float x, float y) {
     switch (shape) {
-    case DecalShape::Circle: return x * x + y * y <= 0.9f * 0.9f;
+    case DecalShape::Circle:
+        return x * x + y * y <= 0.9f * 0.9f;
     case DecalShape::Ring: {
         float r2 = x * x + y * y;
         return r2 <= 0.9f * 0.9f && r2 >= 0.6f * 0.6f;
     }
-    case DecalShape::Star: return insidePolygon(starPoly(), x, y);
+    case DecalShape::Star:
+        return insidePolygon(starPoly(), x, y);
     case DecalShape::Chevron: {
-        static const std::vector<P> poly = {{-0.9f, 0.2f}, {0.0f, 0.8f}, {0.9f, 0.2f}, {0.9f, -0.2f},
-                                            {0.0f, 0.4f}, {-0.9f, -0.2f}};
-        static const std::vector<P> poly2 = {{-0.9f, -0.4f}, {0.0f, 0.2f}, {0.9f, -0.4f}, {0.9f, -0.8f},
-                                             {0.0f, -0.2f}, {-0.9f, -0.8f}};
+        static const std::vector<P> poly = {{-0.9f, 0.2f}, {0.0f, 0.8f}, {0.9f, 0.2f},
+                                            {0.9f, -0.2f}, {0.0f, 0.4f}, {-0.9f, -0.2f}};
+        static const std::vector<P> poly2 = {{-0.9f, -0.4f}, {0.0f, 0.2f},  {0.9f, -0.4f},
+                                             {0.9f, -0.8f},  {0.0f, -0.2f}, {-0.9f, -0.8f}};
         return insidePolygon(poly, x, y) || insidePolygon(poly2, x, y);
     }
     case DecalShape::Lightning: {
-        static const std::vector<P> poly = {{0.1f, 0.95f}, {-0.55f, -0.05f}, {-0.05f, -0.05f},
-                                            {-0.25f, -0.95f}, {0.55f, 0.15f}, {0.05f, 0.15f}, {0.35f, 0.95f}};
+        static const std::vector<P> poly = {{0.1f, 0.95f},    {-0.55f, -0.05f}, {-0.05f, -0.05f},
+                                            {-0.25f, -0.95f}, {0.55f, 0.15f},   {0.05f, 0.15f},
+                                            {0.35f, 0.95f}};
         return insidePolygon(poly, x, y);
     }
     case DecalShape::Heart: {
@@ -134,12 +143,13 @@ bool TextureGenerator::insideDecal(DecalShape shape, float x, float y) {
         return a * a * a - hx * hx * hy * hy * hy <= 0.0f;
     }
     case DecalShape::Flame: {
-        static const std::vector<P> poly = {{0.0f, -0.9f}, {0.55f, -0.6f}, {0.7f, -0.1f}, {0.45f, 0.35f},
-                                            {0.5f, 0.9f},  {0.15f, 0.5f}, {0.0f, 0.95f}, {-0.2f, 0.45f},
-                                            {-0.5f, 0.7f}, {-0.6f, 0.1f}, {-0.65f, -0.45f}};
+        static const std::vector<P> poly = {{0.0f, -0.9f}, {0.55f, -0.6f}, {0.7f, -0.1f},   {0.45f, 0.35f},
+                                            {0.5f, 0.9f},  {0.15f, 0.5f},  {0.0f, 0.95f},   {-0.2f, 0.45f},
+                                            {-0.5f, 0.7f}, {-0.6f, 0.1f},  {-0.65f, -0.45f}};
         return insidePolygon(poly, x, y);
     }
-    case DecalShape::Stripes: return std::fabs(y) < 0.9f && int(std::floor((y + 1.0f) * 3.5f)) % 2 == 0;
+    case DecalShape::Stripes:
+        return std::fabs(y) < 0.9f && int(std::floor((y + 1.0f) * 3.5f)) % 2 == 0;
     case DecalShape::Checker:
         return std::fabs(x) < 0.9f && std::fabs(y) < 0.9f &&
                (int(std::floor((x + 1.0f) * 2.5f)) + int(std::floor((y + 1.0f) * 2.5f))) % 2 == 0;
@@ -164,7 +174,8 @@ std::shared_ptr<Texture> TextureGenerator::decal(DecalShape shape, int size, Col
                     float py = (float(y) + (float(sy) + 0.5f) / kSub) / float(t->height) * 2.0f - 1.0f;
                     hits += insideDecal(shape, px, py) ? 1 : 0;
                 }
-            if (hits) t->setPixel(x, y, {color.r, color.g, color.b, color.a * float(hits) / float(kSub * kSub)});
+            if (hits)
+                t->setPixel(x, y, {color.r, color.g, color.b, color.a * float(hits) / float(kSub * kSub)});
         }
     return t;
 }

@@ -65,7 +65,8 @@ FontLibrary::FontLibrary() {
     if ((findFont("Noto Sans", path, index, true) || findFont("DejaVu Sans", path, index, true) ||
          findFont("sans-serif", path, index, false)) &&
         addFace(path, index)) {
-        if ((findFont("Noto Sans:bold", path, index, true) || findFont("DejaVu Sans:bold", path, index, true)) &&
+        if ((findFont("Noto Sans:bold", path, index, true) ||
+             findFont("DejaVu Sans:bold", path, index, true)) &&
             addFace(path, index))
             boldFace_ = int(faces_.size()) - 1;
     } else {
@@ -108,17 +109,28 @@ const std::string& FontLibrary::facePath(int face) const {
 
 int FontLibrary::faceFor(char32_t cp, bool bold) {
     if (faces_.empty()) return -1;
+    const uint64_t key = (uint64_t(cp) << 1) | (bold ? 1u : 0u);
+    if (auto it = faceOf_.find(key); it != faceOf_.end()) return it->second;
+    int f = findFace(cp, bold);
+    faceOf_.emplace(key, f);
+    return f;
+}
+
+int FontLibrary::findFace(char32_t cp, bool bold) {
     int first = bold && boldFace_ >= 0 ? boldFace_ : 0;
     if (FT_Get_Char_Index(faces_[size_t(first)]->face, FT_ULong(cp))) return first;
     if (!fallbacksLoaded_) {
         // Loaded on the first character the main face lacks, so plain Latin screens never pay.
         fallbacksLoaded_ = true;
-        for (const char* p : {"DejaVu Sans", "Noto Sans Arabic", "Noto Sans CJK SC", "Noto Sans Thai",
-                              "Noto Sans Hebrew", "Noto Sans Devanagari", "Noto Sans Symbols"})
+        // The script faces before the broad one: DejaVu has Arabic letters too, drawn less well.
+        for (const char* p :
+             {"Noto Sans Arabic", "Noto Sans CJK SC", "Noto Sans Thai", "Noto Sans Hebrew",
+              "Noto Sans Devanagari", "DejaVu Sans", "Noto Sans Symbols", "Noto Sans Symbols 2"})
             loadFallback(p);
     }
     for (int i = 0; i < int(faces_.size()); ++i)
-        if (i != first && i != boldFace_ && FT_Get_Char_Index(faces_[size_t(i)]->face, FT_ULong(cp))) return i;
+        if (i != first && i != boldFace_ && FT_Get_Char_Index(faces_[size_t(i)]->face, FT_ULong(cp)))
+            return i;
     return -1;
 }
 
@@ -136,9 +148,14 @@ bool FontLibrary::setSize(Face& f, int px) {
 
 float FontLibrary::advance(int face, uint32_t glyph, int px) {
     if (face < 0 || face >= int(faces_.size())) return 0;
+    const uint64_t key = (uint64_t(uint32_t(face)) << 48) ^ (uint64_t(uint32_t(px)) << 32) ^ glyph;
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
     Face& f = *faces_[size_t(face)];
-    if (!setSize(f, px) || FT_Load_Glyph(f.face, glyph, FT_LOAD_DEFAULT) != 0) return 0;
-    return float(f.face->glyph->advance.x) / 64.0f;
+    float a = 0;
+    if (setSize(f, px) && FT_Load_Glyph(f.face, glyph, FT_LOAD_DEFAULT) == 0)
+        a = float(f.face->glyph->advance.x) / 64.0f;
+    advances_.emplace(key, a);
+    return a;
 }
 
 bool FontLibrary::render(int face, uint32_t glyph, int px, GlyphBitmap& out) {

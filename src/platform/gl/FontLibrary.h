@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -22,7 +23,7 @@ struct FontMetrics {
 };
 
 class FontLibrary {
-public:
+  public:
     FontLibrary();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -40,13 +41,17 @@ public:
     const std::string& facePath(int face) const;
     int faceCount() const { return int(faces_.size()); }
 
-private:
+  private:
     struct Face;
     bool setSize(Face& f, int pixelSize);
+    int findFace(char32_t cp, bool bold);
     void loadFallback(const char* pattern);
     bool addFace(const std::string& path, int index);
 
     void* ft_ = nullptr; // FT_Library
+    // Labels are laid out every frame: remember what FreeType answered.
+    std::unordered_map<uint64_t, float> advances_;
+    std::unordered_map<uint64_t, int> faceOf_;
     std::vector<std::unique_ptr<Face>> faces_;
     int boldFace_ = -1;
     bool fallbacksLoaded_ = false;

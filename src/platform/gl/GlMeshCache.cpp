@@ -16,11 +16,14 @@ struct Vertex {
     float uv[2];
     uint8_t color[4];
 };
-uint8_t unorm(float v) { return uint8_t(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
+uint8_t unorm(float v) {
+    return uint8_t(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
+}
 } // namespace
 
 GlMeshCache::~GlMeshCache() {
-    for (auto& [k, e] : entries_) release(e.gl);
+    for (auto& [k, e] : entries_)
+        release(e.gl);
 }
 
 void GlMeshCache::release(GlMesh& m) {
@@ -41,7 +44,8 @@ const GlMesh* GlMeshCache::get(const std::shared_ptr<engine::Mesh>& mesh) {
     if (e.gl.vao && e.gl.version == mesh->version()) return &e.gl;
     if (!mesh->valid() || mesh->indices.empty()) {
         if (!e.invalidLogged && !mesh->valid())
-            engine::Log::warning(engine::Log::cat("mesh \"", mesh->name, "\" has inconsistent arrays or indices; not drawn"));
+            engine::Log::warning(
+                engine::Log::cat("mesh \"", mesh->name, "\" has inconsistent arrays or indices; not drawn"));
         e.invalidLogged = true;
         e.gl.version = mesh->version();
         return nullptr;
@@ -70,13 +74,17 @@ const GlMesh* GlMeshCache::get(const std::shared_ptr<engine::Mesh>& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
                  GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, pos)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     e.gl.indexCount = uint32_t(m.indices.size());
     e.gl.version = m.version();

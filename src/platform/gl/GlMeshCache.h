@@ -18,7 +18,7 @@ struct GlMesh {
 };
 
 class GlMeshCache {
-public:
+  public:
     GlMeshCache() = default;
     GlMeshCache(const GlMeshCache&) = delete;
     GlMeshCache& operator=(const GlMeshCache&) = delete;
@@ -29,7 +29,7 @@ public:
     void collect();
     size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<engine::Mesh> mesh;
         GlMesh gl;

@@ -65,11 +65,14 @@ bool GlParticlePass::init() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, pos)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     // A soft round sprite for systems without a texture.
     sprite_ = engine::Texture::create("particle", 32, 32, engine::Color::clear());
@@ -83,8 +86,9 @@ bool GlParticlePass::init() {
     return true;
 }
 
-uint32_t GlParticlePass::draw(const std::vector<engine::ParticleSystem*>& systems, const engine::Matrix4x4& view,
-                              const engine::Matrix4x4& vp, const GlLighting& L, GlTextureCache& textures) {
+uint32_t GlParticlePass::draw(const std::vector<engine::ParticleSystem*>& systems,
+                              const engine::Matrix4x4& view, const engine::Matrix4x4& vp, const GlLighting& L,
+                              GlTextureCache& textures) {
     // Camera right and up in world space: the first two rows of the view rotation.
     engine::Vector3 right{view.at(0, 0), view.at(0, 1), view.at(0, 2)};
     engine::Vector3 up{view.at(1, 0), view.at(1, 1), view.at(1, 2)};
@@ -118,11 +122,14 @@ uint32_t GlParticlePass::draw(const std::vector<engine::ParticleSystem*>& system
             engine::Vector3 corners[4] = {centre - r - u, centre + r - u, centre + r + u, centre - r + u};
             const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             for (int k : {0, 1, 2, 0, 2, 3})
-                verts_.push_back({{corners[k].x, corners[k].y, corners[k].z}, {uvs[k][0], uvs[k][1]}, {c.r, c.g, c.b, c.a}});
+                verts_.push_back({{corners[k].x, corners[k].y, corners[k].z},
+                                  {uvs[k][0], uvs[k][1]},
+                                  {c.r, c.g, c.b, c.a}});
         }
         const auto& tex = ps->material() ? ps->material()->mainTexture() : nullptr;
         glBindTexture(GL_TEXTURE_2D, textures.get(tex ? tex : sprite_));
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(Vertex)), verts_.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(Vertex)), verts_.data(),
+                     GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(verts_.size()));
         drawn += uint32_t(ps->particleCount());
     }

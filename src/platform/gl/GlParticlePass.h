@@ -11,14 +11,14 @@
 namespace engine {
 class ParticleSystem;
 struct Texture;
-}
+} // namespace engine
 
 namespace platform {
 
 class GlTextureCache;
 
 class GlParticlePass {
-public:
+  public:
     GlParticlePass() = default;
     GlParticlePass(const GlParticlePass&) = delete;
     GlParticlePass& operator=(const GlParticlePass&) = delete;
@@ -26,9 +26,10 @@ public:
     bool init();
     // Returns the number of particles drawn.
     uint32_t draw(const std::vector<engine::ParticleSystem*>& systems, const engine::Matrix4x4& view,
-                  const engine::Matrix4x4& viewProjection, const GlLighting& lighting, GlTextureCache& textures);
+                  const engine::Matrix4x4& viewProjection, const GlLighting& lighting,
+                  GlTextureCache& textures);
 
-private:
+  private:
     struct Vertex {
         float pos[3];
         float uv[2];

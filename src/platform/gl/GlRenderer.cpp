@@ -88,8 +88,10 @@ GlLighting gatherLighting(const Camera& cam) {
     if (RenderSettings::fog()) {
         L.fogMode = int(RenderSettings::fogMode());
         L.fogColor = RenderSettings::fogColor();
-        float end = RenderSettings::fogEndDistance() > 0 ? RenderSettings::fogEndDistance() : cam.farClipPlane();
-        float start = RenderSettings::fogStartDistance() > 0 ? RenderSettings::fogStartDistance() : end * 0.4f;
+        float end =
+            RenderSettings::fogEndDistance() > 0 ? RenderSettings::fogEndDistance() : cam.farClipPlane();
+        float start =
+            RenderSettings::fogStartDistance() > 0 ? RenderSettings::fogStartDistance() : end * 0.4f;
         L.fogStart = std::min(start, end * 0.999f);
         L.fogEnd = end;
         L.fogDensity = RenderSettings::fogDensity();
@@ -107,7 +109,8 @@ void GlRenderer::renderFrame(int width, int height) {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (Camera* cam : Camera::allCameras()) renderCamera(*cam, width, height);
+    for (Camera* cam : Camera::allCameras())
+        renderCamera(*cam, width, height);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
     if (drawUi_) {
@@ -127,7 +130,8 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
     int vx = int(std::lround(std::clamp(vr.x, 0.0f, 1.0f) * float(width)));
     int vy = int(std::lround(std::clamp(vr.y, 0.0f, 1.0f) * float(height)));
     int vw = int(std::lround(std::clamp(vr.width, 0.0f, 1.0f - std::clamp(vr.x, 0.0f, 1.0f)) * float(width)));
-    int vh = int(std::lround(std::clamp(vr.height, 0.0f, 1.0f - std::clamp(vr.y, 0.0f, 1.0f)) * float(height)));
+    int vh =
+        int(std::lround(std::clamp(vr.height, 0.0f, 1.0f - std::clamp(vr.y, 0.0f, 1.0f)) * float(height)));
     if (vw <= 0 || vh <= 0) return;
     glViewport(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
@@ -146,7 +150,8 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
         if (skybox) {
             Matrix4x4 rot = view;
             rot.at(0, 3) = rot.at(1, 3) = rot.at(2, 3) = 0;
-            d.sky.draw(*skybox, proj, rot, L.directionalDir[0], L.fogMode >= 0, L.fogColor, float(Time::time()));
+            d.sky.draw(*skybox, proj, rot, L.directionalDir[0], L.fogMode >= 0, L.fogColor,
+                       float(Time::time()));
         } else {
             Color bg = cam.backgroundColor();
             glClearColor(bg.r, bg.g, bg.b, 1);
@@ -159,8 +164,11 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
     }
-    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-    case CameraClearFlags::Nothing: break;
+    case CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
     }
 
     // Gather what this camera sees.
@@ -200,9 +208,10 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
     std::sort(d.opaque.begin(), d.opaque.end(), [](const Impl::DrawItem& a, const Impl::DrawItem& b) {
         return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
     });
-    std::sort(d.transparent.begin(), d.transparent.end(), [](const Impl::DrawItem& a, const Impl::DrawItem& b) {
-        return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
-    });
+    std::sort(d.transparent.begin(), d.transparent.end(),
+              [](const Impl::DrawItem& a, const Impl::DrawItem& b) {
+                  return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
+              });
 
     d.scene.begin(vp, L, false);
     for (const auto& it : d.opaque) {
@@ -222,7 +231,8 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
     if (!d.transparent.empty()) {
         d.scene.begin(vp, L, true);
         for (const auto& it : d.transparent) {
-            d.scene.draw(*it.mesh, it.range.indexStart, it.range.indexCount, it.model, *it.material, d.textures);
+            d.scene.draw(*it.mesh, it.range.indexStart, it.range.indexCount, it.model, *it.material,
+                         d.textures);
             stats_.triangles += it.range.indexCount / 3;
             ++stats_.drawCalls;
         }

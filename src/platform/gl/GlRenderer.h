@@ -14,7 +14,7 @@ class Camera;
 namespace platform {
 
 class GlRenderer : public engine::RenderBackend {
-public:
+  public:
     GlRenderer();
     ~GlRenderer() override;
     // Compiles the shaders; false (logged) when the context cannot run them.
@@ -23,7 +23,7 @@ public:
     const engine::RenderStats& stats() const override { return stats_; }
     void setDrawUi(bool v) { drawUi_ = v; }
 
-private:
+  private:
     struct Impl;
     void renderCamera(engine::Camera& cam, int width, int height);
     std::unique_ptr<Impl> impl_;

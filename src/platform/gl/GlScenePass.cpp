@@ -151,8 +151,9 @@ void GlScenePass::begin(const engine::Matrix4x4& vp, const GlLighting& L, bool t
     }
 }
 
-void GlScenePass::draw(const GlMesh& mesh, uint32_t indexStart, uint32_t indexCount, const engine::Matrix4x4& model,
-                       const engine::Material& mat, GlTextureCache& textures) {
+void GlScenePass::draw(const GlMesh& mesh, uint32_t indexStart, uint32_t indexCount,
+                       const engine::Matrix4x4& model, const engine::Material& mat,
+                       GlTextureCache& textures) {
     if (&mat != lastMaterial_ || mat.version() != lastMaterialVersion_) {
         engine::Color c = mat.color();
         shader_.set("uColor", c.r, c.g, c.b, c.a);

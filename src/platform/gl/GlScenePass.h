@@ -17,14 +17,14 @@ struct GlMesh;
 class GlTextureCache;
 
 class GlScenePass {
-public:
+  public:
     bool init();
     // Sets the per-camera uniforms and GL state for opaque (or transparent) drawing.
     void begin(const engine::Matrix4x4& viewProjection, const GlLighting& lighting, bool transparent);
     void draw(const GlMesh& mesh, uint32_t indexStart, uint32_t indexCount, const engine::Matrix4x4& model,
               const engine::Material& material, GlTextureCache& textures);
 
-private:
+  private:
     GlShader shader_;
     const engine::Material* lastMaterial_ = nullptr;
     uint64_t lastMaterialVersion_ = 0;

@@ -21,8 +21,10 @@ Picture GlScreenshot::capture(int w, int h) {
     // GL rows run bottom to top; files run top to bottom.
     p.rgba.resize(raw.size());
     const size_t row = size_t(w) * 4;
-    for (int y = 0; y < h; ++y) std::memcpy(&p.rgba[size_t(y) * row], &raw[size_t(h - 1 - y) * row], row);
-    for (size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255; // the window has no meaningful alpha
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&p.rgba[size_t(y) * row], &raw[size_t(h - 1 - y) * row], row);
+    for (size_t i = 3; i < p.rgba.size(); i += 4)
+        p.rgba[i] = 255; // the window has no meaningful alpha
     return p;
 }
 

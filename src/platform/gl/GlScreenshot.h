@@ -14,7 +14,7 @@ struct Picture {
 };
 
 class GlScreenshot {
-public:
+  public:
     static Picture capture(int width, int height);
     // False (logged) when the file cannot be written.
     static bool writePng(const std::string& path, const Picture& p);

@@ -20,7 +20,8 @@ GLuint compile(const std::string& name, GLenum type, const char* src) {
         glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
         std::vector<char> log(size_t(len > 1 ? len : 1));
         glGetShaderInfoLog(s, len, nullptr, log.data());
-        engine::Log::error(engine::Log::cat("shader ", name, (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)"),
+        engine::Log::error(engine::Log::cat("shader ", name,
+                                            (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)"),
                                             " did not compile: ", log.data()));
         glDeleteShader(s);
         return 0;
@@ -62,22 +63,38 @@ bool GlShader::build(const std::string& name, const char* vs, const char* fs) {
     return true;
 }
 
-void GlShader::use() const { glUseProgram(program_); }
+void GlShader::use() const {
+    glUseProgram(program_);
+}
 
 int GlShader::uniform(const char* name) {
-    auto it = locations_.find(name);
+    auto it = locations_.find(std::string_view(name));
     if (it != locations_.end()) return it->second;
     int loc = glGetUniformLocation(program_, name);
     locations_.emplace(name, loc);
     return loc;
 }
 
-void GlShader::set(const char* n, int v) { glUniform1i(uniform(n), v); }
-void GlShader::set(const char* n, float v) { glUniform1f(uniform(n), v); }
-void GlShader::set(const char* n, float x, float y) { glUniform2f(uniform(n), x, y); }
-void GlShader::set(const char* n, float x, float y, float z) { glUniform3f(uniform(n), x, y, z); }
-void GlShader::set(const char* n, float x, float y, float z, float w) { glUniform4f(uniform(n), x, y, z, w); }
-void GlShader::setMat4(const char* n, const float* m) { glUniformMatrix4fv(uniform(n), 1, GL_FALSE, m); }
-void GlShader::setMat3(const char* n, const float* m) { glUniformMatrix3fv(uniform(n), 1, GL_FALSE, m); }
+void GlShader::set(const char* n, int v) {
+    glUniform1i(uniform(n), v);
+}
+void GlShader::set(const char* n, float v) {
+    glUniform1f(uniform(n), v);
+}
+void GlShader::set(const char* n, float x, float y) {
+    glUniform2f(uniform(n), x, y);
+}
+void GlShader::set(const char* n, float x, float y, float z) {
+    glUniform3f(uniform(n), x, y, z);
+}
+void GlShader::set(const char* n, float x, float y, float z, float w) {
+    glUniform4f(uniform(n), x, y, z, w);
+}
+void GlShader::setMat4(const char* n, const float* m) {
+    glUniformMatrix4fv(uniform(n), 1, GL_FALSE, m);
+}
+void GlShader::setMat3(const char* n, const float* m) {
+    glUniformMatrix3fv(uniform(n), 1, GL_FALSE, m);
+}
 
 } // namespace platform

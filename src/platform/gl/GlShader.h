@@ -1,12 +1,14 @@
 #pragma once
 // A linked GLSL program and its uniform locations, looked up once by name.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace platform {
 
 class GlShader {
-public:
+  public:
     GlShader() = default;
     GlShader(const GlShader&) = delete;
     GlShader& operator=(const GlShader&) = delete;
@@ -26,9 +28,14 @@ public:
     void setMat4(const char* name, const float* m);
     void setMat3(const char* name, const float* m);
 
-private:
+  private:
+    // Looked up by string_view so setting a uniform by name never allocates.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     unsigned int program_ = 0;
-    std::unordered_map<std::string, int> locations_;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations_;
 };
 
 } // namespace platform

@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureGenerator.h"
 
 namespace platform {
 
@@ -24,16 +26,12 @@ uniform vec3 uTop, uHorizon, uGround, uCloud, uSun, uSunDir, uFogColor;
 uniform float uCover, uTime, uFog;
 uniform int uKind; // 1 day, 2 cloudy, 3 dusk, 4 storm, 5 night
 
+uniform sampler2D uClouds; // tiling value noise, two octaves per channel
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
-}
 float fbm(vec2 p) {
-    float v = 0.0, a = 0.5;
-    for (int i = 0; i < 4; ++i) { v += a * noise(p); p *= 2.03; a *= 0.5; }
-    return v;
+    // Two lookups of a tiling noise picture instead of hashing per pixel: the software
+    // rasteriser draws the sky over half the screen every frame.
+    return texture(uClouds, p * 0.25).r * 0.62 + texture(uClouds, p * 0.61 + vec2(0.37, 0.11)).r * 0.38;
 }
 
 void main() {
@@ -66,21 +64,39 @@ void main() {
 }
 )";
 
-void setColor(GlShader& s, const char* n, engine::Color c) { s.set(n, c.r, c.g, c.b); }
+void setColor(GlShader& s, const char* n, engine::Color c) {
+    s.set(n, c.r, c.g, c.b);
+}
 } // namespace
 
 GlSkyPass::~GlSkyPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (clouds_) glDeleteTextures(1, &clouds_);
 }
 
 bool GlSkyPass::init() {
     glGenVertexArrays(1, &vao_);
-    return shader_.build("sky", kVs, kFs);
+    auto noise =
+        engine::TextureGenerator::noise(256, 8, engine::Color::black(), engine::Color::white(), 11, "clouds");
+    glGenTextures(1, &clouds_);
+    glBindTexture(GL_TEXTURE_2D, clouds_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, noise->width, noise->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 noise->rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    if (!shader_.build("sky", kVs, kFs)) return false;
+    shader_.use();
+    shader_.set("uClouds", 0);
+    return true;
 }
 
 void GlSkyPass::draw(const engine::Material& sky, const engine::Matrix4x4& projection,
-                     const engine::Matrix4x4& viewRotation, engine::Vector3 sunDir, bool fog, engine::Color fogColor,
-                     float time) {
+                     const engine::Matrix4x4& viewRotation, engine::Vector3 sunDir, bool fog,
+                     engine::Color fogColor, float time) {
     engine::Matrix4x4 inv = (projection * viewRotation).inverse();
     shader_.use();
     shader_.setMat4("uInvViewProj", inv.m);
@@ -99,6 +115,8 @@ void GlSkyPass::draw(const engine::Material& sky, const engine::Matrix4x4& proje
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, clouds_);
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

@@ -15,19 +15,21 @@ class Material;
 namespace platform {
 
 class GlSkyPass {
-public:
+  public:
     GlSkyPass() = default;
     GlSkyPass(const GlSkyPass&) = delete;
     GlSkyPass& operator=(const GlSkyPass&) = delete;
     ~GlSkyPass();
     bool init();
     // viewRotation: the camera's world-to-view matrix without translation.
-    void draw(const engine::Material& sky, const engine::Matrix4x4& projection, const engine::Matrix4x4& viewRotation,
-              engine::Vector3 sunDirection, bool fog, engine::Color fogColor, float time);
+    void draw(const engine::Material& sky, const engine::Matrix4x4& projection,
+              const engine::Matrix4x4& viewRotation, engine::Vector3 sunDirection, bool fog,
+              engine::Color fogColor, float time);
 
-private:
+  private:
     GlShader shader_;
     unsigned int vao_ = 0;
+    unsigned int clouds_ = 0;
 };
 
 } // namespace platform

@@ -12,7 +12,7 @@ struct Texture;
 namespace platform {
 
 class GlTextureCache {
-public:
+  public:
     GlTextureCache() = default;
     GlTextureCache(const GlTextureCache&) = delete;
     GlTextureCache& operator=(const GlTextureCache&) = delete;
@@ -23,7 +23,7 @@ public:
     unsigned int white();
     void collect();
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<engine::Texture> texture;
         unsigned int id = 0;

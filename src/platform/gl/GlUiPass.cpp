@@ -78,17 +78,20 @@ bool GlUiPass::init() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, pos)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, local)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, local)));
     glBindVertexArray(0);
     return true;
 }
 
-void GlUiPass::quad(const engine::UiDrawItem& item, engine::Rect r, float u0, float v0, float u1, float v1, float l0x,
-                    float l0y, float l1x, float l1y) {
+void GlUiPass::quad(const engine::UiDrawItem& item, engine::Rect r, float u0, float v0, float u1, float v1,
+                    float l0x, float l0y, float l1x, float l1y) {
     float xs[4] = {r.x, r.xMax(), r.xMax(), r.x};
     float ys[4] = {r.y, r.y, r.yMax(), r.yMax()};
     float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
@@ -101,9 +104,11 @@ void GlUiPass::quad(const engine::UiDrawItem& item, engine::Rect r, float u0, fl
     Vertex v[4];
     for (int k = 0; k < 4; ++k) {
         float dx = xs[k] - item.pivot.x, dy = ys[k] - item.pivot.y;
-        v[k] = {{item.pivot.x + dx * c - dy * s, item.pivot.y + dx * s + dy * c}, {us[k], vs[k]}, {lx[k], ly[k]}};
+        v[k] = {
+            {item.pivot.x + dx * c - dy * s, item.pivot.y + dx * s + dy * c}, {us[k], vs[k]}, {lx[k], ly[k]}};
     }
-    for (int k : {0, 1, 2, 0, 2, 3}) verts_.push_back(v[k]);
+    for (int k : {0, 1, 2, 0, 2, 3})
+        verts_.push_back(v[k]);
 }
 
 void GlUiPass::flush() {
@@ -121,7 +126,8 @@ void GlUiPass::drawImage(const engine::UiDrawItem& item, const engine::Image& im
     std::shared_ptr<engine::Texture> shape;
     if (!tex) {
         auto it = shapes_.find(int(img.shape()));
-        if (it == shapes_.end()) it = shapes_.emplace(int(img.shape()), UiShapeTextures::make(img.shape())).first;
+        if (it == shapes_.end())
+            it = shapes_.emplace(int(img.shape()), UiShapeTextures::make(img.shape())).first;
         shape = it->second;
     }
     const engine::Texture* picture = tex ? tex.get() : shape.get();
@@ -143,14 +149,15 @@ void GlUiPass::drawImage(const engine::UiDrawItem& item, const engine::Image& im
 
     if (img.type() == engine::ImageType::Sliced && tex && !filled) {
         // Nine-slice: the texture's outer quarter keeps its size (the corner radius on screen).
-        float b = std::min(radius > 0 ? radius : 12.0f * item.pixelsPerUnit, std::min(r.width, r.height) * 0.5f);
+        float b =
+            std::min(radius > 0 ? radius : 12.0f * item.pixelsPerUnit, std::min(r.width, r.height) * 0.5f);
         float xs[4] = {r.x, r.x + b, r.xMax() - b, r.xMax()}, ys[4] = {r.y, r.y + b, r.yMax() - b, r.yMax()};
         float us[4] = {0, 0.25f, 0.75f, 1}, ls[4] = {0, b / r.width, 1 - b / r.width, 1};
         float lt[4] = {0, b / r.height, 1 - b / r.height, 1};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
-                quad(item, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, us[i], us[j], us[i + 1], us[j + 1],
-                     ls[i], lt[j], ls[i + 1], lt[j + 1]);
+                quad(item, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, us[i], us[j], us[i + 1],
+                     us[j + 1], ls[i], lt[j], ls[i + 1], lt[j + 1]);
     } else {
         quad(item, r, 0, 0, 1, 1, 0, 0, 1, 1);
     }
@@ -160,8 +167,19 @@ void GlUiPass::drawImage(const engine::UiDrawItem& item, const engine::Image& im
 uint32_t GlUiPass::drawText(const engine::UiDrawItem& item, const engine::Text& text) {
     if (text.text().empty() || !fonts_.ok()) return 0;
     int px = std::max(4, int(std::lround(float(text.fontSize()) * item.pixelsPerUnit)));
-    TextLayoutResult lay = TextLayout::layout(fonts_, text.text(), px, text.bold(), text.wrap(), text.alignment(),
-                                              item.screenRect);
+    CachedLayout& c = layouts_[&text];
+    c.pass = pass_;
+    if (c.px != px || c.bold != text.bold() || c.wrap != text.wrap() || c.anchor != text.alignment() ||
+        !(c.rect == item.screenRect) || c.text != text.text()) {
+        c.text = text.text();
+        c.px = px;
+        c.bold = text.bold();
+        c.wrap = text.wrap();
+        c.anchor = text.alignment();
+        c.rect = item.screenRect;
+        c.layout = TextLayout::layout(fonts_, c.text, px, c.bold, c.wrap, c.anchor, c.rect);
+    }
+    const TextLayoutResult& lay = c.layout;
     shader_.set("uMode", 1);
     shader_.set("uFill", -1);
     shader_.set("uColor", item.color.r, item.color.g, item.color.b, item.color.a);
@@ -171,8 +189,9 @@ uint32_t GlUiPass::drawText(const engine::UiDrawItem& item, const engine::Text& 
         for (const PlacedGlyph& g : lay.glyphs) {
             const AtlasGlyph* a = atlas_.get(fonts_, g.face, g.glyph, px);
             if (!a || a->width == 0) continue;
-            engine::Rect q{std::round(g.x) + float(a->bearingX), std::round(g.y) + float(a->bearingY - a->height),
-                           float(a->width), float(a->height)};
+            engine::Rect q{std::round(g.x) + float(a->bearingX),
+                           std::round(g.y) + float(a->bearingY - a->height), float(a->width),
+                           float(a->height)};
             // Glyph bitmaps run top to bottom: the quad's top edge takes v0.
             quad(item, q, a->u0, a->v1, a->u1, a->v0, 0, 0, 1, 1);
         }
@@ -187,6 +206,7 @@ uint32_t GlUiPass::drawText(const engine::UiDrawItem& item, const engine::Text& 
 uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_t& glyphs) {
     list_.rebuild();
     if (list_.items().empty()) return 0;
+    ++pass_;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -209,6 +229,10 @@ uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    // Forget labels that were not drawn this pass (destroyed or hidden), now and then.
+    if (pass_ % 300 == 0)
+        for (auto it = layouts_.begin(); it != layouts_.end();)
+            it = it->second.pass != pass_ ? layouts_.erase(it) : std::next(it);
     return drawn;
 }
 

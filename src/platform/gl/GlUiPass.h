@@ -4,25 +4,28 @@
 // and text labels through the font library and glyph atlas.
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/UiDrawList.h"
 #include "platform/gl/FontLibrary.h"
 #include "platform/gl/GlShader.h"
 #include "platform/gl/GlyphAtlas.h"
+#include "platform/gl/TextLayout.h"
 
 namespace engine {
 class Image;
 class Text;
 struct Texture;
-}
+} // namespace engine
 
 namespace platform {
 
 class GlTextureCache;
 
 class GlUiPass {
-public:
+  public:
     GlUiPass() = default;
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
@@ -32,14 +35,14 @@ public:
     uint32_t draw(int width, int height, GlTextureCache& textures, uint32_t& glyphs);
     FontLibrary& fonts() { return fonts_; }
 
-private:
+  private:
     struct Vertex {
         float pos[2];
         float uv[2];
         float local[2]; // 0..1 across the element (fills, rounded corners)
     };
-    void quad(const engine::UiDrawItem& item, engine::Rect r, float u0, float v0, float u1, float v1, float l0x,
-              float l0y, float l1x, float l1y);
+    void quad(const engine::UiDrawItem& item, engine::Rect r, float u0, float v0, float u1, float v1,
+              float l0x, float l0y, float l1x, float l1y);
     void flush();
     void drawImage(const engine::UiDrawItem& item, const engine::Image& img, GlTextureCache& textures);
     uint32_t drawText(const engine::UiDrawItem& item, const engine::Text& text);
@@ -51,6 +54,18 @@ private:
     FontLibrary fonts_;
     GlyphAtlas atlas_;
     std::map<int, std::shared_ptr<engine::Texture>> shapes_;
+    // The last layout of each label, reused while nothing about it changes.
+    struct CachedLayout {
+        std::string text;
+        int px = 0;
+        bool bold = false, wrap = false;
+        engine::TextAnchor anchor{};
+        engine::Rect rect;
+        TextLayoutResult layout;
+        uint64_t pass = 0;
+    };
+    std::unordered_map<const engine::Text*, CachedLayout> layouts_;
+    uint64_t pass_ = 0;
 };
 
 } // namespace platform

@@ -14,7 +14,7 @@ struct AtlasGlyph {
 };
 
 class GlyphAtlas {
-public:
+  public:
     static constexpr int kSize = 1024;
     GlyphAtlas() = default;
     GlyphAtlas(const GlyphAtlas&) = delete;
@@ -31,7 +31,7 @@ public:
         return r;
     }
 
-private:
+  private:
     void clear();
     unsigned int tex_ = 0;
     int penX_ = 1, penY_ = 1, rowH_ = 0;

@@ -78,7 +78,8 @@ TextLayoutResult TextLayout::layout(FontLibrary& fonts, std::string_view utf8, i
     size_t start = 0;
     while (start <= text.size()) {
         size_t nl = text.find(U'\n', start);
-        std::u32string para = text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
+        std::u32string para =
+            text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
         if (!para.empty() && para.back() == U'\r') para.pop_back();
         if (!wrap || rect.width <= 0) {
             lines.push_back(para);
@@ -88,10 +89,12 @@ TextLayoutResult TextLayout::layout(FontLibrary& fonts, std::string_view utf8, i
             size_t i = 0;
             while (i < para.size()) {
                 size_t j = i;
-                while (j < para.size() && para[j] != U' ') ++j;
+                while (j < para.size() && para[j] != U' ')
+                    ++j;
                 std::u32string word = para.substr(i, j - i);
                 float w = 0;
-                for (char32_t c : word) w += advanceOf(c);
+                for (char32_t c : word)
+                    w += advanceOf(c);
                 float space = cur.empty() ? 0.0f : advanceOf(U' ');
                 if (!cur.empty() && curW + space + w > rect.width) {
                     lines.push_back(cur);
@@ -114,7 +117,8 @@ TextLayoutResult TextLayout::layout(FontLibrary& fonts, std::string_view utf8, i
     float lineH = m.lineHeight > 0 ? m.lineHeight : float(px) * 1.2f;
     float blockH = lineH * float(lines.size());
     int row = int(anchor) / 3, col = int(anchor) % 3;
-    // First baseline: upper anchors start at the top, middle ones centre the block, lower ones end at the bottom.
+    // First baseline: upper anchors start at the top, middle ones centre the block, lower ones end at the
+    // bottom.
     float top = row == 0 ? rect.yMax() : row == 1 ? rect.y + (rect.height + blockH) * 0.5f : rect.y + blockH;
     float baseline = top - m.ascender - (lineH - (m.ascender - m.descender)) * 0.5f;
     res.lines = int(lines.size());

@@ -28,15 +28,15 @@ struct TextLayoutResult {
 };
 
 class TextLayout {
-public:
+  public:
     static std::u32string decodeUtf8(std::string_view s);
     // Logical to visual order for one line, with Arabic presentation forms; zero-width
     // fillers that shaping leaves behind are dropped.
     static std::u32string visualOrder(const std::u32string& line);
     static bool hasRightToLeft(const std::u32string& s);
 
-    static TextLayoutResult layout(FontLibrary& fonts, std::string_view utf8, int pixelSize, bool bold, bool wrap,
-                                   engine::TextAnchor anchor, const engine::Rect& rect);
+    static TextLayoutResult layout(FontLibrary& fonts, std::string_view utf8, int pixelSize, bool bold,
+                                   bool wrap, engine::TextAnchor anchor, const engine::Rect& rect);
 };
 
 } // namespace platform

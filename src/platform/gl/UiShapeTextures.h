@@ -13,7 +13,7 @@ struct Texture;
 namespace platform {
 
 class UiShapeTextures {
-public:
+  public:
     static constexpr int kSize = 128;
     // Null for Rect and RoundedRect.
     static std::shared_ptr<engine::Texture> make(engine::ImageShape shape);

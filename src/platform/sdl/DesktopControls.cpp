@@ -21,19 +21,28 @@ float keys(KeyCode negA, KeyCode negB, KeyCode posA, KeyCode posB) {
     if (Input::getKey(negA) || Input::getKey(negB)) v -= 1;
     return v;
 }
-float clamp1(float v) { return std::clamp(v, -1.0f, 1.0f); }
+float clamp1(float v) {
+    return std::clamp(v, -1.0f, 1.0f);
+}
 } // namespace
 
 ControlValues DesktopControls::sample(const GamepadState& pad) {
     ControlValues c;
     float dpadX = (pad.dpadRight ? 1.0f : 0.0f) - (pad.dpadLeft ? 1.0f : 0.0f);
     float dpadY = (pad.dpadUp ? 1.0f : 0.0f) - (pad.dpadDown ? 1.0f : 0.0f);
-    c.roll = clamp1(keys(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D) + pad.leftX + dpadX);
+    c.roll =
+        clamp1(keys(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D) + pad.leftX + dpadX);
     c.pitch = clamp1(keys(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W) + pad.leftY + dpadY);
-    c.yaw = clamp1(keys(KeyCode::Q, KeyCode::None, KeyCode::E, KeyCode::None) + (pad.rightShoulder ? 1.0f : 0.0f) -
-                   (pad.leftShoulder ? 1.0f : 0.0f));
-    float up = (Input::getKey(KeyCode::LeftShift) || Input::getKey(KeyCode::RightShift) || Input::getKey(KeyCode::R)) ? 1.0f : 0.0f;
-    float down = (Input::getKey(KeyCode::LeftControl) || Input::getKey(KeyCode::RightControl) || Input::getKey(KeyCode::F)) ? 1.0f : 0.0f;
+    c.yaw = clamp1(keys(KeyCode::Q, KeyCode::None, KeyCode::E, KeyCode::None) +
+                   (pad.rightShoulder ? 1.0f : 0.0f) - (pad.leftShoulder ? 1.0f : 0.0f));
+    float up =
+        (Input::getKey(KeyCode::LeftShift) || Input::getKey(KeyCode::RightShift) || Input::getKey(KeyCode::R))
+            ? 1.0f
+            : 0.0f;
+    float down = (Input::getKey(KeyCode::LeftControl) || Input::getKey(KeyCode::RightControl) ||
+                  Input::getKey(KeyCode::F))
+                     ? 1.0f
+                     : 0.0f;
     c.throttle = clamp1(up - down + pad.rightTrigger - pad.leftTrigger);
     c.airBrake = Input::getKey(KeyCode::Space) || pad.b;
     return c;
@@ -59,7 +68,8 @@ void DesktopControls::calibrate(const GamepadState& pad) {
     neutral_ = tiltInput(pad);
     engine::Vector2 t = tiltInput(pad) - neutral_;
     Input::setAcceleration(gravityFor(t.x * kFullTilt, kNeutralPitch + t.y * kFullTilt));
-    for (engine::TiltInput* tilt : engine::GameObject::findObjectsOfType<engine::TiltInput>()) tilt->calibrate();
+    for (engine::TiltInput* tilt : engine::GameObject::findObjectsOfType<engine::TiltInput>())
+        tilt->calibrate();
 }
 
 void DesktopControls::update(const GamepadState& pad, bool sensor) {

@@ -24,7 +24,7 @@ struct ControlValues {
 };
 
 class DesktopControls {
-public:
+  public:
     static constexpr float kNeutralPitch = 45.0f; // degrees: how a phone is held (TiltInput's neutral)
     static constexpr float kFullTilt = 30.0f;     // degrees of lean for a full stick
 
@@ -43,7 +43,7 @@ public:
     engine::Vector2 tiltNeutral() const { return neutral_; }
     void calibrate(const GamepadState& pad);
 
-private:
+  private:
     engine::AxisFeed rollOnScreen_, pitchOnScreen_, rollVirtual_, pitchVirtual_, yaw_, throttle_;
     engine::ButtonFeed brake_;
     engine::Vector2 neutral_;

@@ -12,7 +12,8 @@ namespace platform {
 using engine::Log;
 
 void GamepadSet::openAll() {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) added(i);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        added(i);
 }
 
 void GamepadSet::added(int deviceIndex) {
@@ -42,7 +43,8 @@ void GamepadSet::removed(int instanceId) {
 }
 
 void GamepadSet::closeAll() {
-    for (SDL_GameController* p : pads_) SDL_GameControllerClose(p);
+    for (SDL_GameController* p : pads_)
+        SDL_GameControllerClose(p);
     pads_.clear();
 }
 
@@ -64,7 +66,9 @@ GamepadState GamepadSet::state() const {
     auto axis = [](SDL_GameController* p, SDL_GameControllerAxis a) {
         return std::max(-1.0f, float(SDL_GameControllerGetAxis(p, a)) / 32767.0f);
     };
-    auto btn = [](SDL_GameController* p, SDL_GameControllerButton b) { return SDL_GameControllerGetButton(p, b) != 0; };
+    auto btn = [](SDL_GameController* p, SDL_GameControllerButton b) {
+        return SDL_GameControllerGetButton(p, b) != 0;
+    };
     for (SDL_GameController* p : pads_) {
         // SDL's stick y grows downwards; ours grows up.
         float lx = axis(p, SDL_CONTROLLER_AXIS_LEFTX), ly = -axis(p, SDL_CONTROLLER_AXIS_LEFTY);

@@ -8,8 +8,8 @@ struct _SDL_GameController;
 namespace platform {
 
 struct GamepadState {
-    float leftX = 0, leftY = 0;   // -1..1, y up
-    float rightX = 0, rightY = 0; // -1..1, y up
+    float leftX = 0, leftY = 0;              // -1..1, y up
+    float rightX = 0, rightY = 0;            // -1..1, y up
     float leftTrigger = 0, rightTrigger = 0; // 0..1
     bool a = false, b = false, x = false, y = false;
     bool leftShoulder = false, rightShoulder = false;
@@ -18,7 +18,7 @@ struct GamepadState {
 };
 
 class GamepadSet {
-public:
+  public:
     static constexpr float kDeadZone = 0.15f;
 
     GamepadSet() = default;
@@ -42,7 +42,7 @@ public:
     // clamped to [-1, 1].
     static void applyDeadZone(float& x, float& y, float deadZone = kDeadZone);
 
-private:
+  private:
     std::vector<_SDL_GameController*> pads_;
 };
 

@@ -52,7 +52,8 @@ bool connectWithTimeout(const addrinfo* ai, int timeoutMs) {
 }
 } // namespace
 
-NetworkProbe::NetworkProbe(std::string host, int port, int period, int timeoutMs) : shared_(std::make_shared<Shared>()) {
+NetworkProbe::NetworkProbe(std::string host, int port, int period, int timeoutMs)
+    : shared_(std::make_shared<Shared>()) {
     shared_->host = std::move(host);
     shared_->port = port;
     shared_->period = period;
@@ -60,7 +61,9 @@ NetworkProbe::NetworkProbe(std::string host, int port, int period, int timeoutMs
     if (const char* h = std::getenv("SKYHOP_NET_PROBE_HOST"); h && *h) shared_->host = h;
 }
 
-NetworkProbe::~NetworkProbe() { stop(); }
+NetworkProbe::~NetworkProbe() {
+    stop();
+}
 
 NetworkReachability NetworkProbe::check(const std::string& host, int port, int timeoutMs) {
     if (!hasNetworkInterface()) return NetworkReachability::NotReachable;
@@ -69,9 +72,11 @@ NetworkReachability NetworkProbe::check(const std::string& host, int port, int t
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* res = nullptr;
     std::string service = std::to_string(port);
-    if (getaddrinfo(host.c_str(), service.c_str(), &hints, &res) != 0 || !res) return NetworkReachability::NotReachable;
+    if (getaddrinfo(host.c_str(), service.c_str(), &hints, &res) != 0 || !res)
+        return NetworkReachability::NotReachable;
     bool ok = false;
-    for (addrinfo* a = res; a && !ok; a = a->ai_next) ok = connectWithTimeout(a, timeoutMs);
+    for (addrinfo* a = res; a && !ok; a = a->ai_next)
+        ok = connectWithTimeout(a, timeoutMs);
     freeaddrinfo(res);
     // A desktop reaches the internet through its local network.
     return ok ? NetworkReachability::ViaLocalArea : NetworkReachability::NotReachable;

@@ -13,7 +13,7 @@
 namespace platform {
 
 class NetworkProbe {
-public:
+  public:
     // host:port to try (SKYHOP_NET_PROBE_HOST overrides the host); period between checks.
     explicit NetworkProbe(std::string host = "example.com", int port = 443, int periodSeconds = 15,
                           int timeoutMs = 2500);
@@ -30,7 +30,7 @@ public:
     // One check, blocking up to the timeout (the thread's body; tests call it directly).
     static engine::NetworkReachability check(const std::string& host, int port, int timeoutMs);
 
-private:
+  private:
     // Owned jointly with the thread, which may still sit in a lookup after the probe is gone.
     struct Shared {
         std::string host;

@@ -10,7 +10,7 @@ class AudioMixer;
 namespace platform {
 
 class SdlAudioOutput {
-public:
+  public:
     SdlAudioOutput() = default;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -24,7 +24,7 @@ public:
     int sampleRate() const { return rate_; }
     int channels() const { return channels_; }
 
-private:
+  private:
     static void callback(void* user, uint8_t* stream, int bytes);
     engine::AudioMixer* mixer_ = nullptr;
     uint32_t device_ = 0;

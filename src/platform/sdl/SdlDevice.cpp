@@ -19,9 +19,13 @@ SdlDevice::SdlDevice(SdlWindow* window, GamepadSet* pads, bool probeNetwork) : w
     if (probeNetwork) probe_.start();
 }
 
-SdlDevice::~SdlDevice() { probe_.stop(); }
+SdlDevice::~SdlDevice() {
+    probe_.stop();
+}
 
-int SdlDevice::systemMemorySize() const { return SDL_GetSystemRAM(); }
+int SdlDevice::systemMemorySize() const {
+    return SDL_GetSystemRAM();
+}
 
 std::string SdlDevice::localeFromEnvironment() {
     for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -83,7 +87,9 @@ std::vector<engine::Resolution> SdlDevice::displayModes() const {
     return out;
 }
 
-bool SdlDevice::fullScreen() const { return window_ && window_->fullScreen(); }
+bool SdlDevice::fullScreen() const {
+    return window_ && window_->fullScreen();
+}
 
 void SdlDevice::applyResolution(int width, int height, bool fs) {
     if (!window_) return;
@@ -109,7 +115,8 @@ void SdlDevice::applyVibrate() {
 bool SdlDevice::safeWebAddress(const std::string& url) {
     if (url.size() < 9 || url.size() > 2048) return false;
     std::string scheme = url.substr(0, 8);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     if (scheme != "https://") return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '`' || c == '\\') return false;

@@ -15,7 +15,7 @@ class SdlWindow;
 class GamepadSet;
 
 class SdlDevice : public engine::Device {
-public:
+  public:
     // Either pointer may be null (no window: sizes read 0; no pads: vibration does nothing).
     SdlDevice(SdlWindow* window, GamepadSet* pads, bool probeNetwork = true);
     ~SdlDevice() override;
@@ -41,7 +41,7 @@ public:
     static bool safeWebAddress(const std::string& url);
     int vibrations() const { return vibrations_; }
 
-protected:
+  protected:
     void applyResolution(int width, int height, bool fullScreen) override;
     void applyFullScreen(bool fullScreen) override;
     void applyTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
@@ -51,7 +51,7 @@ protected:
     void applySleepTimeout(int timeout) override;
     void applyQuit() override;
 
-private:
+  private:
     SdlWindow* window_;
     GamepadSet* pads_;
     NetworkProbe probe_;

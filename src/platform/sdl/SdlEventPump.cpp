@@ -15,7 +15,8 @@ using engine::Input;
 
 void SdlEventPump::pump() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    while (SDL_PollEvent(&e))
+        handle(e);
 }
 
 void SdlEventPump::syncScreenSize() {
@@ -50,7 +51,9 @@ int SdlEventPump::fingerSlot(int64_t id, bool create) {
 
 void SdlEventPump::handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT: rt_.requestQuit(); break;
+    case SDL_QUIT:
+        rt_.requestQuit();
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const bool down = e.type == SDL_KEYDOWN;
@@ -78,12 +81,16 @@ void SdlEventPump::handle(const SDL_Event& e) {
         float x, y;
         toPixels(float(e.button.x), float(e.button.y), x, y);
         Input::setMousePosition({x, y});
-        int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-              : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+        int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                       : -1;
         if (b >= 0) Input::setMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
         break;
     }
-    case SDL_MOUSEWHEEL: Input::addMouseScroll({e.wheel.preciseX, e.wheel.preciseY}); break;
+    case SDL_MOUSEWHEEL:
+        Input::addMouseScroll({e.wheel.preciseX, e.wheel.preciseY});
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -104,8 +111,12 @@ void SdlEventPump::handle(const SDL_Event& e) {
         }
         break;
     }
-    case SDL_CONTROLLERDEVICEADDED: pads_.added(e.cdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: pads_.removed(e.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEADDED:
+        pads_.added(e.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        pads_.removed(e.cdevice.which);
+        break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -128,13 +139,21 @@ void SdlEventPump::handle(const SDL_Event& e) {
             syncScreenSize();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: syncScreenSize(); break;
-        default: break;
+        case SDL_WINDOWEVENT_RESIZED:
+            syncScreenSize();
+            break;
+        default:
+            break;
         }
         break;
-    case SDL_APP_WILLENTERBACKGROUND: setPaused(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
-    default: break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        setPaused(true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        setPaused(false);
+        break;
+    default:
+        break;
     }
 }
 

@@ -17,8 +17,9 @@ class GamepadSet;
 class SdlWindow;
 
 class SdlEventPump {
-public:
-    SdlEventPump(engine::Runtime& rt, SdlWindow& window, GamepadSet& pads) : rt_(rt), window_(window), pads_(pads) {}
+  public:
+    SdlEventPump(engine::Runtime& rt, SdlWindow& window, GamepadSet& pads)
+        : rt_(rt), window_(window), pads_(pads) {}
 
     // Handles every waiting event.
     void pump();
@@ -28,7 +29,7 @@ public:
     // Tells Input the drawable size (also on every resize).
     void syncScreenSize();
 
-private:
+  private:
     void setPaused(bool p);
     int fingerSlot(int64_t fingerId, bool create);
     // Window coordinates (top-left origin, points) to drawable pixels with the origin bottom-left.

@@ -9,7 +9,8 @@ std::string sdlUserDataDir() {
     if (!p) return {};
     std::string s(p);
     SDL_free(p);
-    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
     return s;
 }
 

@@ -28,12 +28,21 @@ void SdlTiltSensor::update() {
     if (SDL_SensorGetData(sensor_, v, 3) != 0) return;
     // SDL reports the reaction to gravity (away from the earth) in the device's portrait frame;
     // we want gravity itself in the frame of the screen as shown.
-    float x = -v[0] / SDL_STANDARD_GRAVITY, y = -v[1] / SDL_STANDARD_GRAVITY, z = -v[2] / SDL_STANDARD_GRAVITY;
+    float x = -v[0] / SDL_STANDARD_GRAVITY, y = -v[1] / SDL_STANDARD_GRAVITY,
+          z = -v[2] / SDL_STANDARD_GRAVITY;
     switch (SDL_GetDisplayOrientation(0)) {
-    case SDL_ORIENTATION_LANDSCAPE: engine::Input::setAcceleration({-y, x, z}); break;
-    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: engine::Input::setAcceleration({y, -x, z}); break;
-    case SDL_ORIENTATION_PORTRAIT_FLIPPED: engine::Input::setAcceleration({-x, -y, z}); break;
-    default: engine::Input::setAcceleration({x, y, z}); break;
+    case SDL_ORIENTATION_LANDSCAPE:
+        engine::Input::setAcceleration({-y, x, z});
+        break;
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+        engine::Input::setAcceleration({y, -x, z});
+        break;
+    case SDL_ORIENTATION_PORTRAIT_FLIPPED:
+        engine::Input::setAcceleration({-x, -y, z});
+        break;
+    default:
+        engine::Input::setAcceleration({x, y, z});
+        break;
     }
 }
 

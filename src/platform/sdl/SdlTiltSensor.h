@@ -6,7 +6,7 @@ struct _SDL_Sensor;
 namespace platform {
 
 class SdlTiltSensor {
-public:
+  public:
     SdlTiltSensor() = default;
     SdlTiltSensor(const SdlTiltSensor&) = delete;
     SdlTiltSensor& operator=(const SdlTiltSensor&) = delete;
@@ -19,7 +19,7 @@ public:
     // Reads it and feeds Input; nothing without a sensor.
     void update();
 
-private:
+  private:
     _SDL_Sensor* sensor_ = nullptr;
 };
 

@@ -9,7 +9,9 @@ namespace platform {
 
 using engine::Log;
 
-SdlWindow::~SdlWindow() { close(); }
+SdlWindow::~SdlWindow() {
+    close();
+}
 
 bool SdlWindow::open(const WindowOptions& o) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -26,7 +28,8 @@ bool SdlWindow::open(const WindowOptions& o) {
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         Log::error(Log::cat("window: could not open a window (video driver ",
-                            SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none", "): ", SDL_GetError()));
+                            SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none",
+                            "): ", SDL_GetError()));
         return false;
     }
     context_ = SDL_GL_CreateContext(window_);
@@ -47,7 +50,8 @@ bool SdlWindow::open(const WindowOptions& o) {
     glVersion_ = ver ? ver : "?";
     glRenderer_ = ren ? ren : "?";
     setSwapInterval(o.vsync ? 1 : 0);
-    Log::info(Log::cat("window: ", SDL_GetCurrentVideoDriver(), ", OpenGL ", glVersion_, " on ", glRenderer_));
+    Log::info(
+        Log::cat("window: ", SDL_GetCurrentVideoDriver(), ", OpenGL ", glVersion_, " on ", glRenderer_));
     return true;
 }
 
@@ -73,7 +77,8 @@ void SdlWindow::setSize(int w, int h) {
 }
 
 bool SdlWindow::fullScreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return window_ &&
+           (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void SdlWindow::setFullScreen(bool on) {

@@ -16,7 +16,7 @@ struct WindowOptions {
 };
 
 class SdlWindow {
-public:
+  public:
     SdlWindow() = default;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -42,7 +42,7 @@ public:
     const std::string& glVersion() const { return glVersion_; }
     const std::string& glRenderer() const { return glRenderer_; }
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     int swapInterval_ = 0;

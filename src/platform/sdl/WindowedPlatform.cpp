@@ -33,7 +33,9 @@ struct WindowedPlatform::Parts {
 WindowedPlatform::WindowedPlatform(WindowedOptions o)
     : opt_(std::move(o)), pads_(std::make_unique<GamepadSet>()), parts_(std::make_unique<Parts>()) {}
 
-WindowedPlatform::~WindowedPlatform() { close(); }
+WindowedPlatform::~WindowedPlatform() {
+    close();
+}
 
 const char* WindowedPlatform::videoDriver() const {
     const char* d = SDL_GetCurrentVideoDriver();
@@ -120,52 +122,61 @@ Picture WindowedPlatform::capture() {
     return GlScreenshot::capture(w, h);
 }
 
-void WindowedPlatform::present() { window_.swap(); }
+void WindowedPlatform::present() {
+    window_.swap();
+}
 
 long long WindowedPlatform::run() {
     if (!rt_) return 0;
     const double freq = double(SDL_GetPerformanceFrequency());
-    Uint64 start = SDL_GetPerformanceCounter(), last = start;
+    auto now = [&] { return double(SDL_GetPerformanceCounter()) / freq; };
+    const double start = now();
+    double last = start, deadline = start;
     long long frames = 0;
     double dt = 1.0 / 60.0;
     while (!rt_->quitRequested() && (opt_.frames < 0 || frames < opt_.frames)) {
         step(dt);
         ++frames;
-        const bool last_frame = opt_.frames >= 0 && frames >= opt_.frames;
-        if (last_frame && !opt_.screenshotPath.empty())
+        const bool lastFrame = opt_.frames >= 0 && frames >= opt_.frames;
+        if (lastFrame && !opt_.screenshotPath.empty())
             screenshotWritten_ = GlScreenshot::writePng(opt_.screenshotPath, capture());
         present();
         if (parts_->events->minimised()) SDL_Delay(50);
-        // Real-time pacing: the device's target rate, or 60 when the platform's own pace is asked for
-        // (vsync may already hold us there; sleeping past it costs nothing).
+        // Real-time pacing to the device's target rate (60 when the platform's own pace is
+        // asked for; vsync may already hold us there). The deadline runs on its own clock, so
+        // a sleep that overran is made up by the next frame instead of lowering the rate.
         if (!opt_.uncapped) {
             int target = engine::Device::current().targetFrameRate();
             double period = 1.0 / double(target > 0 ? target : 60);
-            double elapsed = double(SDL_GetPerformanceCounter() - last) / freq;
-            if (elapsed < period) {
-                double wait = period - elapsed;
-                if (wait > 0.002) SDL_Delay(Uint32((wait - 0.001) * 1000.0));
-                while (double(SDL_GetPerformanceCounter() - last) / freq < period) SDL_Delay(0);
-            }
+            deadline += period;
+            double t = now();
+            if (t > deadline + period) deadline = t; // far behind: start again from now
+            else if (deadline - t > 0.002) SDL_Delay(Uint32((deadline - t - 0.001) * 1000.0));
         }
-        Uint64 now = SDL_GetPerformanceCounter();
-        dt = double(now - last) / freq;
-        last = now;
+        double t = now();
+        dt = t - last;
+        last = t;
     }
-    double total = double(SDL_GetPerformanceCounter() - start) / freq;
+    double total = now() - start;
     fps_ = total > 0 ? double(frames) / total : 0;
     return frames;
 }
 
-int WindowedPlatform::runProgram(engine::Runtime& rt, const WindowedOptions& o) {
-    WindowedPlatform win(o);
-    if (!win.open(rt)) {
+std::unique_ptr<WindowedPlatform> WindowedPlatform::openProgram(engine::Runtime& rt, const WindowedOptions& o) {
+    auto win = std::make_unique<WindowedPlatform>(o);
+    if (!win->open(rt)) {
         Log::error("skyhop: no window could be opened (is there a display?); try --headless");
-        return 1;
+        return nullptr;
     }
-    win.run();
-    const bool shotOk = o.screenshotPath.empty() || win.screenshotWritten_;
-    win.close();
+    return win;
+}
+
+int WindowedPlatform::runProgram() {
+    long long frames = run();
+    Log::info(Log::cat("window: ", frames, " frames at ", int(fps_ + 0.5), " fps; last frame ", stats().triangles,
+                       " triangles in ", stats().drawCalls, " draws"));
+    const bool shotOk = opt_.screenshotPath.empty() || screenshotWritten_;
+    close();
     return shotOk ? 0 : 1;
 }
 

@@ -29,7 +29,7 @@ struct WindowedOptions {
 };
 
 class WindowedPlatform {
-public:
+  public:
     explicit WindowedPlatform(WindowedOptions o = {});
     ~WindowedPlatform();
     WindowedPlatform(const WindowedPlatform&) = delete;
@@ -40,9 +40,11 @@ public:
     bool open(engine::Runtime& rt);
     // Frames until quit or the frame count; returns the number run.
     long long run();
-    // The program's windowed branch: open, run, report; the exit status (1 when no window
-    // could be made or the screenshot could not be written).
-    static int runProgram(engine::Runtime& rt, const WindowedOptions& o);
+    // The program's windowed branch in two halves: open before the first scene loads (null,
+    // logged, when no window can be made), then run and report; the exit status (1 when the
+    // screenshot could not be written).
+    static std::unique_ptr<WindowedPlatform> openProgram(engine::Runtime& rt, const WindowedOptions& o);
+    int runProgram();
     // One frame drawn into the back buffer: events, controls, runtime frame.
     void step(double dt);
     Picture capture();
@@ -58,7 +60,7 @@ public:
     double framesPerSecond() const { return fps_; }
     const char* videoDriver() const;
 
-private:
+  private:
     struct Parts;
     WindowedOptions opt_;
     engine::Runtime* rt_ = nullptr;

@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     Camera& camera(const char* name, const char* tag, float depth) {
         auto& go = GameObject::create(name);
         if (tag) go.setTag(tag);

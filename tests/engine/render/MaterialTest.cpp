@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 class MaterialTest : public ::testing::Test {
-protected:
+  protected:
     Runtime runtime;
 };
 
@@ -67,7 +67,8 @@ TEST_F(MaterialTest, UnknownSlotsReadEmptyAndClearing) {
 }
 
 TEST_F(MaterialTest, SkyKindsDiffer) {
-    auto day = Material::sky(SkyKind::Day), storm = Material::sky(SkyKind::Storm), night = Material::sky(SkyKind::Night);
+    auto day = Material::sky(SkyKind::Day), storm = Material::sky(SkyKind::Storm),
+         night = Material::sky(SkyKind::Night);
     auto lum = [](Color c) { return c.r * 0.3f + c.g * 0.59f + c.b * 0.11f; };
     EXPECT_EQ(storm->skyKind(), SkyKind::Storm);
     EXPECT_LT(lum(storm->getColor("_SkyTop")), lum(day->getColor("_SkyTop")));
@@ -101,7 +102,8 @@ TEST(TextureTest, DecalsAreOpaqueInsideAndClearOutside) {
                          DecalShape::Checker, DecalShape::Triangle}) {
         auto t = TextureGenerator::decal(s, 64, Color::red());
         int opaque = 0;
-        for (int i = 3; i < int(t->rgba.size()); i += 4) opaque += t->rgba[size_t(i)] == 255;
+        for (int i = 3; i < int(t->rgba.size()); i += 4)
+            opaque += t->rgba[size_t(i)] == 255;
         EXPECT_GT(opaque, 64 * 64 / 12) << int(s);
         EXPECT_LT(opaque, 64 * 64 * 9 / 10) << int(s);
         EXPECT_EQ(t->getPixel(0, 0).a, 0.0f) << "corner stays clear for shape " << int(s);

@@ -15,7 +15,8 @@ void expectOutwardWinding(const Mesh& m, const char* what) {
     Vector3 centre = m.bounds().center;
     int inward = 0;
     for (size_t i = 0; i < m.indices.size(); i += 3) {
-        Vector3 a = m.vertices[m.indices[i]], b = m.vertices[m.indices[i + 1]], c = m.vertices[m.indices[i + 2]];
+        Vector3 a = m.vertices[m.indices[i]], b = m.vertices[m.indices[i + 1]],
+                c = m.vertices[m.indices[i + 2]];
         Vector3 n = Vector3::cross(b - a, c - a);
         if (n.sqrMagnitude() < 1e-10f) continue;
         if (Vector3::dot(n, (a + b + c) / 3.0f - centre) < 0) ++inward;
@@ -42,7 +43,8 @@ TEST(MeshTest, GeneratorsAreValidAndFaceOutwards) {
         EXPECT_EQ(c.mesh->normals.size(), c.mesh->vertices.size()) << c.name;
         EXPECT_EQ(c.mesh->uv.size(), c.mesh->vertices.size()) << c.name;
         Vector3 s = c.mesh->bounds().size();
-        for (int k = 0; k < 3; ++k) EXPECT_NEAR(s[k], c.size[k], 0.15f) << c.name << " axis " << k;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(s[k], c.size[k], 0.15f) << c.name << " axis " << k;
         expectOutwardWinding(*c.mesh, c.name);
     }
 }
@@ -53,7 +55,8 @@ TEST(MeshTest, TorusFacesAwayFromTheTube) {
     EXPECT_NEAR(t->bounds().size().x, 11.0f, 0.05f);
     EXPECT_NEAR(t->bounds().size().z, 1.0f, 0.15f) << "the ring's hole faces +z";
     for (size_t i = 0; i < t->indices.size(); i += 3) {
-        Vector3 a = t->vertices[t->indices[i]], b = t->vertices[t->indices[i + 1]], c = t->vertices[t->indices[i + 2]];
+        Vector3 a = t->vertices[t->indices[i]], b = t->vertices[t->indices[i + 1]],
+                c = t->vertices[t->indices[i + 2]];
         Vector3 mid = (a + b + c) / 3.0f;
         Vector3 ring = Vector3{mid.x, mid.y, 0}.normalized() * 5.0f;
         ASSERT_GT(Vector3::dot(Vector3::cross(b - a, c - a), mid - ring), 0) << "triangle " << i / 3;

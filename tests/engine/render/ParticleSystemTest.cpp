@@ -13,7 +13,7 @@ namespace {
 constexpr double kFrame = 1.0 / 50.0;
 
 class ParticleSystemTest : public ::testing::Test {
-protected:
+  protected:
     ParticleSystem& make(float rate, float lifetime, bool loop = true, float duration = 5.0f,
                          bool playOnAwake = true) {
         auto& go = GameObject::create("Emitter");

@@ -95,13 +95,13 @@ TEST_F(ContactsTriggers, HintVolumesStillScheduleTheirHideWithoutAManager) {
 
 TEST_F(ContactsTriggers, LandingChoiceVolumePausesTheCareerLevelAndGoes) {
     AudioListener::setPause(false);
-    GameObject& v = enter("collidewithanim");
-    Ref<GameObject> volume = &v;
+    enter("collidewithanim");
     EXPECT_TRUE(ctrl->Buttonimage->activeSelf());
     EXPECT_FALSE(mgr->NormanlCanvas->activeSelf());
     EXPECT_TRUE(AudioListener::pause());
     EXPECT_TRUE(mgr->IsAlreadyPaused);
-    EXPECT_FALSE(volume); // destroyed at the end of that frame
+    // destroyed at the end of that frame
+    EXPECT_EQ(GameObject::findWithTag("collidewithanim"), nullptr);
 }
 
 TEST_F(ContactsTriggers, WithoutACareerManagerTheCareerOnlyVolumesPauseAndCompleteNothing) {

@@ -1,0 +1,44 @@
+// Simulated seconds per wall second of a whole headless autopilot run of career level 1 (scene
+// build, landscape load, take-off, circuit, landing). Goal: at least 1000 on one core.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "content/autopilot/HeadlessAutopilotRun.h"
+#include "content/career/CareerScene.h"
+#include "content/landscape/LandscapeScenes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/Prefs.h"
+
+namespace {
+
+void BM_CareerLevel1Autopilot(benchmark::State& state) {
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    double simulated = 0.0, wall = 0.0;
+    bool completed = true;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        engine::Runtime rt;
+        rt.setPrefs(std::make_unique<engine::MemoryPrefsStore>());
+        content::registerLandscapes(rt.scenes());
+        content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());
+        engine::Prefs::setInt("modedb", 0);
+        engine::Prefs::setInt("WhichLevel", 0);
+        engine::Prefs::setInt("currentplane", 1);
+        rt.scenes().loadScene(content::CareerScene::kSceneNumber);
+        content::AutopilotResult r = content::HeadlessAutopilotRun::run(rt);
+        completed = completed && r.completed;
+        simulated += r.gameSeconds;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["sim_s_per_wall_s"] = wall > 0 ? simulated / wall : 0.0;
+    state.counters["completed"] = completed ? 1 : 0;
+}
+BENCHMARK(BM_CareerLevel1Autopilot)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,112 @@
+// The career table as the game ships it: 25 levels in order, the task levels where the level
+// scene expects them, and routes a pilot can actually fly (clear of the hills between the
+// markers, a way to finish every level).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "content/landscape/LandscapeLibrary.h"
+#include "content/levels/LevelTableLoader.h"
+#include "content/levels/Placement.h"
+
+using namespace content;
+
+namespace {
+
+const LevelTable& table() {
+    static LevelTableResult r = loadLevelTable(std::string(SKYHOP_SOURCE_DIR) + "/data/career.json");
+    if (!r.ok()) ADD_FAILURE() << r.error.text();
+    return *r.table;
+}
+
+bool flownThrough(const ZoneEntry& z) { return z.kind == "checkpoint" || z.kind == "completelvl"; }
+
+bool finishes(const LevelEntry& l) {
+    if (l.flags.FireFightee || l.flags.Goods) return true;
+    if (l.flags.landinglvl || l.flags.SpotLanding) return true;
+    for (const ZoneEntry& z : l.zones)
+        if (z.kind == "completelvl" || z.kind == "collidewithanim") return true;
+    return false;
+}
+
+// Lowest clearance over the terrain on the straight line from a to b.
+float clearance(const LandscapeLayout& L, engine::Vector3 a, engine::Vector3 b) {
+    float worst = 1e9f;
+    for (int i = 0; i <= 40; ++i) {
+        engine::Vector3 p = a + (b - a) * (static_cast<float>(i) / 40.0f);
+        worst = std::min(worst, p.y - L.groundHeight(p.x, p.z));
+    }
+    return worst;
+}
+
+} // namespace
+
+TEST(CareerLevelTable, TwentyFiveLevelsWithTheTaskLevelsInPlace) {
+    const LevelTable& t = table();
+    ASSERT_EQ(t.levels.size(), 25u);
+    for (int i = 0; i < 25; ++i) {
+        const LevelEntry* l = t.find(i);
+        ASSERT_NE(l, nullptr) << "level " << i;
+        EXPECT_EQ(l->name, "Level" + std::to_string(i + 1));
+        EXPECT_NE(LandscapeLibrary::layout(l->landscape), nullptr) << l->landscape;
+        EXPECT_TRUE(finishes(*l)) << "level " << i << " has no way to finish";
+    }
+    EXPECT_TRUE(t.find(6)->flags.FireFightee);
+    EXPECT_TRUE(t.find(7)->flags.Goods);
+    // The first level teaches the gear and a runway landing.
+    const LevelEntry& first = *t.find(0);
+    EXPECT_TRUE(first.flags.landinglvl);
+    std::set<std::string> kinds;
+    for (const ZoneEntry& z : first.zones) kinds.insert(z.kind);
+    for (const char* k : {"LN", "ClickGear", "ClickGeardown", "checkpoint", "steady", "lftright", "updowntag"})
+        EXPECT_TRUE(kinds.count(k)) << k;
+}
+
+TEST(CareerLevelTable, RoutesStayClearOfTheGround) {
+    for (const LevelEntry& l : table().levels) {
+        auto layout = LandscapeLibrary::layout(l.landscape);
+        ASSERT_NE(layout, nullptr);
+        const LandscapeLayout& L = *layout;
+        engine::Vector3 from = resolvePlacement(l.spawns.spawnpointplane1, L).position;
+        // The climb-out: the first marker is reached from a point well above the runway's end.
+        if (const Runway* r = L.runway(0)) from = r->end + engine::Vector3{0, 60, 0};
+        for (size_t i = 0; i < l.zones.size(); ++i) {
+            const ZoneEntry& z = l.zones[i];
+            if (!flownThrough(z)) continue;
+            engine::Vector3 to = resolvePlacement(z.at, L).position;
+            float c = clearance(L, from, to);
+            EXPECT_GT(c, 20.0f) << "level " << l.index << " zone " << i << " (" << z.kind << " " << z.name
+                                << ") at " << to.x << " " << to.y << " " << to.z << ": clearance " << c;
+            EXPECT_GT(to.y - L.groundHeight(to.x, to.z), 8.0f) << "level " << l.index << " zone " << i;
+            from = to;
+        }
+    }
+}
+
+// Prints the ground around each landscape's runway, for laying out routes by hand.
+TEST(CareerLevelTable, DISABLED_DumpLandscapes) {
+    for (const char* name : {"coast", "mountains", "city", "desert", "night"}) {
+        auto layout = LandscapeLibrary::layout(name);
+        if (!layout) continue;
+        const LandscapeLayout& L = *layout;
+        const Runway* r = L.runway(0);
+        std::printf("%s runway0 start %.0f %.0f %.0f end %.0f %.0f %.0f heading %.0f spot %.0f %.0f %.0f\n", name,
+                    r->start.x, r->start.y, r->start.z, r->end.x, r->end.y, r->end.z, r->heading(), L.spot.x, L.spot.y,
+                    L.spot.z);
+        for (const auto& [n, a] : L.anchors) std::printf("  anchor %s %.0f %.0f %.0f h%.0f\n", n.c_str(), a.position.x, a.position.y, a.position.z, a.heading);
+        engine::Vector3 dir = r->direction(), right = engine::Vector3::cross(engine::Vector3::up(), dir);
+        std::printf("  ground relative to runway (rows: along -3000..5000 step 500; cols: right -2500..2500 step 500)\n");
+        for (int along = 5000; along >= -3000; along -= 500) {
+            std::printf("  %5d:", along);
+            for (int side = -2500; side <= 2500; side += 500) {
+                engine::Vector3 p = r->start + dir * static_cast<float>(along) + right * static_cast<float>(side);
+                std::printf(" %5.0f", L.groundHeight(p.x, p.z) - r->start.y);
+            }
+            std::printf("\n");
+        }
+    }
+}

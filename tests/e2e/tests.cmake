@@ -1,0 +1,12 @@
+# Whole-program career runs: the autopilot plays every career level headless from a fresh data
+# folder and must complete it; one more run checks what the finished level left in the store.
+foreach(n RANGE 1 25)
+  add_test(NAME e2e_career_level_${n}
+           COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_career_level.sh $<TARGET_FILE:skyhop>
+                   ${CMAKE_BINARY_DIR}/e2e-data/career-${n} ${n})
+  set_tests_properties(e2e_career_level_${n} PROPERTIES TIMEOUT 300 LABELS e2e)
+endforeach()
+add_test(NAME e2e_career_progress
+         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check_career_progress.sh $<TARGET_FILE:skyhop>
+                 ${CMAKE_BINARY_DIR}/e2e-data/career-progress)
+set_tests_properties(e2e_career_progress PROPERTIES TIMEOUT 300 LABELS e2e)

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/gl/FontLibrary.h"
+#include "platform/gl/TextLayout.h"
+
+using platform::FontLibrary;
+using platform::TextLayout;
+
+namespace {
+
+TEST(TextLayoutTest, Utf8DecodingKeepsGoingPastDamage) {
+    EXPECT_EQ(TextLayout::decodeUtf8("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"),
+              (std::u32string{U'a', 0xE9, 0x20AC, 0x1F600}));
+    EXPECT_EQ(TextLayout::decodeUtf8("\xFFok"), (std::u32string{0xFFFD, U'o', U'k'}));
+    EXPECT_EQ(TextLayout::decodeUtf8("x\xE2\x82"), (std::u32string{U'x', 0xFFFD, 0xFFFD})) << "cut short";
+    EXPECT_EQ(TextLayout::decodeUtf8("\xC3("), (std::u32string{0xFFFD, U'('})) << "bad continuation";
+    EXPECT_TRUE(TextLayout::decodeUtf8("").empty());
+}
+
+TEST(TextLayoutTest, RightToLeftLinesComeInVisualOrderWithJoinedLetters) {
+    EXPECT_EQ(TextLayout::visualOrder(U"Level 3"), U"Level 3");
+    std::u32string arabic = TextLayout::decodeUtf8("مرحبا");
+    std::u32string vis = TextLayout::visualOrder(arabic);
+    ASSERT_EQ(vis.size(), arabic.size());
+    // Presentation forms (joined shapes), the logical first letter drawn last (rightmost).
+    for (char32_t c : vis)
+        EXPECT_TRUE(c >= 0xFE70 && c <= 0xFEFF) << std::hex << uint32_t(c);
+    EXPECT_TRUE(vis.back() == 0xFEE3 || vis.back() == 0xFEE1) << "meem, initial or isolated form";
+    // Mixed line, left-to-right base: the Latin stays first, the Arabic run turns round.
+    std::u32string mixed = TextLayout::visualOrder(TextLayout::decodeUtf8("ALT مرحبا"));
+    EXPECT_EQ(mixed.substr(0, 4), U"ALT ");
+    EXPECT_TRUE(TextLayout::hasRightToLeft(arabic));
+    EXPECT_FALSE(TextLayout::hasRightToLeft(U"abc"));
+}
+
+class FontTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { fonts = new FontLibrary(); }
+    static void TearDownTestSuite() { delete fonts; }
+    static FontLibrary* fonts;
+};
+FontLibrary* FontTest::fonts = nullptr;
+
+TEST_F(FontTest, EveryScriptFindsAFace) {
+    ASSERT_TRUE(fonts->ok()) << "a sans-serif face through fontconfig";
+    struct Case {
+        char32_t cp;
+        const char* fileHint;
+    };
+    for (Case c : {Case{U'A', "Sans"}, Case{0x0645, "Arabic"}, Case{0x4F60, "CJK"}, Case{0x0E2A, "Thai"}}) {
+        int f = fonts->faceFor(c.cp, false);
+        ASSERT_GE(f, 0) << std::hex << uint32_t(c.cp);
+        EXPECT_NE(fonts->facePath(f).find(c.fileHint), std::string::npos) << fonts->facePath(f);
+        EXPECT_GT(fonts->advance(f, fonts->glyphIndex(f, c.cp), 32), 4.0f);
+    }
+    EXPECT_EQ(fonts->faceFor(0x10FFFD, false), -1) << "a private-use code point no face has";
+}
+
+TEST_F(FontTest, WrapsAlignsAndStaysInsideTheRectangle) {
+    engine::Rect r{100, 100, 300, 200};
+    auto lay = TextLayout::layout(*fonts, "Fly through every ring before the timer runs out", 24, false, true,
+                                  engine::TextAnchor::UpperRight, r);
+    EXPECT_GE(lay.lines, 2);
+    EXPECT_LE(lay.width, r.width + 1);
+    float maxRight = 0, top = 0;
+    for (const auto& g : lay.glyphs) {
+        EXPECT_GE(g.x, r.x - 1);
+        top = std::max(top, g.y);
+        maxRight = std::max(maxRight, g.x);
+    }
+    EXPECT_GT(maxRight, r.xMax() - 40) << "right-aligned lines end at the right edge";
+    EXPECT_LT(top, r.yMax()) << "the first baseline sits below the top";
+
+    auto one = TextLayout::layout(*fonts, "A\nB\n\nC", 24, false, false, engine::TextAnchor::MiddleCenter, r);
+    EXPECT_EQ(one.lines, 4) << "line breaks kept, empty line too";
+    EXPECT_EQ(one.glyphs.size(), 3u);
+    auto bold = TextLayout::layout(*fonts, "Bold", 24, true, false, engine::TextAnchor::MiddleLeft, r);
+    EXPECT_EQ(bold.glyphs.size(), 4u);
+    EXPECT_TRUE(
+        TextLayout::layout(*fonts, "x", 0, false, false, engine::TextAnchor::MiddleLeft, r).glyphs.empty());
+}
+
+} // namespace

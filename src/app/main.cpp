@@ -184,8 +184,9 @@ int main(int argc, char** argv) {
     engine::Runtime rt;
     std::string dataDir = opt.dataDir.empty() ? platform::defaultUserDataDir() : opt.dataDir;
 #ifdef SKYHOP_HAVE_WINDOW
-    // The desktop game keeps its progress where SDL says this user's data belongs.
-    if (opt.dataDir.empty() && !opt.headless) {
+    // Progress lives where SDL says this user's data belongs, headless or not, so a bot run
+    // and the windowed game see the same saved game.
+    if (opt.dataDir.empty()) {
         if (std::string sdlDir = platform::sdlUserDataDir(); !sdlDir.empty()) dataDir = sdlDir;
     }
 #endif
@@ -209,7 +210,7 @@ int main(int argc, char** argv) {
         if (plane < 1 || plane > 9) engine::Prefs::setInt("currentplane", 1);
         opt.scene = content::CareerScene::kSceneName;
     }
-    std::string first = opt.scene.empty() ? "empty" : opt.scene;
+    std::string first = opt.scene.empty() ? "mainmenu" : opt.scene;
     if (!rt.scenes().hasScene(first)) {
         std::fprintf(stderr, "skyhop: no scene named %s\n", first.c_str());
         return 2;

@@ -180,7 +180,7 @@ void CareerAutopilot::flyApproach(const Vector3& touchdown, const Vector3& dir) 
     c.throttle = -1.0f;
     c.airBrakes = true;
     steer(c);
-    if (height < 2.5f || (manager::instance && manager::instance->islanded)) phase_ = Phase::Rollout;
+    if (height < 2.5f) phase_ = Phase::Rollout;
 }
 
 void CareerAutopilot::onUpdate() {

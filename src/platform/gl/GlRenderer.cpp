@@ -144,18 +144,15 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
     const GlLighting L = gatherLighting(cam);
 
     const std::shared_ptr<Material>& skybox = RenderSettings::skybox();
+    const bool drawSky = cam.clearFlags() == CameraClearFlags::Skybox && skybox;
     switch (cam.clearFlags()) {
     case CameraClearFlags::Skybox:
-        glClear(GL_DEPTH_BUFFER_BIT);
-        if (skybox) {
-            Matrix4x4 rot = view;
-            rot.at(0, 3) = rot.at(1, 3) = rot.at(2, 3) = 0;
-            d.sky.draw(*skybox, proj, rot, L.directionalDir[0], L.fogMode >= 0, L.fogColor,
-                       float(Time::time()));
+        if (drawSky) {
+            glClear(GL_DEPTH_BUFFER_BIT); // the sky goes in after the opaque objects
         } else {
             Color bg = cam.backgroundColor();
             glClearColor(bg.r, bg.g, bg.b, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
         break;
     case CameraClearFlags::SolidColor: {
@@ -164,11 +161,8 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
     }
-    case CameraClearFlags::Depth:
-        glClear(GL_DEPTH_BUFFER_BIT);
-        break;
-    case CameraClearFlags::Nothing:
-        break;
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Nothing: break;
     }
 
     // Gather what this camera sees.
@@ -218,6 +212,13 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
         d.scene.draw(*it.mesh, it.range.indexStart, it.range.indexCount, it.model, *it.material, d.textures);
         stats_.triangles += it.range.indexCount / 3;
         ++stats_.drawCalls;
+    }
+    if (drawSky) {
+        // Drawn at the far plane behind what is already there, so only pixels the world left
+        // empty pay for the sky's clouds.
+        Matrix4x4 rot = view;
+        rot.at(0, 3) = rot.at(1, 3) = rot.at(2, 3) = 0;
+        d.sky.draw(*skybox, proj, rot, L.directionalDir[0], L.fogMode >= 0, L.fogColor, float(Time::time()));
     }
     d.systems.clear();
     for (ParticleSystem* ps : RenderRegistry::particleSystems())

@@ -111,7 +111,8 @@ void GlSkyPass::draw(const engine::Material& sky, const engine::Matrix4x4& proje
     shader_.set("uTime", time);
     shader_.set("uFog", fog ? 1.0f : 0.0f);
     shader_.set("uKind", int(sky.skyKind()));
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL); // at depth 1: only where nothing was drawn
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

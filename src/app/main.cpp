@@ -13,7 +13,6 @@
 #include "content/flightrange/FlightRange.h"
 #include "content/landscape/LandscapeScenes.h"
 #include "content/showcase/AircraftLineup.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
@@ -192,7 +191,6 @@ int main(int argc, char** argv) {
 #endif
     rt.setPrefs(std::make_unique<engine::SqlitePrefsStore>(dataDir + "/prefs.sqlite"));
 
-    rt.scenes().registerScene(0, "empty", [](engine::Scene&) { engine::GameObject::create("Main Camera"); });
     content::registerLandscapes(rt.scenes());
     content::registerAircraftLineup(rt.scenes());
     content::registerFlightRange(rt.scenes());

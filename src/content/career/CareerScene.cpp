@@ -1,4 +1,5 @@
 #include "content/career/CareerScene.h"
+#include "content/landscape/SkyLighting.h"
 
 #include <memory>
 #include <string>
@@ -231,6 +232,7 @@ void CareerScene::build(const std::string& careerTable) {
     sound("TouchdownSound", "LandingSound", engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
     s.failureBeep = Ref<engine::AudioSource>(&sound("FailureBeep", nullptr, engine::AudioClip::beep(660.0f, 0.6f)));
 
+    GameObject::create("Sky Lighting").addComponent<SkyLighting>();
     GameObject& rain = GameObject::create("Rain");
     auto& drops = rain.addComponent<engine::ParticleSystem>();
     drops.setStartColor({0.7f, 0.75f, 0.9f, 0.6f});

@@ -8,7 +8,6 @@
 #include "content/aircraft/AircraftBuilder.h"
 #include "content/aircraft/AirframeShape.h"
 #include "content/flightrange/RangeFollowCamera.h"
-#include "content/flightrange/RangeKeyboardPilot.h"
 #include "content/landscape/LandscapeLook.h"
 #include "content/landscape/Runway.h"
 #include "content/props/PropRenderer.h"
@@ -239,7 +238,6 @@ GameObject* buildFlightRange() {
     const float size = AirframeShape::of(flying.tuning->airframe).length;
     follow.distance = 8.0f + size * 1.1f;
     follow.height = 2.5f + size * 0.25f;
-    camObj.addComponent<RangeKeyboardPilot>();
     return flying.root;
 }
 

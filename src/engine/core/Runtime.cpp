@@ -41,6 +41,10 @@ Runtime& Runtime::current() {
 
 bool Runtime::exists() { return g_current != nullptr; }
 
+void Runtime::endDeferral() {
+    if (--deferDepth_ == 0 && !inFrame_) scenes_.processPending();
+}
+
 void Runtime::setPrefs(std::unique_ptr<PrefsStore> p) { prefs_ = std::move(p); }
 
 void Runtime::addSubsystem(std::type_index t, std::unique_ptr<Subsystem> s) {

@@ -43,7 +43,11 @@ public:
     SceneManager& scenes() { return scenes_; }
     PrefsStore& prefs() { return *prefs_; }
     void setPrefs(std::unique_ptr<PrefsStore> p);
-    bool inFrame() const { return inFrame_; }
+    // True inside a frame, and while code outside a frame holds a DeferredChanges: scene loads
+    // asked for then wait, so nobody destroys the object whose callback is still running.
+    bool inFrame() const { return inFrame_ || deferDepth_ > 0; }
+    void beginDeferral() { ++deferDepth_; }
+    void endDeferral();
     bool rendering() const { return rendering_; }
     void setRendering(bool r) { rendering_ = r; }
 
@@ -104,6 +108,7 @@ private:
     bool inFrame_ = false;
     bool rendering_ = false;
     bool quitRequested_ = false;
+    int deferDepth_ = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/DeferredChanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -107,4 +108,17 @@ TEST_F(ScenesTest, FindsSkipInactiveObjectsAndFollowPaths) {
     EXPECT_EQ(GameObject::findObjectOfType<Marker>(), nullptr);
     hidden.setActive(true);
     EXPECT_NE(GameObject::findObjectOfType<Marker>(), nullptr);
+}
+
+TEST_F(ScenesTest, ALoadAskedForInsideACallbackOutsideAFrameWaitsForTheCallbackToEnd) {
+    rt.scenes().loadScene(1);
+    bool menuStillThere = false;
+    {
+        DeferredChanges deferred;
+        rt.scenes().loadScene(2);
+        menuStillThere = GameObject::find("MenuRoot") != nullptr;
+    }
+    EXPECT_TRUE(menuStillThere);
+    EXPECT_EQ(GameObject::find("MenuRoot"), nullptr);
+    EXPECT_NE(GameObject::find("LevelRoot"), nullptr);
 }

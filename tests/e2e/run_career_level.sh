@@ -1,9 +1,11 @@
 #!/bin/sh
-# run_career_level.sh SKYHOP DATA_DIR N: the autopilot must complete career level N.
+# run_career_level.sh SKYHOP DATA_DIR N [AIRCRAFT]: the autopilot must complete career level N,
+# flying AIRCRAFT (1..9) when given, else the one a fresh store starts with.
 set -e
-bin=$1; dir=$2; n=$3
+bin=$1; dir=$2; n=$3; aircraft=$4
 rm -rf "$dir"; mkdir -p "$dir"
-out=$("$bin" --headless --autopilot --level "career:$n" --data-dir "$dir" 2>"$dir/stderr.log") || {
+if [ -n "$aircraft" ]; then set -- --set-pref "currentplane=$aircraft"; else set --; fi
+out=$("$bin" --headless --autopilot --level "career:$n" --data-dir "$dir" "$@" 2>"$dir/stderr.log") || {
     echo "$out"; tail -20 "$dir/stderr.log"; exit 1; }
 last=$(printf '%s\n' "$out" | tail -n 1)
 echo "$last"

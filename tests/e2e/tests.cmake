@@ -6,6 +6,16 @@ foreach(n RANGE 1 25)
                    ${CMAKE_BINARY_DIR}/e2e-data/career-${n} ${n})
   set_tests_properties(e2e_career_level_${n} PROPERTIES TIMEOUT 300 LABELS e2e)
 endforeach()
+# Every other aircraft on one level of each ending: a runway landing (1), a finish gate (3), a
+# landing choice (4), the water drop (7) and a spot landing (16).
+foreach(aircraft RANGE 2 9)
+  foreach(n 1 3 4 7 16)
+    add_test(NAME e2e_career_aircraft_${aircraft}_level_${n}
+             COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_career_level.sh $<TARGET_FILE:skyhop>
+                     ${CMAKE_BINARY_DIR}/e2e-data/career-a${aircraft}-${n} ${n} ${aircraft})
+    set_tests_properties(e2e_career_aircraft_${aircraft}_level_${n} PROPERTIES TIMEOUT 300 LABELS e2e)
+  endforeach()
+endforeach()
 add_test(NAME e2e_career_progress
          COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check_career_progress.sh $<TARGET_FILE:skyhop>
                  ${CMAKE_BINARY_DIR}/e2e-data/career-progress)

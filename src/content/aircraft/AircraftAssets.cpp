@@ -159,8 +159,10 @@ std::shared_ptr<engine::AnimationClip> poseClip(const char* name, float length,
     return clip;
 }
 
-// Down, up and the two movements between them, for legs folding to the given poses.
-void addGearStates(engine::AnimatorController& c, std::initializer_list<std::pair<const char*, Vector3>> upPoses) {
+// Down, up and the two movements between them, for legs folding to the given poses. The
+// retract and extend events start the gear doors, so only a door-carrying gear fires them.
+void addGearStates(engine::AnimatorController& c,
+                   std::initializer_list<std::pair<const char*, Vector3>> upPoses, bool doorEvents = false) {
     const float t = AircraftAssets::kGearTravelSeconds;
     std::vector<std::pair<const char*, Vector3>> down;
     for (const auto& p : upPoses) down.emplace_back(p.first, Vector3());
@@ -169,8 +171,10 @@ void addGearStates(engine::AnimatorController& c, std::initializer_list<std::pai
     for (const auto& p : down) downClip->setEulerKeys(p.first, {{0.0f, Vector3()}});
     c.addState("Down", downClip);
     c.addState("Up", poseClip("GearUpPose", 0.0f, upPoses, true, nullptr));
-    c.addState("Retracting", poseClip("GearRetract", t, upPoses, true, AircraftAssets::kRetractEvent));
-    c.addState("Extending", poseClip("GearExtend", t, upPoses, false, AircraftAssets::kExtendEvent));
+    const char* retractEvent = doorEvents ? AircraftAssets::kRetractEvent : nullptr;
+    const char* extendEvent = doorEvents ? AircraftAssets::kExtendEvent : nullptr;
+    c.addState("Retracting", poseClip("GearRetract", t, upPoses, true, retractEvent));
+    c.addState("Extending", poseClip("GearExtend", t, upPoses, false, extendEvent));
     c.setDefaultState("Down");
     c.addTransition("Retracting", "Up").afterExitTime(1.0f);
     c.addTransition("Extending", "Down").afterExitTime(1.0f);
@@ -212,7 +216,7 @@ std::shared_ptr<engine::AnimatorController> AircraftAssets::gearController(GearK
     if (withNoseLeg)
         addGearStates(*c, {{kNoseLeg, kNoseUp}, {kLeftLeg, kLeftUp}, {kRightLeg, kRightUp}});
     else
-        addGearStates(*c, {{kLeftLeg, kLeftUp}, {kRightLeg, kRightUp}});
+        addGearStates(*c, {{kLeftLeg, kLeftUp}, {kRightLeg, kRightUp}}, true); // the doors move the nose leg
     if (triggers) {
         c->addTrigger("open").addTrigger("close");
         c->addTransition("Down", "Retracting").when("close");

@@ -55,7 +55,8 @@ public:
     static constexpr const char* kRightLeg = "RightGear";
     static constexpr const char* kLeg = "Leg";
     static constexpr const char* kLightBulbs = "Bulbs";
-    // Animation events the gear clips fire when a retraction or an extension begins.
+    // Animation events the gear clips fire when a retraction or an extension begins (only the
+    // gear without a nose leg, whose doors listen for them).
     static constexpr const char* kRetractEvent = "GearUp";
     static constexpr const char* kExtendEvent = "GearDown";
     static constexpr float kGearTravelSeconds = 1.6f;

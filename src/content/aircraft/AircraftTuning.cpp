@@ -16,6 +16,9 @@ constexpr WheelTuning kHeavyWheels{0.55f, 0.40f, 75.0f, 10.0f, 1.0f, 2.0f, 1.1f}
 // aircraft lifts off at 90..100 units per second, the light ones within 300 m, the airliner and
 // the freighter within 650 m. Angular drag is multiplied by the forward speed in flight, so it
 // sets how briskly an aircraft stops rolling and pitching; the effects set how hard it turns.
+// The airliner and the freighter carry far more inertia than their mass says (long fuselage, wide
+// wings), so their effects are larger: they still turn at about a third of a light aircraft's
+// rate on the same bank, wide enough to feel heavy and tight enough to follow a career route.
 //
 // Each row:
 //   number, object, name, airframe, gear kind, jet, gear doors, paint colour, trim colour,
@@ -37,7 +40,7 @@ const std::array<AircraftTuning, AircraftTable::kCount> kTable = {{
      0.90f, 1.90f},
     {4, "BoiengOBJ", "Stratoliner", AirframeType::Airliner, GearKind::Boieng, true, false,
      Color::rgb8(245, 245, 250), Color::rgb8(30, 90, 170),
-     1.60f, 0.18f, 0.03f, {0, -0.5f, 1.0f}, 0.0022f, 0.70f, 0.75f, 0.15f, 0.45f, 0.018f, 0.25f, 40, kHeavyWheels,
+     1.60f, 0.18f, 0.03f, {0, -0.5f, 1.0f}, 0.0022f, 1.20f, 1.50f, 0.15f, 1.50f, 0.018f, 0.25f, 40, kHeavyWheels,
      0.50f, 1.20f},
     {5, "germanObj", "Falke", AirframeType::VintageFighter, GearKind::Foker, false, false,
      Color::rgb8(110, 125, 80), Color::rgb8(230, 200, 60),
@@ -57,7 +60,7 @@ const std::array<AircraftTuning, AircraftTable::kCount> kTable = {{
      0.85f, 1.80f},
     {9, "objp9", "Hauler", AirframeType::CargoFourProp, GearKind::Boieng, false, false,
      Color::rgb8(150, 160, 150), Color::rgb8(60, 60, 60),
-     1.50f, 0.23f, 0.035f, {0, -0.5f, 0.8f}, 0.0023f, 0.70f, 0.75f, 0.15f, 0.45f, 0.018f, 0.25f, 40, kHeavyWheels,
+     1.50f, 0.23f, 0.035f, {0, -0.5f, 0.8f}, 0.0023f, 1.20f, 1.50f, 0.15f, 1.50f, 0.018f, 0.25f, 40, kHeavyWheels,
      0.50f, 1.25f},
 }};
 

@@ -14,6 +14,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFind.h"
@@ -82,6 +83,35 @@ const LandscapeInfo* CareerAutopilot::landscape() const {
     return landscape_.get();
 }
 
+float CareerAutopilot::wheelDrop(const AeroplaneController& plane) const {
+    float drop = 0.0f;
+    const Vector3 centre = plane.transform().position();
+    const Vector3 up = plane.transform().up();
+    for (auto* w : plane.gameObject().getComponentsInChildren<engine::WheelCollider>())
+        drop = std::max(drop, Vector3::dot(centre - w->transform().position(), up) + w->radius());
+    return drop;
+}
+
+void CareerAutopilot::learnTurn(const AircraftState& s) {
+    const Vector3 v = flat(s.velocity);
+    if (v.sqrMagnitude() < 100.0f) {
+        lastHeading_ = -1.0f;
+        return;
+    }
+    const float heading = FlightDirector::headingOf(v);
+    const float dt = engine::Time::deltaTime();
+    const float bankSine = std::sin(std::fabs(s.bankDeg) * Mathf::Deg2Rad);
+    if (lastHeading_ >= 0.0f && dt > 0.0f && bankSine > 0.25f) {
+        const float rate = std::fabs(Mathf::deltaAngle(lastHeading_, heading)) * Mathf::Deg2Rad / dt;
+        turnGain_ = Mathf::clamp(Mathf::lerp(turnGain_, rate / bankSine, std::min(1.0f, dt)), 0.05f, 2.0f);
+    }
+    lastHeading_ = heading;
+}
+
+float CareerAutopilot::turnRadius(float speed) const {
+    return std::max(speed, 30.0f) / (turnGain_ * std::sin(director.maxBankDeg * Mathf::Deg2Rad));
+}
+
 float CareerAutopilot::groundBelow(const Vector3& p) const {
     const LandscapeInfo* land = landscape();
     return land ? land->layout().groundHeight(p.x, p.z) : 0.0f;
@@ -125,8 +155,19 @@ bool CareerAutopilot::landingTarget(Vector3& touchdown, Vector3& direction) cons
     // Every career level that ends on the ground ends on runway 0 (a spot level's pad lies on it).
     const Runway* r = L.runway(0);
     if (!r) return false;
-    touchdown = r->pointAt(120.0f);
     direction = r->direction();
+    // Where the wheels should meet the runway: well in from the threshold, so that a heavy
+    // aircraft coming in a little low still meets the paving and not the grass before it.
+    touchdown = r->pointAt(std::min(200.0f, r->length() * 0.25f));
+    // A spot landing puts them on the marked pad lying on the runway.
+    if (manager::instance && manager::instance->SpotLanding)
+        for (GameObject* g : engine::allGameObjects())
+            if (g->name() == "Spot" && g->activeInHierarchy()) {
+                const Vector3 p = g->transform().position();
+                if (!r->contains(p.x, p.z)) continue;
+                touchdown = r->pointAt(Vector3::dot(flat(p - r->start), direction));
+                break;
+            }
     return true;
 }
 
@@ -141,15 +182,22 @@ void CareerAutopilot::flyApproach(const Vector3& touchdown, const Vector3& dir) 
     s.throttle = plane.Throttle();
     s.bankDeg = plane.RollAngle() * Mathf::Rad2Deg;
 
-    const Vector3 rel = s.position - touchdown;
+    // The slope leads to a point a flare's length beyond the touchdown point: the flare starts at
+    // kFlareHeight over the slope and the wheels meet the ground about where the slope's foot was.
+    const float slope = std::tan(3.5f * Mathf::Deg2Rad);
+    const Vector3 foot = touchdown + dir * (kFlareHeight / slope);
+    const Vector3 rel = s.position - foot;
     const float along = Vector3::dot(flat(rel), dir);
     const Vector3 right = Vector3::cross(Vector3::up(), dir);
     const float lateral = Vector3::dot(flat(rel), right);
-    const float height = s.position.y - touchdown.y;
+    // Heights count from the wheels: a tall airliner's wheels hang well below its middle and
+    // would meet the ground short of the runway on a slope drawn for its middle.
+    const float drop = wheelDrop(plane);
+    const float height = s.position.y - foot.y - drop;
     const float speedThrottle = Mathf::clamp(0.45f + (approachSpeed - s.forwardSpeed) * 0.05f, 0.0f, 1.0f);
 
     if (!approachAligned_) {
-        const Vector3 fix = touchdown - dir * 2400.0f + Vector3{0, 140.0f, 0};
+        const Vector3 fix = foot - dir * 2400.0f + Vector3{0, 140.0f, 0};
         s.heightAboveGround = s.position.y - groundBelow(s.position);
         director.minHeight = 60.0f;
         StickCommand c = director.flyTowards(s, fix, Mathf::clamp(0.55f + (cruiseSpeed - s.forwardSpeed) * 0.05f, 0.0f, 1.0f));
@@ -161,12 +209,11 @@ void CareerAutopilot::flyApproach(const Vector3& touchdown, const Vector3& dir) 
         return;
     }
 
-    // On final: a 3.5 degree slope onto the touchdown point, the aim point ahead on the centreline.
-    const float slope = std::tan(3.5f * Mathf::Deg2Rad);
-    if (height > 6.0f && along < -40.0f) {
+    // On final: a 3.5 degree slope, the aim point ahead on the centreline.
+    if (height > kFlareHeight && along < -40.0f) {
         const float aheadAlong = std::min(along + 400.0f, 0.0f);
-        Vector3 aim = touchdown + dir * aheadAlong;
-        aim.y = touchdown.y + std::max(0.0f, -aheadAlong) * slope;
+        Vector3 aim = foot + dir * aheadAlong;
+        aim.y = foot.y + drop + std::max(0.0f, -aheadAlong) * slope;
         director.minHeight = 0.0f;
         s.heightAboveGround = 1e9f;
         StickCommand c = director.flyTowards(s, aim, speedThrottle);
@@ -220,20 +267,24 @@ void CareerAutopilot::onUpdate() {
     const Vector3 further = s.position + flat(s.velocity).normalized() * 500.0f;
     s.heightAboveGround = s.position.y - std::max({groundBelow(s.position), groundBelow(ahead), groundBelow(further)});
     s.bankDeg = plane.RollAngle() * Mathf::Rad2Deg;
+    if (phase_ == Phase::Route) learnTurn(s);
     // More power in turns, which bleed speed.
     const float cruiseThrottle =
         Mathf::clamp(0.3f + (cruiseSpeed - s.forwardSpeed) * 0.05f + std::fabs(s.bankDeg) / 40.0f, 0.0f, 1.0f);
 
     if (trace_ && engine::Time::time() >= nextTrace_) {
-        nextTrace_ = engine::Time::time() + 2.0f;
+        nextTrace_ = engine::Time::time() + (phase_ == Phase::Approach ? 0.5f : 2.0f);
         RouteHighlight* rh = manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
         GameObject* nx = rh ? rh->next() : nullptr;
         Vector3 np = nx ? nx->transform().position() : Vector3{};
-        std::fprintf(stderr, "t=%.1f phase=%d pos=(%.0f %.0f %.0f) v=%.1f agl=%.0f thr=%.2f pitch=%.2f roll=%.2f next=%s (%.0f %.0f %.0f) %s engine=%s\n",
+        std::fprintf(stderr,
+                     "t=%.1f phase=%d pos=(%.0f %.0f %.0f) v=%.1f agl=%.0f thr=%.2f pitch=%.2f roll=%.2f "
+                     "next=%s (%.0f %.0f %.0f) %s engine=%s landed=%d R=%.0f\n",
                      engine::Time::time(), static_cast<int>(phase_), s.position.x, s.position.y, s.position.z,
                      s.forwardSpeed, s.heightAboveGround, s.throttle, plane.PitchAngle(), plane.RollAngle(),
                      nx ? nx->name().c_str() : "-", np.x, np.y, np.z, lastAction_.c_str(),
-                     manager::instance && !manager::instance->oneTime ? "failed" : "ok");
+                     manager::instance && !manager::instance->oneTime ? "failed" : "ok",
+                     manager::instance && manager::instance->islanded ? 1 : 0, turnRadius(s.forwardSpeed));
     }
 
     switch (phase_) {
@@ -283,7 +334,9 @@ void CareerAutopilot::onUpdate() {
                                         FlightDirector::headingOf(heading)));
                 break;
             }
-            target = target - normal * std::clamp(dist * 0.6f, 200.0f, 900.0f);
+            // A wide-turning aircraft lines up from further out.
+            const float leadIn = std::max(200.0f, 1.5f * turnRadius(s.forwardSpeed));
+            target = target - normal * std::clamp(dist * 0.6f, leadIn, std::max(900.0f, leadIn));
             // Keep clear of the hills between here and there.
             if (dist > 350.0f) {
                 float highest = 0.0f;

@@ -15,6 +15,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+class AeroplaneController;
+
 namespace engine {
 class Button;
 class GameObject;
@@ -57,9 +59,11 @@ private:
     bool landingTarget(engine::Vector3& touchdown, engine::Vector3& direction) const;
     void flyApproach(const engine::Vector3& touchdown, const engine::Vector3& dir);
     float groundBelow(const engine::Vector3& p) const;
+    float wheelDrop(const AeroplaneController& plane) const;
     const LandscapeInfo* landscape() const;
 
     static constexpr int kLookEveryFrames = 8;
+    static constexpr float kFlareHeight = 6.0f; // wheels over the runway when the flare starts
     mutable engine::Ref<LandscapeInfo> landscape_;
     long long frame_ = 0;
     std::vector<std::pair<std::string, engine::Ref<engine::Button>>> controls_;
@@ -72,6 +76,12 @@ private:
     bool approachAligned_ = false;
     bool extending_ = false;
     float waitAfterRoute_ = 0.0f;
+    // How hard this aircraft turns: heading rate (rad/s) per unit of bank sine, learned in flight.
+    float turnGain_ = 0.5f;
+    float lastHeading_ = -1.0f;
+    void learnTurn(const AircraftState& s);
+    // The radius it flies at the director's bank at `speed`.
+    float turnRadius(float speed) const;
     bool trace_ = std::getenv("SKYHOP_AUTOPILOT_TRACE") != nullptr;
     float nextTrace_ = 0.0f;
 };

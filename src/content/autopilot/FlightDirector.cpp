@@ -26,8 +26,9 @@ float FlightDirector::pitchStickFor(const AircraftState& s, float pathDeg) const
     float speed = s.velocity.magnitude();
     float actual = speed > 1.0f ? std::asin(Mathf::clamp(s.velocity.y / speed, -1.0f, 1.0f)) * Mathf::Rad2Deg : 0.0f;
     if (s.heightAboveGround < minHeight) pathDeg = std::max(pathDeg, maxClimbDeg * (1.0f - s.heightAboveGround / minHeight));
-    // Ask for a little more than the wanted path so the velocity catches up with the nose.
-    float nose = Mathf::clamp(pathDeg + (pathDeg - actual) * 0.6f, -maxDescentDeg - 6.0f, maxClimbDeg + 8.0f);
+    // Ask for the wanted path plus the shortfall, so the velocity catches up with the nose (a
+    // heavy aircraft otherwise keeps sinking in a long turn).
+    float nose = Mathf::clamp(pathDeg + (pathDeg - actual) * 1.0f, -maxDescentDeg - 6.0f, maxClimbDeg + 8.0f);
     // A banked aircraft sinks unless the nose comes up a little.
     const float bank = std::fabs(s.bankDeg) * Mathf::Deg2Rad;
     nose += turnNoseUpDeg * (1.0f - std::cos(bank)) / (1.0f - std::cos(30.0f * Mathf::Deg2Rad));

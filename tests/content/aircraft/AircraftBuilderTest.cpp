@@ -241,3 +241,33 @@ TEST(AircraftBuilderTest, EveryAircraftRestsOnItsWheels) {
         EXPECT_NEAR(a.root->transform().eulerAngles().y, 30.0f, 1.0f);
     }
 }
+
+// Raising and lowering the gear runs without a stray "no handler" line on any aircraft, and the
+// doors of a door-carrying gear still follow the legs.
+TEST(AircraftBuilderTest, TheGearCyclesQuietlyAndDrivesTheDoors) {
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        Runtime rt;
+        std::vector<std::string> lines;
+        auto old = Log::setSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+        BuiltAircraft a = AircraftBuilder::build(n);
+        auto* gear = a.root->getComponent<PA46>();
+        ASSERT_NE(gear, nullptr);
+        auto* doors = a.root->getComponent<MyController>();
+        rt.advanceSeconds(3.0, 0.02);
+        gear->GearUp();
+        rt.advanceSeconds(0.5, 0.02);
+        if (doors) {
+            EXPECT_TRUE(doors->isUp);
+        }
+        rt.advanceSeconds(2.0, 0.02);
+        gear->GearDown();
+        rt.advanceSeconds(0.5, 0.02);
+        if (doors) {
+            EXPECT_TRUE(doors->isdown);
+        }
+        rt.advanceSeconds(2.0, 0.02);
+        Log::setSink(old);
+        for (const std::string& l : lines) EXPECT_EQ(l.find("has no handler"), std::string::npos) << l;
+    }
+}

@@ -222,3 +222,29 @@ TEST(FlightRangeTest, TheRangeHoldsTheTaggedObjectsAndOneAircraftOfEachGearKind)
     GameObject::find("RangeCanvas/GearDownButton")->getComponent<Button>()->onClick.invoke();
     EXPECT_TRUE(gear->ISGearDown);
 }
+
+// Every aircraft answers a steady 32 degree bank with a turn its kind can fly a career route
+// with: the light ones briskly, the airliner and the freighter slower but not by a mile
+// (they once turned at an eighth of the light aircraft's rate and could not follow a route).
+TEST(FlightRangeTest, EveryAircraftTurnsOnABank) {
+    float lightest = 0.0f;
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        Range r(n);
+        ASSERT_NE(r.ctl, nullptr);
+        flyTakeOff(r, 20.0);
+        OnScreenAxes::setAxis("Horizontal1", 0.4f);
+        r.rt.advanceSeconds(2.0, kFrame); // rolled in
+        float total = 0, last = r.heading();
+        for (double t = 0; t < 6.0; t += kFrame) {
+            r.rt.runFrame(kFrame);
+            total += Mathf::deltaAngle(last, r.heading());
+            last = r.heading();
+        }
+        OnScreenAxes::setAxis("Horizontal1", 0.0f);
+        const float rate = total / 6.0f;
+        if (n == 1) lightest = rate;
+        EXPECT_GT(rate, 0.2f * lightest);
+        EXPECT_GT(r.ctl->ForwardSpeed(), 50.0f);
+    }
+}

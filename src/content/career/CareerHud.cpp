@@ -98,8 +98,8 @@ void buildFlyingControls(CareerHud& h) {
     // Rudder, throttle lever and air brake of the virtual-input package.
     InputControlsBuilder::touchAxisButton(hudPanel, "RudderLeft", at(0.5f, 0, -220, 70, 90, 90), "Horizontal1", -1.0f);
     InputControlsBuilder::touchAxisButton(hudPanel, "RudderRight", at(0.5f, 0, 220, 70, 90, 90), "Horizontal1", 1.0f);
-    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleUp", at(1, 0.5f, -80, 120, 90, 90), "Vertical", 1.0f, ImageShape::ArrowUp);
-    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleDown", at(1, 0.5f, -80, 10, 90, 90), "Vertical", -1.0f, ImageShape::ArrowDown);
+    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleUp", at(1, 0, -55, 300, 80, 80), "Vertical", 1.0f, ImageShape::Plus);
+    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleDown", at(1, 0, -55, 205, 80, 80), "Vertical", -1.0f, ImageShape::Minus);
     InputControlsBuilder::touchButton(hudPanel, "AirBrake", at(0.5f, 0, 0, 70, 100, 90), "Fire1", ImageShape::RoundedRect);
 
     // The power slider the flight model finds by its tag.
@@ -113,10 +113,10 @@ void buildFlyingControls(CareerHud& h) {
     });
     h.power = engine::Ref<engine::Slider>(&slider);
 
-    h.SpeedUp = button(hudPanel, "SpeedUp", at(1, 1, -90, -200, 100, 80), ">>", onManager([](manager& m) { m.Speed_Up(); }))->gameObject().ref();
-    h.SpeedDown = button(hudPanel, "SpeedDown", at(1, 1, -90, -200, 100, 80), ">", onManager([](manager& m) { m.Speed_Down(); }))->gameObject().ref();
+    h.SpeedUp = button(hudPanel, "SpeedUp", at(1, 1, -60, -165, 90, 70), ">>", onManager([](manager& m) { m.Speed_Up(); }))->gameObject().ref();
+    h.SpeedDown = button(hudPanel, "SpeedDown", at(1, 1, -60, -165, 90, 70), ">", onManager([](manager& m) { m.Speed_Down(); }))->gameObject().ref();
     h.SpeedDown->setActive(false);
-    button(hudPanel, "Cambtn", at(1, 1, -90, -290, 100, 80), "CAM")->gameObject().setTag("Cambtn");
+    button(hudPanel, "Cambtn", at(1, 1, -60, -250, 90, 70), "CAM")->gameObject().setTag("Cambtn");
     h.Pausebtn = button(hudPanel, "Pausebtn", at(1, 1, -60, -60, 90, 90), "||");
     h.gearUp = button(hudPanel, "GearUp", at(1, 0, -330, 140, 120, 90), "GEAR UP")->gameObject().ref();
     h.gearDown = button(hudPanel, "GearDown", at(1, 0, -330, 140, 120, 90), "GEAR DOWN")->gameObject().ref();
@@ -143,7 +143,7 @@ void buildFlyingControls(CareerHud& h) {
     UiBuilder::text(altBox, "AltitudeText", at(1, 0.5f, -12, 0, 110, 60), "0", 36).gameObject().setTag("Alti");
     h.stagetimetext = label(hudPanel, "StageTime", at(0.5f, 1, 0, -40, 200, 60), "00:00", 30);
     h.levelText = label(hudPanel, "LevelText", at(0, 1, 60, -60, 80, 60), "1", 34);
-    GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 0, -110, 220, 70), Color(0, 0, 0, 0.5f), ImageShape::RoundedRect).gameObject();
+    GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 0, -150, 220, 70), Color(0, 0, 0, 0.5f), ImageShape::RoundedRect).gameObject();
     h.TimeText = label(countdown, "TimeText", UiPlacement::fill(), "00:00", 40);
     h.time = countdown.ref();
 

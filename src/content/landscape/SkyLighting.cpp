@@ -13,12 +13,17 @@ using engine::SkyKind;
 
 SkyLight SkyLighting::lightFor(SkyKind kind) {
     switch (kind) {
-    case SkyKind::Cloudy: return {{0.42f, 0.44f, 0.48f}, {0.86f, 0.88f, 0.92f}, 0.85f, {0.70f, 0.72f, 0.76f}};
-    case SkyKind::Dusk: return {{0.38f, 0.33f, 0.36f}, {1.00f, 0.72f, 0.48f}, 0.95f, {0.74f, 0.58f, 0.52f}};
-    case SkyKind::Storm: return {{0.30f, 0.32f, 0.36f}, {0.62f, 0.66f, 0.74f}, 0.60f, {0.36f, 0.39f, 0.44f}};
-    case SkyKind::Night: return {{0.16f, 0.18f, 0.26f}, {0.55f, 0.62f, 0.85f}, 0.45f, {0.06f, 0.08f, 0.14f}};
+    case SkyKind::Cloudy:
+        return {{0.42f, 0.44f, 0.48f}, {0.86f, 0.88f, 0.92f}, 0.85f, {0.70f, 0.72f, 0.76f}};
+    case SkyKind::Dusk:
+        return {{0.38f, 0.33f, 0.36f}, {1.00f, 0.72f, 0.48f}, 0.95f, {0.74f, 0.58f, 0.52f}};
+    case SkyKind::Storm:
+        return {{0.30f, 0.32f, 0.36f}, {0.62f, 0.66f, 0.74f}, 0.60f, {0.36f, 0.39f, 0.44f}};
+    case SkyKind::Night:
+        return {{0.16f, 0.18f, 0.26f}, {0.55f, 0.62f, 0.85f}, 0.45f, {0.06f, 0.08f, 0.14f}};
     case SkyKind::Day:
-    case SkyKind::None: break;
+    case SkyKind::None:
+        break;
     }
     return {{0.45f, 0.48f, 0.52f}, {1.00f, 0.96f, 0.88f}, 1.10f, {0.72f, 0.80f, 0.88f}};
 }

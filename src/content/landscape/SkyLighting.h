@@ -23,15 +23,15 @@ struct SkyLight {
 };
 
 class SkyLighting : public engine::Behaviour {
-public:
+  public:
     static SkyLight lightFor(engine::SkyKind kind);
     // Sets ambient, fog colour and every directional light for the sky now showing.
     static void apply(engine::SkyKind kind);
 
-protected:
+  protected:
     void onLateUpdate() override;
 
-private:
+  private:
     const engine::Material* shown_ = nullptr;
     size_t scenes_ = 0;
 };

@@ -7,7 +7,7 @@
 namespace engine {
 
 class DeferredChanges {
-public:
+  public:
     DeferredChanges() { Runtime::current().beginDeferral(); }
     ~DeferredChanges() { Runtime::current().endDeferral(); }
     DeferredChanges(const DeferredChanges&) = delete;

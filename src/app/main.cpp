@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/autopilot/HeadlessAutopilotRun.h"
+#include "content/autopilot/RangeAutopilot.h"
 #include "content/career/CareerScene.h"
 #include "content/flightrange/FlightRange.h"
 #include "content/landscape/LandscapeScenes.h"
@@ -233,13 +234,16 @@ int main(int argc, char** argv) {
 #endif
     rt.scenes().loadScene(first);
 
-    if (opt.autopilot && opt.headless) {
+    if (opt.autopilot && opt.headless && opt.careerLevel > 0) {
         content::AutopilotResult r = content::HeadlessAutopilotRun::run(rt, opt.timeLimit);
         std::printf("%s\n", r.line(opt.careerLevel, engine::Prefs::getInt("TotalScore")).c_str());
         std::fflush(stdout);
         return r.completed ? 0 : 1;
     }
-    if (opt.autopilot) content::HeadlessAutopilotRun::attach();
+    if (opt.autopilot && first == content::kFlightRangeSceneName)
+        content::RangeAutopilot::attach();
+    else if (opt.autopilot)
+        content::HeadlessAutopilotRun::attach();
 
 #ifdef SKYHOP_HAVE_WINDOW
     if (window) return window->runProgram();

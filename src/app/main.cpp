@@ -200,6 +200,9 @@ int main(int argc, char** argv) {
         for (const std::string& k : opt.printPrefs) std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
         return 0;
     }
+    // A level opened directly starts from what the menu would have written on a first run;
+    // values given with --set-pref come after, so they win.
+    if (opt.careerLevel > 0) content::CareerScene::writeFirstRunValues();
     for (const auto& [k, v] : opt.setPrefs) engine::Prefs::setInt(k, v);
     if (opt.careerLevel > 0) {
         // What the menu hands over when the player picks a career level.

@@ -190,7 +190,17 @@ void CareerScene::registerScenes(engine::SceneManager& scenes, std::string caree
     scenes.registerScene(kSceneNumber, kSceneName, [table = std::move(careerTable)](engine::Scene&) { build(table); });
 }
 
+void CareerScene::writeFirstRunValues() {
+    if (Keys::FT() != 0) return;
+    Keys::setcurrentplane(1);
+    Keys::setTotalScore(500);
+    Keys::setSound(1);
+    Keys::setVib(1);
+    Keys::setFT(1);
+}
+
 void CareerScene::buildMenu() {
+    writeFirstRunValues();
     GameObject& cam = GameObject::create("Main Camera");
     cam.setTag("MainCamera");
     cam.addComponent<engine::Camera>();

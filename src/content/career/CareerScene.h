@@ -22,6 +22,8 @@ public:
     static void build(const std::string& careerTable);
     // The placeholder menu: a title and a button that opens the career.
     static void buildMenu();
+    // What the menu writes once per installation: aircraft 1, 500 coins, sound and vibration on.
+    static void writeFirstRunValues();
     // Where the game's level tables live.
     static std::string defaultCareerTable();
 };

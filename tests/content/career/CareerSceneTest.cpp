@@ -100,3 +100,16 @@ TEST_F(CareerSceneFixture, MenuCareerButtonOpensTheCareerScene) {
     EXPECT_EQ(engine::Prefs::getInt("modedb"), 0);
     EXPECT_EQ(engine::Prefs::getInt("currentplane"), 1);
 }
+
+TEST_F(CareerSceneFixture, TheMenuWritesTheFirstRunValuesOnceAndNeverOverProgress) {
+    rt.scenes().loadScene(1);
+    EXPECT_EQ(engine::Prefs::getInt("TotalScore"), 500);
+    EXPECT_EQ(engine::Prefs::getInt("Sound"), 1);
+    EXPECT_EQ(engine::Prefs::getInt("Vib"), 1);
+    EXPECT_EQ(engine::Prefs::getInt("FT"), 1);
+    engine::Prefs::setInt("TotalScore", 4000);
+    engine::Prefs::setInt("Sound", 0);
+    rt.scenes().loadScene(1);
+    EXPECT_EQ(engine::Prefs::getInt("TotalScore"), 4000);
+    EXPECT_EQ(engine::Prefs::getInt("Sound"), 0);
+}

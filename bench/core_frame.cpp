@@ -24,9 +24,11 @@ struct Busy : Behaviour {
 
 static void BM_Frame2000Behaviours500Calls(benchmark::State& state) {
     Runtime rt;
-    for (int i = 0; i < 2000; ++i) GameObject::create("b" + std::to_string(i)).addComponent<Busy>();
+    for (int i = 0; i < 2000; ++i)
+        GameObject::create("b" + std::to_string(i)).addComponent<Busy>();
     auto& owner = GameObject::create("calls").addComponent<Busy>();
-    for (int i = 0; i < 500; ++i) owner.invoke("c" + std::to_string(i), 1e6f + static_cast<float>(i), [] {});
+    for (int i = 0; i < 500; ++i)
+        owner.invoke("c" + std::to_string(i), 1e6f + static_cast<float>(i), [] {});
     rt.advanceFrames(10, 0.02); // starts, first growth of scratch buffers
     long long before = bench::g_allocations.load();
     long long frames = 0;
@@ -45,7 +47,8 @@ static void BM_PrefsWrite(benchmark::State& state) {
     {
         SqlitePrefsStore s((dir / "prefs.sqlite").string());
         int v = 0;
-        for (auto _ : state) s.setInt("TotalScore", ++v); // a new value each time: a real write
+        for (auto _ : state)
+            s.setInt("TotalScore", ++v); // a new value each time: a real write
     }
     std::filesystem::remove_all(dir);
 }

@@ -72,10 +72,14 @@ void run(benchmark::State& state, bool changingReadouts) {
 
 } // namespace
 
-static void BM_MoveAndPhysicsStep(benchmark::State& state) { run(state, false); }
+static void BM_MoveAndPhysicsStep(benchmark::State& state) {
+    run(state, false);
+}
 BENCHMARK(BM_MoveAndPhysicsStep)->Unit(benchmark::kMicrosecond);
 
-static void BM_MoveAndPhysicsStepReadoutsChanging(benchmark::State& state) { run(state, true); }
+static void BM_MoveAndPhysicsStepReadoutsChanging(benchmark::State& state) {
+    run(state, true);
+}
 BENCHMARK(BM_MoveAndPhysicsStepReadoutsChanging)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

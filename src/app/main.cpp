@@ -34,7 +34,7 @@ struct Options {
     std::string screenshot; // with --frames: a PNG of the last frame (windowed)
     int width = 1280, height = 720;
     bool fullscreen = false;
-    int careerLevel = 0;      // 1..25 with --level career:N
+    int careerLevel = 0; // 1..25 with --level career:N
     bool autopilot = false;
     double timeLimit = 900.0; // game seconds before a headless autopilot run gives up
     std::vector<std::pair<std::string, int>> setPrefs; // --set-pref KEY=VALUE, before the first scene
@@ -130,8 +130,10 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             char* end = nullptr;
             long n = 0;
             if (lv.substr(0, 7) == "career:") n = std::strtol(v + 7, &end, 10);
-            if (!v || lv.substr(0, 7) != "career:" || *end != '\0' || n < 1 || n > content::CareerScene::kLevels) {
-                std::fprintf(stderr, "skyhop: --level needs career:N with N from 1 to %d\n", content::CareerScene::kLevels);
+            if (!v || lv.substr(0, 7) != "career:" || *end != '\0' || n < 1 ||
+                n > content::CareerScene::kLevels) {
+                std::fprintf(stderr, "skyhop: --level needs career:N with N from 1 to %d\n",
+                             content::CareerScene::kLevels);
                 exitCode = 2;
                 return false;
             }
@@ -197,13 +199,15 @@ int main(int argc, char** argv) {
     content::registerFlightRange(rt.scenes());
     content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());
     if (!opt.printPrefs.empty()) {
-        for (const std::string& k : opt.printPrefs) std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
+        for (const std::string& k : opt.printPrefs)
+            std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
         return 0;
     }
     // A level opened directly starts from what the menu would have written on a first run;
     // values given with --set-pref come after, so they win.
     if (opt.careerLevel > 0) content::CareerScene::writeFirstRunValues();
-    for (const auto& [k, v] : opt.setPrefs) engine::Prefs::setInt(k, v);
+    for (const auto& [k, v] : opt.setPrefs)
+        engine::Prefs::setInt(k, v);
     if (opt.careerLevel > 0) {
         // What the menu hands over when the player picks a career level.
         engine::Prefs::setInt("modedb", 0);

@@ -22,7 +22,9 @@ namespace {
 
 constexpr int kTextureSize = 32;
 
-Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color darker(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 struct Livery {
     std::shared_ptr<Material> paint, decal;
@@ -34,7 +36,8 @@ Livery makeLivery(const AircraftTuning& t) {
     const std::string n = std::to_string(t.number);
     const Color p = t.paint, k = t.trim, white = Color::white();
     l.schemes = {
-        TextureGenerator::gradient(kTextureSize, kTextureSize, darker(p, 0.85f), p, true, "Paint" + n + " plain"),
+        TextureGenerator::gradient(kTextureSize, kTextureSize, darker(p, 0.85f), p, true,
+                                   "Paint" + n + " plain"),
         TextureGenerator::stripes(kTextureSize, 4, p, k, false, "Paint" + n + " bands"),
         TextureGenerator::stripes(kTextureSize, 8, p, white, true, "Paint" + n + " pinstripe"),
         TextureGenerator::checker(kTextureSize, 4, p, k, "Paint" + n + " checker"),
@@ -63,7 +66,8 @@ Livery makeLivery(const AircraftTuning& t) {
 const std::array<Livery, AircraftTable::kCount>& liveries() {
     static const std::array<Livery, AircraftTable::kCount> all = [] {
         std::array<Livery, AircraftTable::kCount> a;
-        for (const AircraftTuning& t : AircraftTable::all()) a[static_cast<size_t>(t.number - 1)] = makeLivery(t);
+        for (const AircraftTuning& t : AircraftTable::all())
+            a[static_cast<size_t>(t.number - 1)] = makeLivery(t);
         return a;
     }();
     return all;
@@ -82,18 +86,18 @@ struct Stickers {
 const Stickers& stickers() {
     static const Stickers s = [] {
         using engine::DecalShape;
-        const DecalShape shapes[] = {DecalShape::Star,     DecalShape::Circle,    DecalShape::Lightning,
-                                     DecalShape::Heart,    DecalShape::Flame,     DecalShape::Chevron,
-                                     DecalShape::Ring,     DecalShape::Triangle,  DecalShape::Stripes,
-                                     DecalShape::Checker,  DecalShape::Star,      DecalShape::Lightning,
-                                     DecalShape::Flame,    DecalShape::Heart,     DecalShape::Chevron,
-                                     DecalShape::Ring};
-        const Color colours[] = {Color::rgb8(250, 200, 40), Color::rgb8(220, 40, 40),   Color::rgb8(40, 120, 230),
-                                 Color::rgb8(240, 90, 160), Color::rgb8(250, 120, 20),  Color::rgb8(30, 160, 70),
-                                 Color::rgb8(20, 20, 20),   Color::rgb8(250, 250, 250), Color::rgb8(130, 60, 200),
-                                 Color::rgb8(20, 20, 20),   Color::rgb8(230, 230, 240), Color::rgb8(250, 230, 40),
-                                 Color::rgb8(40, 80, 220),  Color::rgb8(200, 20, 60),   Color::rgb8(250, 250, 250),
-                                 Color::rgb8(250, 140, 0)};
+        const DecalShape shapes[] = {
+            DecalShape::Star,    DecalShape::Circle,  DecalShape::Lightning, DecalShape::Heart,
+            DecalShape::Flame,   DecalShape::Chevron, DecalShape::Ring,      DecalShape::Triangle,
+            DecalShape::Stripes, DecalShape::Checker, DecalShape::Star,      DecalShape::Lightning,
+            DecalShape::Flame,   DecalShape::Heart,   DecalShape::Chevron,   DecalShape::Ring};
+        const Color colours[] = {
+            Color::rgb8(250, 200, 40), Color::rgb8(220, 40, 40),   Color::rgb8(40, 120, 230),
+            Color::rgb8(240, 90, 160), Color::rgb8(250, 120, 20),  Color::rgb8(30, 160, 70),
+            Color::rgb8(20, 20, 20),   Color::rgb8(250, 250, 250), Color::rgb8(130, 60, 200),
+            Color::rgb8(20, 20, 20),   Color::rgb8(230, 230, 240), Color::rgb8(250, 230, 40),
+            Color::rgb8(40, 80, 220),  Color::rgb8(200, 20, 60),   Color::rgb8(250, 250, 250),
+            Color::rgb8(250, 140, 0)};
         Stickers st;
         for (int i = 0; i < AircraftAssets::kStickerCount; ++i) {
             auto tex = TextureGenerator::decal(shapes[i], 64, colours[i], "Sticker " + std::to_string(i));
@@ -117,8 +121,10 @@ std::shared_ptr<Material> makeSurface(AircraftAssets::Surface s) {
         m->setTransparent(true);
         return m;
     }
-    case S::Dark: return Material::create("Aircraft dark", Color::rgb8(40, 40, 44));
-    case S::Metal: return Material::create("Aircraft metal", Color::rgb8(150, 152, 160));
+    case S::Dark:
+        return Material::create("Aircraft dark", Color::rgb8(40, 40, 44));
+    case S::Metal:
+        return Material::create("Aircraft metal", Color::rgb8(150, 152, 160));
     case S::Exhaust: {
         auto m = Material::create("Jet exhaust", Color::rgb8(255, 170, 60, 170));
         m->setEmission(Color::rgb8(255, 120, 30));
@@ -165,10 +171,12 @@ void addGearStates(engine::AnimatorController& c,
                    std::initializer_list<std::pair<const char*, Vector3>> upPoses, bool doorEvents = false) {
     const float t = AircraftAssets::kGearTravelSeconds;
     std::vector<std::pair<const char*, Vector3>> down;
-    for (const auto& p : upPoses) down.emplace_back(p.first, Vector3());
+    for (const auto& p : upPoses)
+        down.emplace_back(p.first, Vector3());
     auto downClip = std::make_shared<engine::AnimationClip>();
     downClip->setName("GearDownPose");
-    for (const auto& p : down) downClip->setEulerKeys(p.first, {{0.0f, Vector3()}});
+    for (const auto& p : down)
+        downClip->setEulerKeys(p.first, {{0.0f, Vector3()}});
     c.addState("Down", downClip);
     c.addState("Up", poseClip("GearUpPose", 0.0f, upPoses, true, nullptr));
     const char* retractEvent = doorEvents ? AircraftAssets::kRetractEvent : nullptr;
@@ -186,22 +194,31 @@ const Vector3 kRightUp{0, 0, -90};
 
 } // namespace
 
-const std::shared_ptr<Material>& AircraftAssets::paintMaterial(int aircraft) { return livery(aircraft).paint; }
+const std::shared_ptr<Material>& AircraftAssets::paintMaterial(int aircraft) {
+    return livery(aircraft).paint;
+}
 const std::vector<std::shared_ptr<Texture>>& AircraftAssets::paintSchemes(int aircraft) {
     return livery(aircraft).schemes;
 }
-const std::shared_ptr<Material>& AircraftAssets::decalMaterial(int aircraft) { return livery(aircraft).decal; }
+const std::shared_ptr<Material>& AircraftAssets::decalMaterial(int aircraft) {
+    return livery(aircraft).decal;
+}
 const std::vector<std::shared_ptr<Texture>>& AircraftAssets::decalTextures(int aircraft) {
     return livery(aircraft).decals;
 }
 
-const std::vector<std::shared_ptr<Texture>>& AircraftAssets::stickerTextures() { return stickers().textures; }
-const std::vector<std::shared_ptr<Material>>& AircraftAssets::stickerMaterials() { return stickers().materials; }
+const std::vector<std::shared_ptr<Texture>>& AircraftAssets::stickerTextures() {
+    return stickers().textures;
+}
+const std::vector<std::shared_ptr<Material>>& AircraftAssets::stickerMaterials() {
+    return stickers().materials;
+}
 
 const std::shared_ptr<Material>& AircraftAssets::surface(Surface s) {
     static const std::array<std::shared_ptr<Material>, 7> all = [] {
         std::array<std::shared_ptr<Material>, 7> a;
-        for (int i = 0; i < 7; ++i) a[static_cast<size_t>(i)] = makeSurface(static_cast<Surface>(i));
+        for (int i = 0; i < 7; ++i)
+            a[static_cast<size_t>(i)] = makeSurface(static_cast<Surface>(i));
         return a;
     }();
     return all[static_cast<size_t>(s)];
@@ -283,7 +300,8 @@ std::shared_ptr<engine::AudioClip> AircraftAssets::engineClip(bool jet) {
 }
 
 std::shared_ptr<engine::AudioClip> AircraftAssets::gearClip() {
-    static std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::gearWhirr(AircraftAssets::kGearTravelSeconds);
+    static std::shared_ptr<engine::AudioClip> clip =
+        engine::AudioClip::gearWhirr(AircraftAssets::kGearTravelSeconds);
     return clip;
 }
 

@@ -19,7 +19,7 @@ struct Texture;
 namespace content {
 
 class AircraftAssets {
-public:
+  public:
     static constexpr int kStickerCount = 16;
     static constexpr int kPaintSchemeCount = 6;
     static constexpr int kDecalCount = 6;

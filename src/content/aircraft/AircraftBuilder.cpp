@@ -46,7 +46,8 @@ void fillStickerHolder(GameObject& holder, Vector3 at, Quaternion rotation, floa
     const auto& materials = AircraftAssets::stickerMaterials();
     for (int i = 0; i < AircraftBuilder::kStickersPerHolder; ++i) {
         GameObject& sticker = GameObject::create("Sticker" + std::to_string(i), &holder);
-        sticker.addComponent<engine::MeshRenderer>(quad, materials[static_cast<size_t>(i) % materials.size()]);
+        sticker.addComponent<engine::MeshRenderer>(quad,
+                                                   materials[static_cast<size_t>(i) % materials.size()]);
         sticker.setActive(false);
     }
 }
@@ -144,7 +145,8 @@ void tune(AeroplaneController& c, const AircraftTuning& t) {
 BuiltAircraft AircraftBuilder::build(int number, GameObject* parent, AircraftRole role) {
     const AircraftTuning* t = AircraftTable::find(number);
     if (!t) {
-        engine::Log::warning(engine::Log::cat("AircraftBuilder: no aircraft number ", number, ", building aircraft 1"));
+        engine::Log::warning(
+            engine::Log::cat("AircraftBuilder: no aircraft number ", number, ", building aircraft 1"));
         t = AircraftTable::find(1);
     }
     const AirframeShape shape = AirframeShape::of(t->airframe);
@@ -160,7 +162,8 @@ BuiltAircraft AircraftBuilder::build(int number, GameObject* parent, AircraftRol
 
     // The sticker holders come first: the level managers and the garage find them by index.
     const char* holderNames[3] = {"LeftWingStickers", "RightWingStickers", "TailStickers"};
-    for (int i = 0; i < 3; ++i) out.stickerHolders[static_cast<size_t>(i)] = &GameObject::create(holderNames[i], &root);
+    for (int i = 0; i < 3; ++i)
+        out.stickerHolders[static_cast<size_t>(i)] = &GameObject::create(holderNames[i], &root);
 
     AircraftModelParts parts = AircraftModel::build(root, *t, shape, wheelDrop);
     const WingShape& topWing = shape.biplane ? shape.upperWing : shape.wing;
@@ -211,11 +214,13 @@ BuiltAircraft AircraftBuilder::build(int number, GameObject* parent, AircraftRol
     if (role != AircraftRole::Parked) {
         auto& prop = root.addComponent<PropellerAnimator>();
         if (!parts.propellers.empty()) prop.propeller = parts.propellers[0];
-        for (size_t i = 1; i < parts.propellers.size(); ++i) prop.morePropellers.push_back(parts.propellers[i]);
+        for (size_t i = 1; i < parts.propellers.size(); ++i)
+            prop.morePropellers.push_back(parts.propellers[i]);
     }
     // Engines are off unless the aircraft flies.
     if (!player)
-        for (GameObject* flame : parts.exhausts) flame->setActive(false);
+        for (GameObject* flame : parts.exhausts)
+            flame->setActive(false);
     if (role == AircraftRole::Display) {
         navLights.setBool("Lon", true);
         return out;
@@ -261,7 +266,8 @@ BuiltAircraft AircraftBuilder::build(int number, GameObject* parent, AircraftRol
     }
     if (!parts.exhausts.empty()) {
         auto& jet = root.addComponent<JetExhaust>();
-        for (GameObject* flame : parts.exhausts) jet.flames.push_back(flame);
+        for (GameObject* flame : parts.exhausts)
+            jet.flames.push_back(flame);
     }
 
     GameObject& gearSound = GameObject::create("GearSound", &root);

@@ -34,15 +34,15 @@ struct BuiltAircraft {
     const AircraftTuning* tuning = nullptr;
     std::array<engine::GameObject*, 3> stickerHolders{}; // left wing, right wing, tail
     engine::GameObject* cameraAnchor = nullptr;
-    engine::Rigidbody* body = nullptr;        // Player, Parked
-    AeroplaneController* controller = nullptr; // Player
+    engine::Rigidbody* body = nullptr;          // Player, Parked
+    AeroplaneController* controller = nullptr;  // Player
     AeroplaneUserControl4Axis* input = nullptr; // Player
-    PA46* gear = nullptr;                     // Player
-    engine::Animator* gearAnimator = nullptr; // the kind's animator (be20: the right leg's)
+    PA46* gear = nullptr;                       // Player
+    engine::Animator* gearAnimator = nullptr;   // the kind's animator (be20: the right leg's)
 };
 
 class AircraftBuilder {
-public:
+  public:
     // `number` 1..9 in garage order; another number logs a warning and builds aircraft 1.
     // The root is named after the garage object ("FokerOBJ", ...) and placed under `parent`.
     static BuiltAircraft build(int number, engine::GameObject* parent = nullptr,

@@ -35,7 +35,7 @@ const Quaternion kAlongX = Quaternion::euler(0, 0, 90);
 
 // Parts drawn with one material, merged into one mesh so the aircraft costs a few draws.
 class MeshBatch {
-public:
+  public:
     explicit MeshBatch(std::string name) : mesh_(Mesh::create(std::move(name))) {}
     void add(const std::shared_ptr<Mesh>& part, Vector3 at, Quaternion rotation = Quaternion::identity(),
              Vector3 scale = {1, 1, 1}) {
@@ -51,7 +51,7 @@ public:
         return &g;
     }
 
-private:
+  private:
     std::shared_ptr<Mesh> mesh_;
 };
 
@@ -78,7 +78,9 @@ Quaternion panelRotation(const WingShape& w, float side) {
     return Quaternion::euler(0, 0, side * w.dihedral) * Quaternion::euler(90, 0, 0);
 }
 
-float chordAt(const WingShape& w, float t) { return w.rootChord + (w.tipChord - w.rootChord) * t; }
+float chordAt(const WingShape& w, float t) {
+    return w.rootChord + (w.tipChord - w.rootChord) * t;
+}
 
 // A point on a wing's upper surface, `t` of the way to the right tip, `c` of the chord back.
 Vector3 onWing(const WingShape& w, float side, float t, float c) {
@@ -89,13 +91,14 @@ Vector3 onWing(const WingShape& w, float side, float t, float c) {
 }
 
 void addWing(MeshBatch& batch, const WingShape& w) {
-    for (float side : {1.0f, -1.0f}) batch.add(wingPanel(w, side), w.root, panelRotation(w, side));
+    for (float side : {1.0f, -1.0f})
+        batch.add(wingPanel(w, side), w.root, panelRotation(w, side));
 }
 
 // A flap behind a wing's trailing edge between t0 and t1 of the semi-span; the object's origin
 // is the hinge, so turning it about x deflects the flap.
-GameObject& flap(GameObject& parent, const std::string& name, const WingShape& w, float side, float t0, float t1,
-                 float depth, const std::shared_ptr<engine::Material>& material) {
+GameObject& flap(GameObject& parent, const std::string& name, const WingShape& w, float side, float t0,
+                 float t1, float depth, const std::shared_ptr<engine::Material>& material) {
     const float tm = (t0 + t1) * 0.5f;
     Vector3 hinge = onWing(w, side, tm, 1.0f);
     hinge.y -= w.thickness * 0.5f;
@@ -103,13 +106,15 @@ GameObject& flap(GameObject& parent, const std::string& name, const WingShape& w
     GameObject& g = GameObject::create(name, &parent);
     g.transform().setLocalPosition(hinge);
     g.transform().setLocalRotation(Quaternion::euler(0, 0, side * w.dihedral));
-    GameObject& m = meshObject(name + "Mesh", g, MeshGenerator::box({width, w.thickness * 0.6f, depth}), material);
+    GameObject& m =
+        meshObject(name + "Mesh", g, MeshGenerator::box({width, w.thickness * 0.6f, depth}), material);
     m.transform().setLocalPosition({0, 0, -depth * 0.5f});
     return g;
 }
 
 void addFin(MeshBatch& batch, const FinShape& f) {
-    std::vector<Vector2> outline = {{0, 0}, {-f.sweep, f.height}, {-f.sweep - f.tipChord, f.height}, {-f.rootChord, 0}};
+    std::vector<Vector2> outline = {
+        {0, 0}, {-f.sweep, f.height}, {-f.sweep - f.tipChord, f.height}, {-f.rootChord, 0}};
     // Outline x becomes the aircraft's z (the chord runs backwards), y stays up.
     batch.add(MeshGenerator::extrusion(outline, f.thickness), f.root, Quaternion::euler(0, -90, 0));
 }
@@ -134,13 +139,14 @@ GameObject& propeller(GameObject& parent, const std::string& name, Vector3 at, c
     prop.transform().setLocalPosition(at);
     MeshBatch blades(name + "Blades");
     for (int i = 0; i < e.blades; ++i) {
-        const Quaternion turn = Quaternion::euler(0, 0, 360.0f * static_cast<float>(i) / static_cast<float>(e.blades));
-        blades.add(MeshGenerator::box({0.16f, e.propRadius, 0.04f}), turn * Vector3(0, e.propRadius * 0.5f, 0),
-                   turn * Quaternion::euler(0, 12, 0));
+        const Quaternion turn =
+            Quaternion::euler(0, 0, 360.0f * static_cast<float>(i) / static_cast<float>(e.blades));
+        blades.add(MeshGenerator::box({0.16f, e.propRadius, 0.04f}),
+                   turn * Vector3(0, e.propRadius * 0.5f, 0), turn * Quaternion::euler(0, 12, 0));
     }
     blades.place(prop, AircraftAssets::surface(Surface::Dark));
-    GameObject& spinner = meshObject(name + "Spinner", prop, MeshGenerator::cone(0.22f + e.propRadius * 0.08f, 0.5f, 8),
-                                     spinnerMaterial);
+    GameObject& spinner = meshObject(
+        name + "Spinner", prop, MeshGenerator::cone(0.22f + e.propRadius * 0.08f, 0.5f, 8), spinnerMaterial);
     spinner.transform().setLocalRotation(kAlongZ);
     spinner.transform().setLocalPosition({0, 0, 0.15f});
     return prop;
@@ -189,8 +195,8 @@ GameObject& swingingLeg(GameObject& parent, const char* name, Vector3 pivot, flo
     return leg;
 }
 
-GameObject& lightGroup(GameObject& parent, const char* name, std::initializer_list<std::pair<Vector3, Surface>> bulbs,
-                       float size) {
+GameObject& lightGroup(GameObject& parent, const char* name,
+                       std::initializer_list<std::pair<Vector3, Surface>> bulbs, float size) {
     GameObject& group = GameObject::create(name, &parent);
     GameObject& holder = GameObject::create(AircraftAssets::kLightBulbs, &group);
     int i = 0;
@@ -242,9 +248,11 @@ AircraftModelParts AircraftModel::build(GameObject& root, const AircraftTuning& 
             decorated.add(MeshGenerator::cylinder(e.radius * 0.8f, e.radius, e.length, 10, true),
                           e.position - Vector3(0, 0, e.length * 0.5f), kAlongZ);
             if (e.blades > 0)
-                parts.propellers.push_back(&propeller(root, "Propeller" + n, e.position + Vector3(0, 0, 0.1f), e, decal));
+                parts.propellers.push_back(
+                    &propeller(root, "Propeller" + n, e.position + Vector3(0, 0, 0.1f), e, decal));
             else
-                parts.exhausts.push_back(&exhaust(root, "Exhaust" + n, e.position - Vector3(0, 0, e.length), e.radius));
+                parts.exhausts.push_back(
+                    &exhaust(root, "Exhaust" + n, e.position - Vector3(0, 0, e.length), e.radius));
         } else {
             parts.propellers.push_back(&propeller(root, "Propeller" + n, e.position, e, decal));
         }
@@ -256,20 +264,22 @@ AircraftModelParts AircraftModel::build(GameObject& root, const AircraftTuning& 
     // Control surfaces (ControlSurfaceAnimator::SurfaceType: 0 aileron, 1 elevator, 2 rudder).
     const WingShape& rollWing = s.biplane ? s.upperWing : s.wing;
     const float aileronDepth = chordAt(rollWing, 0.8f) * 0.25f;
-    parts.surfaces.push_back({&flap(root, "AileronRight", rollWing, 1.0f, 0.6f, 0.95f, aileronDepth, paint), 0, -18.0f});
-    parts.surfaces.push_back({&flap(root, "AileronLeft", rollWing, -1.0f, 0.6f, 0.95f, aileronDepth, paint), 0, 18.0f});
+    parts.surfaces.push_back(
+        {&flap(root, "AileronRight", rollWing, 1.0f, 0.6f, 0.95f, aileronDepth, paint), 0, -18.0f});
+    parts.surfaces.push_back(
+        {&flap(root, "AileronLeft", rollWing, -1.0f, 0.6f, 0.95f, aileronDepth, paint), 0, 18.0f});
     const float elevatorDepth = chordAt(s.stabiliser, 0.5f) * 0.35f;
     for (float side : {1.0f, -1.0f})
-        parts.surfaces.push_back({&flap(root, side > 0 ? "ElevatorRight" : "ElevatorLeft", s.stabiliser, side, 0.1f,
-                                        0.95f, elevatorDepth, paint),
+        parts.surfaces.push_back({&flap(root, side > 0 ? "ElevatorRight" : "ElevatorLeft", s.stabiliser, side,
+                                        0.1f, 0.95f, elevatorDepth, paint),
                                   1, 20.0f});
     {
         const FinShape& f = s.fin;
         GameObject& rudder = GameObject::create("Rudder", &root);
         rudder.transform().setLocalPosition({0, f.root.y, f.root.z - f.rootChord});
         const float depth = f.tipChord * 0.45f;
-        GameObject& m = meshObject("RudderMesh", rudder, MeshGenerator::box({f.thickness * 0.6f, f.height * 0.9f, depth}),
-                                   decal);
+        GameObject& m = meshObject("RudderMesh", rudder,
+                                   MeshGenerator::box({f.thickness * 0.6f, f.height * 0.9f, depth}), decal);
         m.transform().setLocalPosition({0, f.height * 0.45f, -depth * 0.5f});
         parts.surfaces.push_back({&rudder, 2, 25.0f});
     }
@@ -285,7 +295,8 @@ AircraftModelParts AircraftModel::build(GameObject& root, const AircraftTuning& 
         parts.gearRight = &GameObject::create("GearRight", &root);
         parts.leftLeg = &hangingLeg(*parts.gearLeft, AircraftAssets::kLeg, pivot(left), drop, wheelRadius);
         parts.rightLeg = &hangingLeg(*parts.gearRight, AircraftAssets::kLeg, pivot(right), drop, wheelRadius);
-        parts.noseLeg = &hangingLeg(*parts.gearRight, AircraftAssets::kNoseLeg, pivot(nose), drop, wheelRadius * 0.8f);
+        parts.noseLeg =
+            &hangingLeg(*parts.gearRight, AircraftAssets::kNoseLeg, pivot(nose), drop, wheelRadius * 0.8f);
     } else {
         parts.gear = &GameObject::create("Gear", &root);
         parts.leftLeg = &hangingLeg(*parts.gear, AircraftAssets::kLeftLeg, pivot(left), drop, wheelRadius);
@@ -298,16 +309,19 @@ AircraftModelParts AircraftModel::build(GameObject& root, const AircraftTuning& 
             parts.noseLeg = &swingingLeg(bay, "NoseLeg", hinge, drop, wheelRadius * 0.8f);
             parts.doorLeft = &GameObject::create("NoseDoorLeft", &bay);
             parts.doorLeft->transform().setLocalPosition(hinge + Vector3(-w, 0, 0));
-            GameObject& dl = meshObject("NoseDoorLeftMesh", *parts.doorLeft, MeshGenerator::box({w, 0.04f, 1.2f}), paint);
+            GameObject& dl =
+                meshObject("NoseDoorLeftMesh", *parts.doorLeft, MeshGenerator::box({w, 0.04f, 1.2f}), paint);
             dl.transform().setLocalPosition({w * 0.5f, 0, 0});
             parts.doorLeft->transform().setLocalEulerAngles({0, 0, -90});
             parts.doorRight = &GameObject::create("NoseDoorRight", &bay);
             parts.doorRight->transform().setLocalPosition(hinge + Vector3(w, 0, 0));
-            GameObject& dr = meshObject("NoseDoorRightMesh", *parts.doorRight, MeshGenerator::box({w, 0.04f, 1.2f}), paint);
+            GameObject& dr = meshObject("NoseDoorRightMesh", *parts.doorRight,
+                                        MeshGenerator::box({w, 0.04f, 1.2f}), paint);
             dr.transform().setLocalPosition({-w * 0.5f, 0, 0});
             parts.doorRight->transform().setLocalEulerAngles({0, 0, 90});
         } else {
-            parts.noseLeg = &hangingLeg(*parts.gear, AircraftAssets::kNoseLeg, pivot(nose), s.gear.tailWheel ? drop * 0.6f : drop,
+            parts.noseLeg = &hangingLeg(*parts.gear, AircraftAssets::kNoseLeg, pivot(nose),
+                                        s.gear.tailWheel ? drop * 0.6f : drop,
                                         wheelRadius * (s.gear.tailWheel ? 0.55f : 0.8f));
         }
     }
@@ -316,19 +330,20 @@ AircraftModelParts AircraftModel::build(GameObject& root, const AircraftTuning& 
     const Vector3 tipR = onWing(rollWing, 1.0f, 1.0f, 0.1f), tipL = onWing(rollWing, -1.0f, 1.0f, 0.1f);
     const Vector3 tail{0, s.fin.root.y + s.fin.height, s.fin.root.z - s.fin.sweep - s.fin.tipChord};
     const float bulb = 0.08f + s.radius * 0.05f;
-    parts.navLights = &lightGroup(root, "NavLights",
-                                  {{tipL, Surface::RedLight}, {tipR, Surface::GreenLight}, {tail, Surface::WhiteLight}},
-                                  bulb);
-    parts.landingLight =
-        &lightGroup(root, "LandingLight", {{{0, -s.radius * 0.8f, s.length * 0.5f - s.noseLength}, Surface::WhiteLight}},
-                    bulb * 1.5f);
+    parts.navLights = &lightGroup(
+        root, "NavLights",
+        {{tipL, Surface::RedLight}, {tipR, Surface::GreenLight}, {tail, Surface::WhiteLight}}, bulb);
+    parts.landingLight = &lightGroup(
+        root, "LandingLight", {{{0, -s.radius * 0.8f, s.length * 0.5f - s.noseLength}, Surface::WhiteLight}},
+        bulb * 1.5f);
 
     // Where the sticker holders sit: on the upper wing surfaces and on the fin's right face.
     const WingShape& topWing = s.biplane ? s.upperWing : s.wing;
     parts.leftStickers = onWing(topWing, -1.0f, 0.55f, 0.45f) + Vector3(0, 0.02f, 0);
     parts.rightStickers = onWing(topWing, 1.0f, 0.55f, 0.45f) + Vector3(0, 0.02f, 0);
     parts.tailStickers = {s.fin.thickness * 0.5f + 0.02f, s.fin.root.y + s.fin.height * 0.4f,
-                          s.fin.root.z - s.fin.sweep * 0.4f - (s.fin.rootChord + (s.fin.tipChord - s.fin.rootChord) * 0.4f) * 0.5f};
+                          s.fin.root.z - s.fin.sweep * 0.4f -
+                              (s.fin.rootChord + (s.fin.tipChord - s.fin.rootChord) * 0.4f) * 0.5f};
     parts.tailStickerSide = s.fin.thickness * 0.5f;
     return parts;
 }

@@ -30,28 +30,28 @@ struct WheelTuning {
     float suspensionDistance; // travel, metres
     float spring;             // per wheel, around the resting load
     float damper;
-    float forwardStiffness;   // rolling grip (scales the forward friction curve)
-    float sidewaysStiffness;  // grip against sliding sideways
+    float forwardStiffness;  // rolling grip (scales the forward friction curve)
+    float sidewaysStiffness; // grip against sliding sideways
     // Rolling resistance, as a brake torque that always acts: above the wheels' motor torque
     // (0.18, set by the flight model), so a stopped aircraft stays put and a landing rolls out.
     float rollingBrake;
 };
 
 struct AircraftTuning {
-    int number;               // garage order, 1..9
-    const char* objectName;   // the aircraft's object in the menu and the levels
+    int number;             // garage order, 1..9
+    const char* objectName; // the aircraft's object in the menu and the levels
     const char* displayName;
     AirframeType airframe;
     GearKind gear;
-    bool jet;                 // jet exhaust instead of propellers
-    bool gearDoors;           // nose-gear doors swung by MyController
-    engine::Color paint;      // base colour of the paint scheme
-    engine::Color trim;       // accent colour of the decal surfaces
+    bool jet;            // jet exhaust instead of propellers
+    bool gearDoors;      // nose-gear doors swung by MyController
+    engine::Color paint; // base colour of the paint scheme
+    engine::Color trim;  // accent colour of the decal surfaces
 
     // Body.
     float mass;
     float drag;
-    float angularDrag;        // multiplied by the forward speed in flight
+    float angularDrag;            // multiplied by the forward speed in flight
     engine::Vector3 centerOfMass; // local, metres
     // Flight model (defaults of the flight model unless changed here).
     float lift;
@@ -69,7 +69,7 @@ struct AircraftTuning {
 };
 
 class AircraftTable {
-public:
+  public:
     static constexpr int kCount = 9;
     static const std::array<AircraftTuning, kCount>& all();
     // Row of aircraft `number` (1..9); null for other numbers.

@@ -6,7 +6,8 @@ using engine::Vector3;
 
 namespace {
 
-WingShape makeWing(float span, float root, float tip, float sweep, Vector3 at, float dihedral = 3, float thick = 0.22f) {
+WingShape makeWing(float span, float root, float tip, float sweep, Vector3 at, float dihedral = 3,
+                   float thick = 0.22f) {
     WingShape w;
     w.span = span;
     w.rootChord = root;
@@ -146,8 +147,10 @@ AirframeShape AirframeShape::of(AirframeType type) {
         s.wing = makeWing(30.0f, 3.8f, 2.0f, 0.5f, {0, 1.75f, 3.0f}, 0, 0.45f);
         s.stabiliser = makeWing(10.0f, 2.6f, 1.4f, 1.0f, {0, 1.4f, -10.0f}, 0, 0.25f);
         s.fin = makeFin(5.0f, 4.2f, 2.0f, 2.4f, {0, 1.5f, -8.6f});
-        s.engines = {nacelle({4.3f, 1.3f, 4.8f}, 0.7f, 3.4f, 4, 1.6f), nacelle({-4.3f, 1.3f, 4.8f}, 0.7f, 3.4f, 4, 1.6f),
-                     nacelle({8.8f, 1.4f, 4.3f}, 0.7f, 3.2f, 4, 1.6f), nacelle({-8.8f, 1.4f, 4.3f}, 0.7f, 3.2f, 4, 1.6f)};
+        s.engines = {nacelle({4.3f, 1.3f, 4.8f}, 0.7f, 3.4f, 4, 1.6f),
+                     nacelle({-4.3f, 1.3f, 4.8f}, 0.7f, 3.4f, 4, 1.6f),
+                     nacelle({8.8f, 1.4f, 4.3f}, 0.7f, 3.2f, 4, 1.6f),
+                     nacelle({-8.8f, 1.4f, 4.3f}, 0.7f, 3.2f, 4, 1.6f)};
         s.canopy = {0, 1.1f, 10.0f}, s.canopySize = {2.2f, 0.6f, 1.4f};
         s.gear.nose = {0, -2.0f, 9.0f}, s.gear.right = {2.2f, -2.0f, 0.6f};
         break;

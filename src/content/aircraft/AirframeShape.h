@@ -9,12 +9,12 @@
 namespace content {
 
 struct WingShape {
-    float span = 0;      // tip to tip
+    float span = 0; // tip to tip
     float rootChord = 0;
     float tipChord = 0;
-    float sweep = 0;     // how far back the tip's leading edge sits behind the root's
+    float sweep = 0; // how far back the tip's leading edge sits behind the root's
     float thickness = 0.2f;
-    float dihedral = 0;  // degrees
+    float dihedral = 0;   // degrees
     engine::Vector3 root; // centre of the root's leading edge
 };
 
@@ -31,8 +31,8 @@ struct EngineShape {
     engine::Vector3 position; // front of the nacelle (or of the nose, for a nose propeller)
     float radius = 0.4f;
     float length = 2.0f;
-    bool nacelle = true;      // false: the propeller sits on the nose itself
-    int blades = 2;           // 0 for a jet
+    bool nacelle = true; // false: the propeller sits on the nose itself
+    int blades = 2;      // 0 for a jet
     float propRadius = 1.0f;
 };
 

@@ -31,7 +31,8 @@ namespace {
 
 // The scene's controls by name, looked up once (hidden ones too); what may be pressed is still
 // decided each time by the button itself (shown, enabled, interactable).
-engine::Button* control(std::vector<std::pair<std::string, engine::Ref<engine::Button>>>& cache, const char* name) {
+engine::Button* control(std::vector<std::pair<std::string, engine::Ref<engine::Button>>>& cache,
+                        const char* name) {
     for (auto& [n, ref] : cache)
         if (n == name) {
             if (ref) return ref.get();
@@ -53,7 +54,9 @@ engine::Button* control(std::vector<std::pair<std::string, engine::Ref<engine::B
     return found;
 }
 
-Vector3 flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
+Vector3 flat(Vector3 v) {
+    return {v.x, 0.0f, v.z};
+}
 
 } // namespace
 
@@ -67,14 +70,18 @@ CareerAutopilot::Outcome CareerAutopilot::seenOutcome() {
     if (!windowsFound_) {
         windowsFound_ = true;
         for (GameObject* g : engine::allGameObjects()) {
-            if (g->compareTag("MC")) complete_ = g->ref();
-            else if (g->compareTag("Fail")) fail_ = g->ref();
-            else if (g->name() == "rewpanel") timeout_ = g->ref();
+            if (g->compareTag("MC"))
+                complete_ = g->ref();
+            else if (g->compareTag("Fail"))
+                fail_ = g->ref();
+            else if (g->name() == "rewpanel")
+                timeout_ = g->ref();
         }
     }
     if (!complete_ && !fail_) return outcome();
     if (complete_ && complete_->activeInHierarchy()) return Outcome::Completed;
-    if ((fail_ && fail_->activeInHierarchy()) || (timeout_ && timeout_->activeInHierarchy())) return Outcome::Failed;
+    if ((fail_ && fail_->activeInHierarchy()) || (timeout_ && timeout_->activeInHierarchy()))
+        return Outcome::Failed;
     return Outcome::Running;
 }
 
@@ -121,7 +128,8 @@ void CareerAutopilot::setPower(float v) {
     if (!power_)
         for (GameObject* g : engine::allGameObjects())
             if (g->name() == "PowerSlider")
-                if (auto* found = g->getComponent<engine::Slider>()) power_ = engine::Ref<engine::Slider>(found);
+                if (auto* found = g->getComponent<engine::Slider>())
+                    power_ = engine::Ref<engine::Slider>(found);
     engine::Slider* s = power_ && power_->gameObject().activeInHierarchy() ? power_.get() : nullptr;
     if (s && std::fabs(s->value() - v) > 0.001f) s->setValue(v);
 }
@@ -134,7 +142,9 @@ void CareerAutopilot::steer(const StickCommand& c) {
     engine::VirtualInput::setButton("Fire1", c.airBrakes);
 }
 
-void CareerAutopilot::neutral() { steer(StickCommand{}); }
+void CareerAutopilot::neutral() {
+    steer(StickCommand{});
+}
 
 bool CareerAutopilot::pressIfShown(const char* name) {
     engine::Button* b = control(controls_, name);
@@ -200,9 +210,11 @@ void CareerAutopilot::flyApproach(const Vector3& touchdown, const Vector3& dir) 
         const Vector3 fix = foot - dir * 2400.0f + Vector3{0, 140.0f, 0};
         s.heightAboveGround = s.position.y - groundBelow(s.position);
         director.minHeight = 60.0f;
-        StickCommand c = director.flyTowards(s, fix, Mathf::clamp(0.55f + (cruiseSpeed - s.forwardSpeed) * 0.05f, 0.0f, 1.0f));
+        StickCommand c = director.flyTowards(
+            s, fix, Mathf::clamp(0.55f + (cruiseSpeed - s.forwardSpeed) * 0.05f, 0.0f, 1.0f));
         steer(c);
-        const float heading = Mathf::deltaAngle(FlightDirector::headingOf(flat(s.velocity)), FlightDirector::headingOf(dir));
+        const float heading =
+            Mathf::deltaAngle(FlightDirector::headingOf(flat(s.velocity)), FlightDirector::headingOf(dir));
         if ((flat(s.position - fix).magnitude() < 400.0f) ||
             (along < -1500.0f && std::fabs(lateral) < 200.0f && std::fabs(heading) < 25.0f))
             approachAligned_ = true;
@@ -265,16 +277,18 @@ void CareerAutopilot::onUpdate() {
     s.throttle = plane.Throttle();
     const Vector3 ahead = s.position + flat(s.velocity).normalized() * 250.0f;
     const Vector3 further = s.position + flat(s.velocity).normalized() * 500.0f;
-    s.heightAboveGround = s.position.y - std::max({groundBelow(s.position), groundBelow(ahead), groundBelow(further)});
+    s.heightAboveGround =
+        s.position.y - std::max({groundBelow(s.position), groundBelow(ahead), groundBelow(further)});
     s.bankDeg = plane.RollAngle() * Mathf::Rad2Deg;
     if (phase_ == Phase::Route) learnTurn(s);
     // More power in turns, which bleed speed.
-    const float cruiseThrottle =
-        Mathf::clamp(0.3f + (cruiseSpeed - s.forwardSpeed) * 0.05f + std::fabs(s.bankDeg) / 40.0f, 0.0f, 1.0f);
+    const float cruiseThrottle = Mathf::clamp(
+        0.3f + (cruiseSpeed - s.forwardSpeed) * 0.05f + std::fabs(s.bankDeg) / 40.0f, 0.0f, 1.0f);
 
     if (trace_ && engine::Time::time() >= nextTrace_) {
         nextTrace_ = engine::Time::time() + (phase_ == Phase::Approach ? 0.5f : 2.0f);
-        RouteHighlight* rh = manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
+        RouteHighlight* rh =
+            manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
         GameObject* nx = rh ? rh->next() : nullptr;
         Vector3 np = nx ? nx->transform().position() : Vector3{};
         std::fprintf(stderr,
@@ -292,7 +306,8 @@ void CareerAutopilot::onUpdate() {
         if (look) setPower(1.0f);
         StickCommand c;
         c.throttle = 1.0f;
-        if (s.forwardSpeed > 72.0f) c = director.holdPath(s, 9.0f, 1.0f, FlightDirector::headingOf(flat(s.forward)));
+        if (s.forwardSpeed > 72.0f)
+            c = director.holdPath(s, 9.0f, 1.0f, FlightDirector::headingOf(flat(s.forward)));
         c.throttle = 1.0f;
         steer(c);
         if (s.position.y - groundBelow(s.position) > 45.0f) {
@@ -301,15 +316,18 @@ void CareerAutopilot::onUpdate() {
         break;
     }
     case Phase::Route: {
-        RouteHighlight* route = manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
+        RouteHighlight* route =
+            manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
         GameObject* next = route ? route->next() : nullptr;
         director.minHeight = 40.0f;
         if (next) {
             Vector3 target = next->transform().position();
             Vector3 to = flat(target - s.position);
             const float dist = to.magnitude();
-            const Vector3 heading = flat(s.velocity).sqrMagnitude() > 1.0f ? flat(s.velocity).normalized() : flat(s.forward).normalized();
-            const float off = std::fabs(Mathf::deltaAngle(FlightDirector::headingOf(heading), FlightDirector::headingOf(to)));
+            const Vector3 heading = flat(s.velocity).sqrMagnitude() > 1.0f ? flat(s.velocity).normalized()
+                                                                           : flat(s.forward).normalized();
+            const float off = std::fabs(
+                Mathf::deltaAngle(FlightDirector::headingOf(heading), FlightDirector::headingOf(to)));
             // Through the ring square on, like onto a runway: follow the line along its axis
             // once inside the funnel in front of it, else make for a point on that line.
             Vector3 normal = flat(next->transform().forward()).normalized();
@@ -321,7 +339,8 @@ void CareerAutopilot::onUpdate() {
             const float climb = std::atan2(target.y - s.position.y, std::max(dist, 50.0f)) * Mathf::Rad2Deg;
             if (along < -60.0f && std::fabs(cross) < 0.7f * -along + 60.0f && off < 100.0f) {
                 extending_ = false;
-                const float onLine = FlightDirector::headingOf(normal) - Mathf::clamp(cross * 0.25f, -50.0f, 50.0f);
+                const float onLine =
+                    FlightDirector::headingOf(normal) - Mathf::clamp(cross * 0.25f, -50.0f, 50.0f);
                 float path = Mathf::clamp(climb * 1.3f, -director.maxDescentDeg, director.maxClimbDeg);
                 if (s.heightAboveGround < director.minHeight) path = std::max(path, 4.0f);
                 steer(director.holdPath(s, path, cruiseThrottle, onLine));
@@ -330,8 +349,8 @@ void CareerAutopilot::onUpdate() {
             // Too close to come round onto the line: fly on straight, then come back for it.
             if (extending_ || (dist < 500.0f && off > 70.0f)) {
                 extending_ = dist < 1300.0f;
-                steer(director.holdPath(s, Mathf::clamp((target.y - s.position.y) * 0.1f, -6.0f, 8.0f), cruiseThrottle,
-                                        FlightDirector::headingOf(heading)));
+                steer(director.holdPath(s, Mathf::clamp((target.y - s.position.y) * 0.1f, -6.0f, 8.0f),
+                                        cruiseThrottle, FlightDirector::headingOf(heading)));
                 break;
             }
             // A wide-turning aircraft lines up from further out.
@@ -372,7 +391,8 @@ void CareerAutopilot::onUpdate() {
         steer(c);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -28,7 +28,7 @@ namespace content {
 class LandscapeInfo;
 
 class CareerAutopilot : public engine::Behaviour {
-public:
+  public:
     enum class Phase { WaitForPlay, TakeOff, Route, Approach, Rollout, Done };
     enum class Outcome { Running, Completed, Failed };
 
@@ -37,7 +37,7 @@ public:
         d.maxBankDeg = 28.0f;
         return d;
     }();
-    float cruiseSpeed = 85.0f;   // units per second
+    float cruiseSpeed = 85.0f; // units per second
     float approachSpeed = 70.0f;
 
     Phase phase() const { return phase_; }
@@ -47,10 +47,10 @@ public:
     Outcome seenOutcome();
     const std::string& lastAction() const { return lastAction_; }
 
-protected:
+  protected:
     void onUpdate() override;
 
-private:
+  private:
     void pressVisibleButtons();
     bool pressIfShown(const char* name);
     void setPower(float v);

@@ -24,8 +24,10 @@ float FlightDirector::bankFor(float headingError) const {
 
 float FlightDirector::pitchStickFor(const AircraftState& s, float pathDeg) const {
     float speed = s.velocity.magnitude();
-    float actual = speed > 1.0f ? std::asin(Mathf::clamp(s.velocity.y / speed, -1.0f, 1.0f)) * Mathf::Rad2Deg : 0.0f;
-    if (s.heightAboveGround < minHeight) pathDeg = std::max(pathDeg, maxClimbDeg * (1.0f - s.heightAboveGround / minHeight));
+    float actual =
+        speed > 1.0f ? std::asin(Mathf::clamp(s.velocity.y / speed, -1.0f, 1.0f)) * Mathf::Rad2Deg : 0.0f;
+    if (s.heightAboveGround < minHeight)
+        pathDeg = std::max(pathDeg, maxClimbDeg * (1.0f - s.heightAboveGround / minHeight));
     // Ask for the wanted path plus the shortfall, so the velocity catches up with the nose (a
     // heavy aircraft otherwise keeps sinking in a long turn).
     float nose = Mathf::clamp(pathDeg + (pathDeg - actual) * 1.0f, -maxDescentDeg - 6.0f, maxClimbDeg + 8.0f);
@@ -49,11 +51,13 @@ StickCommand FlightDirector::holdPath(const AircraftState& s, float pathDeg, flo
     return c;
 }
 
-StickCommand FlightDirector::flyTowards(const AircraftState& s, const Vector3& target, float throttleTarget) const {
+StickCommand FlightDirector::flyTowards(const AircraftState& s, const Vector3& target,
+                                        float throttleTarget) const {
     Vector3 to = target - s.position;
     Vector3 flatTo{to.x, 0, to.z};
     float dist = flatTo.magnitude();
-    float path = Mathf::clamp(std::atan2(to.y, std::max(dist, 1.0f)) * Mathf::Rad2Deg, -maxDescentDeg, maxClimbDeg);
+    float path =
+        Mathf::clamp(std::atan2(to.y, std::max(dist, 1.0f)) * Mathf::Rad2Deg, -maxDescentDeg, maxClimbDeg);
     StickCommand c = holdPath(s, path, throttleTarget, dist > 1.0f ? headingOf(flatTo) : -1.0f);
     return c;
 }

@@ -11,9 +11,9 @@ struct AircraftState {
     engine::Vector3 velocity;
     engine::Vector3 forward;
     float forwardSpeed = 0.0f;
-    float throttle = 0.0f;       // 0..1, the engine's current setting
+    float throttle = 0.0f; // 0..1, the engine's current setting
     float heightAboveGround = 1e9f;
-    float bankDeg = 0.0f;        // current bank, either side
+    float bankDeg = 0.0f; // current bank, either side
 };
 
 struct StickCommand {
@@ -25,25 +25,27 @@ struct StickCommand {
 };
 
 class FlightDirector {
-public:
+  public:
     float stickAngleDeg = 80.0f; // full stick asks for this bank or pitch
     float maxBankDeg = 40.0f;
     float maxClimbDeg = 14.0f;
     float maxDescentDeg = 10.0f;
-    float minHeight = 40.0f;     // climbs away from the ground below this
-    float turnNoseUpDeg = 6.0f;  // extra nose-up at a 30 degree bank, against the sink in turns
+    float minHeight = 40.0f;    // climbs away from the ground below this
+    float turnNoseUpDeg = 6.0f; // extra nose-up at a 30 degree bank, against the sink in turns
 
     // Steers towards `target`; `throttleTarget` is the engine setting to hold (0..1).
-    StickCommand flyTowards(const AircraftState& s, const engine::Vector3& target, float throttleTarget) const;
+    StickCommand flyTowards(const AircraftState& s, const engine::Vector3& target,
+                            float throttleTarget) const;
     // Holds wings level and a flight-path angle (degrees, + climbs) on the current heading,
     // or on `headingDeg` when it is given (>= 0).
-    StickCommand holdPath(const AircraftState& s, float pathDeg, float throttleTarget, float headingDeg = -1) const;
+    StickCommand holdPath(const AircraftState& s, float pathDeg, float throttleTarget,
+                          float headingDeg = -1) const;
 
     // Compass heading of a direction, degrees 0..360, 0 = +z, 90 = +x.
     static float headingOf(const engine::Vector3& dir);
     static float throttleInputFor(float current, float target);
 
-private:
+  private:
     float bankFor(float headingError) const;
     float pitchStickFor(const AircraftState& s, float pathDeg) const;
 };

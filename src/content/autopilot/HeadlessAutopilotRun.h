@@ -18,9 +18,10 @@ struct AutopilotResult {
 };
 
 class HeadlessAutopilotRun {
-public:
+  public:
     // Adds the autopilot (it survives the scene load) and runs frames of `frameSeconds`.
-    static AutopilotResult run(engine::Runtime& rt, double limitSeconds = 900.0, double frameSeconds = kFrameSeconds);
+    static AutopilotResult run(engine::Runtime& rt, double limitSeconds = 900.0,
+                               double frameSeconds = kFrameSeconds);
     // Three physics steps a frame: the autopilot still steers about 17 times a second.
     static constexpr double kFrameSeconds = 0.06;
     // Puts the autopilot in charge of the windowed run (it plays like the headless one).

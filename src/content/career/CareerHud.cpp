@@ -46,13 +46,18 @@ template <class F> std::function<void()> onController(F op) {
     };
 }
 
-UiPlacement at(float ax, float ay, float x, float y, float w, float h) { return UiPlacement::at({ax, ay}, {x, y}, {w, h}); }
-
-GameObject& panel(GameObject& parent, const char* name, Vector2 size, Color color = Color(0.1f, 0.12f, 0.18f, 0.92f)) {
-    return UiBuilder::image(parent, name, UiPlacement::centered({0, 0}, size), color, ImageShape::RoundedRect).gameObject();
+UiPlacement at(float ax, float ay, float x, float y, float w, float h) {
+    return UiPlacement::at({ax, ay}, {x, y}, {w, h});
 }
 
-engine::Ref<engine::Text> label(GameObject& parent, const char* name, const UiPlacement& p, const char* text, int size = 32) {
+GameObject& panel(GameObject& parent, const char* name, Vector2 size,
+                  Color color = Color(0.1f, 0.12f, 0.18f, 0.92f)) {
+    return UiBuilder::image(parent, name, UiPlacement::centered({0, 0}, size), color, ImageShape::RoundedRect)
+        .gameObject();
+}
+
+engine::Ref<engine::Text> label(GameObject& parent, const char* name, const UiPlacement& p, const char* text,
+                                int size = 32) {
     return engine::Ref<engine::Text>(&UiBuilder::text(parent, name, p, text, size));
 }
 
@@ -62,7 +67,9 @@ engine::Ref<Button> button(GameObject& parent, const char* name, const UiPlaceme
 }
 
 GameObject& hint(GameObject& parent, const char* name, const char* text) {
-    GameObject& g = UiBuilder::image(parent, name, at(0.5f, 0.75f, 0, 0, 620, 80), Color(0, 0, 0, 0.55f), ImageShape::RoundedRect).gameObject();
+    GameObject& g = UiBuilder::image(parent, name, at(0.5f, 0.75f, 0, 0, 620, 80), Color(0, 0, 0, 0.55f),
+                                     ImageShape::RoundedRect)
+                        .gameObject();
     UiBuilder::text(g, "Text", UiPlacement::fill(), text, 28);
     g.setActive(false);
     return g;
@@ -80,10 +87,14 @@ void buildFlyingControls(CareerHud& h) {
     GameObject& buttons = UiBuilder::element(hudPanel, "SteerButtons", UiPlacement::fill()).gameObject();
     h.ButtonCanvas = buttons.ref();
     using engine::InputControlsBuilder;
-    InputControlsBuilder::holdButton(buttons, "Left", at(0, 0, 110, 200, 110, 110), "Horizontal1", -1.0f, ImageShape::ArrowLeft);
-    InputControlsBuilder::holdButton(buttons, "Right", at(0, 0, 260, 200, 110, 110), "Horizontal1", 1.0f, ImageShape::ArrowRight);
-    InputControlsBuilder::holdButton(buttons, "Up", at(1, 0, -160, 290, 110, 110), "Vertical1", -1.0f, ImageShape::ArrowUp);
-    InputControlsBuilder::holdButton(buttons, "Down", at(1, 0, -160, 140, 110, 110), "Vertical1", 1.0f, ImageShape::ArrowDown);
+    InputControlsBuilder::holdButton(buttons, "Left", at(0, 0, 110, 200, 110, 110), "Horizontal1", -1.0f,
+                                     ImageShape::ArrowLeft);
+    InputControlsBuilder::holdButton(buttons, "Right", at(0, 0, 260, 200, 110, 110), "Horizontal1", 1.0f,
+                                     ImageShape::ArrowRight);
+    InputControlsBuilder::holdButton(buttons, "Up", at(1, 0, -160, 290, 110, 110), "Vertical1", -1.0f,
+                                     ImageShape::ArrowUp);
+    InputControlsBuilder::holdButton(buttons, "Down", at(1, 0, -160, 140, 110, 110), "Vertical1", 1.0f,
+                                     ImageShape::ArrowDown);
     // Scheme 1: the virtual joystick.
     auto& stick = InputControlsBuilder::joystick(hudPanel, "Joystick", at(0, 0, 190, 200, 240, 240));
     h.joystick = stick.gameObject().ref();
@@ -96,11 +107,16 @@ void buildFlyingControls(CareerHud& h) {
     h.tuto2 = hint(hudPanel, "TiltHint2", "Hold the phone level to fly straight").ref();
 
     // Rudder, throttle lever and air brake of the virtual-input package.
-    InputControlsBuilder::touchAxisButton(hudPanel, "RudderLeft", at(0.5f, 0, -220, 70, 90, 90), "Horizontal1", -1.0f);
-    InputControlsBuilder::touchAxisButton(hudPanel, "RudderRight", at(0.5f, 0, 220, 70, 90, 90), "Horizontal1", 1.0f);
-    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleUp", at(1, 0, -55, 300, 80, 80), "Vertical", 1.0f, ImageShape::Plus);
-    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleDown", at(1, 0, -55, 205, 80, 80), "Vertical", -1.0f, ImageShape::Minus);
-    InputControlsBuilder::touchButton(hudPanel, "AirBrake", at(0.5f, 0, 0, 70, 100, 90), "Fire1", ImageShape::RoundedRect);
+    InputControlsBuilder::touchAxisButton(hudPanel, "RudderLeft", at(0.5f, 0, -220, 70, 90, 90),
+                                          "Horizontal1", -1.0f);
+    InputControlsBuilder::touchAxisButton(hudPanel, "RudderRight", at(0.5f, 0, 220, 70, 90, 90),
+                                          "Horizontal1", 1.0f);
+    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleUp", at(1, 0, -55, 300, 80, 80), "Vertical",
+                                          1.0f, ImageShape::Plus);
+    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleDown", at(1, 0, -55, 205, 80, 80), "Vertical",
+                                          -1.0f, ImageShape::Minus);
+    InputControlsBuilder::touchButton(hudPanel, "AirBrake", at(0.5f, 0, 0, 70, 100, 90), "Fire1",
+                                      ImageShape::RoundedRect);
 
     // The power slider the flight model finds by its tag.
     GameObject& throttle = UiBuilder::element(hudPanel, "Throtle", at(0, 0.5f, 60, 80, 56, 300)).gameObject();
@@ -113,17 +129,33 @@ void buildFlyingControls(CareerHud& h) {
     });
     h.power = engine::Ref<engine::Slider>(&slider);
 
-    h.SpeedUp = button(hudPanel, "SpeedUp", at(1, 1, -60, -165, 90, 70), ">>", onManager([](manager& m) { m.Speed_Up(); }))->gameObject().ref();
-    h.SpeedDown = button(hudPanel, "SpeedDown", at(1, 1, -60, -165, 90, 70), ">", onManager([](manager& m) { m.Speed_Down(); }))->gameObject().ref();
+    h.SpeedUp = button(hudPanel, "SpeedUp", at(1, 1, -60, -165, 90, 70), ">>",
+                       onManager([](manager& m) { m.Speed_Up(); }))
+                    ->gameObject()
+                    .ref();
+    h.SpeedDown = button(hudPanel, "SpeedDown", at(1, 1, -60, -165, 90, 70), ">",
+                         onManager([](manager& m) { m.Speed_Down(); }))
+                      ->gameObject()
+                      .ref();
     h.SpeedDown->setActive(false);
     button(hudPanel, "Cambtn", at(1, 1, -60, -250, 90, 70), "CAM")->gameObject().setTag("Cambtn");
     h.Pausebtn = button(hudPanel, "Pausebtn", at(1, 1, -60, -60, 90, 90), "||");
     h.gearUp = button(hudPanel, "GearUp", at(1, 0, -330, 140, 120, 90), "GEAR UP")->gameObject().ref();
     h.gearDown = button(hudPanel, "GearDown", at(1, 0, -330, 140, 120, 90), "GEAR DOWN")->gameObject().ref();
-    h.Pointer1 = UiBuilder::image(hudPanel, "Pointer1", at(1, 0, -330, 230, 72, 72), Color::yellow(), ImageShape::ArrowDown).gameObject().ref();
-    h.Pointer2 = UiBuilder::image(hudPanel, "Pointer2", at(1, 0, -330, 230, 72, 72), Color::yellow(), ImageShape::ArrowDown).gameObject().ref();
-    h.tutofingeranimation = UiBuilder::image(hudPanel, "TutorialFinger", at(1, 0, -290, 90, 72, 72), Color::white(), ImageShape::Circle).gameObject().ref();
-    for (auto* o : {&h.Pointer1, &h.Pointer2, &h.tutofingeranimation}) (*o)->setActive(false);
+    h.Pointer1 = UiBuilder::image(hudPanel, "Pointer1", at(1, 0, -330, 230, 72, 72), Color::yellow(),
+                                  ImageShape::ArrowDown)
+                     .gameObject()
+                     .ref();
+    h.Pointer2 = UiBuilder::image(hudPanel, "Pointer2", at(1, 0, -330, 230, 72, 72), Color::yellow(),
+                                  ImageShape::ArrowDown)
+                     .gameObject()
+                     .ref();
+    h.tutofingeranimation = UiBuilder::image(hudPanel, "TutorialFinger", at(1, 0, -290, 90, 72, 72),
+                                             Color::white(), ImageShape::Circle)
+                                .gameObject()
+                                .ref();
+    for (auto* o : {&h.Pointer1, &h.Pointer2, &h.tutofingeranimation})
+        (*o)->setActive(false);
     // A gear button goes away with its hint once pressed; the next prompt brings the other one.
     auto hideAll = [](std::vector<engine::Ref<GameObject>> objs) {
         return [objs] {
@@ -132,23 +164,37 @@ void buildFlyingControls(CareerHud& h) {
         };
     };
     h.gearUp->getComponent<Button>()->onClick.addListener(hideAll({h.gearUp, h.Pointer1}));
-    h.gearDown->getComponent<Button>()->onClick.addListener(hideAll({h.gearDown, h.Pointer2, h.tutofingeranimation}));
-    h.DropButton = button(hudPanel, "DropButton", at(1, 0, -520, 140, 140, 90), "DROP", {}, Color(0.3f, 0.6f, 1.0f));
+    h.gearDown->getComponent<Button>()->onClick.addListener(
+        hideAll({h.gearDown, h.Pointer2, h.tutofingeranimation}));
+    h.DropButton =
+        button(hudPanel, "DropButton", at(1, 0, -520, 140, 140, 90), "DROP", {}, Color(0.3f, 0.6f, 1.0f));
 
-    GameObject& speedBox = UiBuilder::image(hudPanel, "SpeedBox", at(0, 1, 220, -60, 200, 80), Color(0, 0, 0, 0.4f), ImageShape::RoundedRect).gameObject();
+    GameObject& speedBox = UiBuilder::image(hudPanel, "SpeedBox", at(0, 1, 220, -60, 200, 80),
+                                            Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
+                               .gameObject();
     UiBuilder::text(speedBox, "Caption", at(0, 0.5f, 12, 0, 60, 40), "SPD", 22);
-    UiBuilder::text(speedBox, "SpeedText", at(1, 0.5f, -12, 0, 110, 60), "0", 36).gameObject().setTag("Speed");
-    GameObject& altBox = UiBuilder::image(hudPanel, "AltitudeBox", at(0, 1, 430, -60, 200, 80), Color(0, 0, 0, 0.4f), ImageShape::RoundedRect).gameObject();
+    UiBuilder::text(speedBox, "SpeedText", at(1, 0.5f, -12, 0, 110, 60), "0", 36)
+        .gameObject()
+        .setTag("Speed");
+    GameObject& altBox = UiBuilder::image(hudPanel, "AltitudeBox", at(0, 1, 430, -60, 200, 80),
+                                          Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
+                             .gameObject();
     UiBuilder::text(altBox, "Caption", at(0, 0.5f, 12, 0, 60, 40), "ALT", 22);
-    UiBuilder::text(altBox, "AltitudeText", at(1, 0.5f, -12, 0, 110, 60), "0", 36).gameObject().setTag("Alti");
+    UiBuilder::text(altBox, "AltitudeText", at(1, 0.5f, -12, 0, 110, 60), "0", 36)
+        .gameObject()
+        .setTag("Alti");
     h.stagetimetext = label(hudPanel, "StageTime", at(0.5f, 1, 0, -40, 200, 60), "00:00", 30);
     h.levelText = label(hudPanel, "LevelText", at(0, 1, 60, -60, 80, 60), "1", 34);
-    GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 0, -150, 220, 70), Color(0, 0, 0, 0.5f), ImageShape::RoundedRect).gameObject();
+    GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 0, -150, 220, 70),
+                                             Color(0, 0, 0, 0.5f), ImageShape::RoundedRect)
+                                .gameObject();
     h.TimeText = label(countdown, "TimeText", UiPlacement::fill(), "00:00", 40);
     h.time = countdown.ref();
 
-    h.schemeButtons = button(hudPanel, "ButtonsScheme", at(1, 1, -440, -60, 80, 72), "BTN")->gameObject().ref();
-    h.schemeJoystick = button(hudPanel, "JoystickScheme", at(1, 1, -350, -60, 80, 72), "JOY")->gameObject().ref();
+    h.schemeButtons =
+        button(hudPanel, "ButtonsScheme", at(1, 1, -440, -60, 80, 72), "BTN")->gameObject().ref();
+    h.schemeJoystick =
+        button(hudPanel, "JoystickScheme", at(1, 1, -350, -60, 80, 72), "JOY")->gameObject().ref();
     h.schemeTilt = button(hudPanel, "TiltScheme", at(1, 1, -260, -60, 80, 72), "TILT")->gameObject().ref();
 
     h.TutorialObj = hint(hudPanel, "TutorialObj", "Push the throttle up to take off").ref();
@@ -163,8 +209,13 @@ void buildFlyingControls(CareerHud& h) {
     h.waterCollected = hint(hudPanel, "WaterCollected", "Water on board").ref();
     h.waterCollected->setTag("WaterC");
     h.waterKit = hint(hudPanel, "WaterKit", "Load away!").ref();
-    h.stars = UiBuilder::image(hudPanel, "CheckpointStar", at(0.5f, 0.5f, 0, 150, 90, 90), Color::yellow(), ImageShape::Star).gameObject().ref();
-    h.startxt = UiBuilder::text(hudPanel, "CheckpointText", at(0.5f, 0.5f, 0, 90, 300, 50), "Checkpoint!", 30).gameObject().ref();
+    h.stars = UiBuilder::image(hudPanel, "CheckpointStar", at(0.5f, 0.5f, 0, 150, 90, 90), Color::yellow(),
+                               ImageShape::Star)
+                  .gameObject()
+                  .ref();
+    h.startxt = UiBuilder::text(hudPanel, "CheckpointText", at(0.5f, 0.5f, 0, 90, 300, 50), "Checkpoint!", 30)
+                    .gameObject()
+                    .ref();
     h.stars->setActive(false);
     h.startxt->setActive(false);
 
@@ -179,9 +230,15 @@ void buildFlyingControls(CareerHud& h) {
     gui.jt1 = h.joystick;
     auto* g = &gui;
     engine::Ref<guihandlerscript> gref(g);
-    h.schemeButtons->getComponent<Button>()->onClick.addListener([gref] { if (gref) gref->NormalButton_Click(); });
-    h.schemeJoystick->getComponent<Button>()->onClick.addListener([gref] { if (gref) gref->joystickbuttonon(); });
-    h.schemeTilt->getComponent<Button>()->onClick.addListener([gref] { if (gref) gref->tiltbuttonon(); });
+    h.schemeButtons->getComponent<Button>()->onClick.addListener([gref] {
+        if (gref) gref->NormalButton_Click();
+    });
+    h.schemeJoystick->getComponent<Button>()->onClick.addListener([gref] {
+        if (gref) gref->joystickbuttonon();
+    });
+    h.schemeTilt->getComponent<Button>()->onClick.addListener([gref] {
+        if (gref) gref->tiltbuttonon();
+    });
 }
 
 void buildWindows(CareerHud& h) {
@@ -194,18 +251,26 @@ void buildWindows(CareerHud& h) {
     h.MissionComplete = mc.ref();
     label(mc, "Title", at(0.5f, 1, 0, -60, 600, 70), "MISSION COMPLETE", 44);
     for (int i = 0; i < 3; ++i)
-        UiBuilder::image(mc, "Star" + std::to_string(i + 1), at(0.5f, 1, (i - 1) * 110.0f, -125, 96, 96), Color::yellow(), ImageShape::Star);
+        UiBuilder::image(mc, "Star" + std::to_string(i + 1), at(0.5f, 1, (i - 1) * 110.0f, -125, 96, 96),
+                         Color::yellow(), ImageShape::Star);
     h.levelTextComp = label(mc, "LevelNumber", at(1, 1, -30, -30, 80, 50), "1", 30);
     UiBuilder::image(mc, "CoinIcon", at(0.5f, 0.5f, -90, 5, 60, 60), Color::yellow(), ImageShape::Coin);
     h.ComTxt = label(mc, "Coins", at(0.5f, 0.5f, 40, 5, 220, 60), "0", 36);
-    h.Double = button(mc, "Double", at(0.5f, 0.5f, -40, -70, 300, 72), "DOUBLE COINS", onController([](LevelController& c) { c.DoubleFunc(); }));
+    h.Double = button(mc, "Double", at(0.5f, 0.5f, -40, -70, 300, 72), "DOUBLE COINS",
+                      onController([](LevelController& c) { c.DoubleFunc(); }));
     h.CRTEXT = label(h.Double->gameObject(), "Reward", at(1, 0.5f, 70, 0, 120, 50), "2000", 26);
     h.CMenu = button(mc, "CMenu", at(0.5f, 0, -240, 70, 140, 80), "MENU");
     h.CRestart = button(mc, "CRestart", at(0.5f, 0, -80, 70, 140, 80), "AGAIN");
     h.CSkip = button(mc, "CSkip", at(0.5f, 0, 240, 70, 140, 80), "SKIP");
     h.CNext = button(mc, "CNext", at(0.5f, 0, 80, 70, 140, 80), "NEXT", {}, Color(0.3f, 0.8f, 0.3f));
-    h.nextselector = UiBuilder::image(h.CNext->gameObject(), "Selector", UiPlacement::fill(-6, -6, -6, -6), Color(1, 1, 1, 0.3f), ImageShape::RoundedRect).gameObject().ref();
-    h.NextDisabled = UiBuilder::image(mc, "NextDisabled", at(0.5f, 0, 80, 70, 140, 80), Color(0.4f, 0.4f, 0.4f), ImageShape::RoundedRect).gameObject().ref();
+    h.nextselector = UiBuilder::image(h.CNext->gameObject(), "Selector", UiPlacement::fill(-6, -6, -6, -6),
+                                      Color(1, 1, 1, 0.3f), ImageShape::RoundedRect)
+                         .gameObject()
+                         .ref();
+    h.NextDisabled = UiBuilder::image(mc, "NextDisabled", at(0.5f, 0, 80, 70, 140, 80),
+                                      Color(0.4f, 0.4f, 0.4f), ImageShape::RoundedRect)
+                         .gameObject()
+                         .ref();
     h.NextDisabled->setActive(false);
 
     GameObject& fail = panel(root, "Fail", {640, 420});
@@ -215,9 +280,14 @@ void buildWindows(CareerHud& h) {
     h.FailTxt = label(fail, "Coins", at(0.5f, 0.5f, 0, 20, 300, 60), "0", 32);
     h.FMenu = button(fail, "FMenu", at(0.5f, 0, -150, 70, 160, 80), "MENU");
     h.FRestart = button(fail, "FRestart", at(0.5f, 0, 30, 70, 160, 80), "RETRY");
-    h.FailSkip = button(fail, "FailSkip", at(0.5f, 0, 210, 70, 160, 80), "SKIP", onManager([](manager& m) { m.Skip(); }));
+    h.FailSkip = button(fail, "FailSkip", at(0.5f, 0, 210, 70, 160, 80), "SKIP",
+                        onManager([](manager& m) { m.Skip(); }));
     h.FailSkip->setInteractable(false);
-    h.skipbotninternal = UiBuilder::image(h.FailSkip->gameObject(), "SkipGlow", UiPlacement::fill(-4, -4, -4, -4), Color(1, 1, 1, 0.25f), ImageShape::RoundedRect).gameObject().ref();
+    h.skipbotninternal =
+        UiBuilder::image(h.FailSkip->gameObject(), "SkipGlow", UiPlacement::fill(-4, -4, -4, -4),
+                         Color(1, 1, 1, 0.25f), ImageShape::RoundedRect)
+            .gameObject()
+            .ref();
     h.skipbotninternal->setActive(false);
 
     GameObject& pause = panel(root, "Pause", {600, 420});
@@ -227,13 +297,15 @@ void buildWindows(CareerHud& h) {
     h.PauseTxt = label(pause, "Coins", at(0.5f, 0.5f, 0, 20, 300, 60), "0", 32);
     h.PMenu = button(pause, "PMenu", at(0.5f, 0, -170, 70, 150, 80), "MENU");
     h.PRestart = button(pause, "PRestart", at(0.5f, 0, 0, 70, 150, 80), "RESTART");
-    h.PResume = button(pause, "PResume", at(0.5f, 0, 170, 70, 150, 80), "RESUME", {}, Color(0.3f, 0.8f, 0.3f));
+    h.PResume =
+        button(pause, "PResume", at(0.5f, 0, 170, 70, 150, 80), "RESUME", {}, Color(0.3f, 0.8f, 0.3f));
 
     GameObject& rew = panel(root, "rewpanel", {640, 380});
     h.rewpanel = rew.ref();
     label(rew, "Title", at(0.5f, 1, 0, -70, 560, 70), "TIME IS UP", 44);
     label(rew, "Offer", at(0.5f, 0.5f, 0, 10, 560, 60), "Watch an ad for 60 more seconds?", 28);
-    h.ExtraTime = button(rew, "ExtraTime", at(0.5f, 0, 130, 70, 200, 80), "+60 s", onController([](LevelController& c) { c.Timerewwfunc(); }), Color(0.3f, 0.8f, 0.3f));
+    h.ExtraTime = button(rew, "ExtraTime", at(0.5f, 0, 130, 70, 200, 80), "+60 s",
+                         onController([](LevelController& c) { c.Timerewwfunc(); }), Color(0.3f, 0.8f, 0.3f));
     h.NoThanks = button(rew, "NoThanks", at(0.5f, 0, -130, 70, 200, 80), "NO THANKS");
     auto rewRef = h.rewpanel;
     h.NoThanks->onClick.addListener([rewRef] {
@@ -260,8 +332,10 @@ void buildOverlays(CareerHud& h) {
     auto hideChoice = [ref = h.Buttonimage] {
         if (ref) ref->setActive(false);
     };
-    h.Manual = button(box, "Manual", at(0.5f, 0, -150, 80, 240, 90), "MANUAL", onManager([](manager& m) { m.manuallandings(); }));
-    h.Automatic = button(box, "Automatic", at(0.5f, 0, 150, 80, 240, 90), "AUTOMATIC", onManager([](manager& m) { m.AutomaticLandings(); }), Color(0.3f, 0.8f, 0.3f));
+    h.Manual = button(box, "Manual", at(0.5f, 0, -150, 80, 240, 90), "MANUAL",
+                      onManager([](manager& m) { m.manuallandings(); }));
+    h.Automatic = button(box, "Automatic", at(0.5f, 0, 150, 80, 240, 90), "AUTOMATIC",
+                         onManager([](manager& m) { m.AutomaticLandings(); }), Color(0.3f, 0.8f, 0.3f));
     h.Manual->onClick.addListener(hideChoice);
     h.Automatic->onClick.addListener(hideChoice);
     choice.setActive(false);
@@ -269,21 +343,34 @@ void buildOverlays(CareerHud& h) {
     auto& hdCanvas = UiBuilder::canvas("AutoLandingHud", 15);
     hdCanvas.gameObject().setTag("hd");
     label(hdCanvas.gameObject(), "Text", at(0.5f, 1, 0, -60, 600, 60), "AUTOMATIC LANDING", 36);
-    h.imageanim = UiBuilder::image(hdCanvas.gameObject(), "imageanim", at(0.5f, 0, 0, 120, 200, 80), Color(1, 1, 1, 0.6f), ImageShape::RoundedRect).gameObject().ref();
+    h.imageanim = UiBuilder::image(hdCanvas.gameObject(), "imageanim", at(0.5f, 0, 0, 120, 200, 80),
+                                   Color(1, 1, 1, 0.6f), ImageShape::RoundedRect)
+                      .gameObject()
+                      .ref();
     h.imageanim->setActive(false);
     hdCanvas.enabled = false;
     h.hd = hdCanvas.gameObject().ref();
 
     GameObject& start = UiBuilder::canvas("StartScreen", 25).gameObject();
     h.startScreen = start.ref();
-    h.Left = UiBuilder::image(start, "Left", at(0, 0.5f, 150, 0, 260, 720), Color(0.1f, 0.2f, 0.35f, 0.6f)).gameObject().ref();
-    h.Right = UiBuilder::image(start, "Right", at(1, 0.5f, -150, 0, 260, 720), Color(0.1f, 0.2f, 0.35f, 0.6f)).gameObject().ref();
-    h.Mountain = UiBuilder::image(start, "Mountain", at(0.5f, 0, 0, 60, 1280, 120), Color(0.25f, 0.35f, 0.3f, 0.6f)).gameObject().ref();
+    h.Left = UiBuilder::image(start, "Left", at(0, 0.5f, 150, 0, 260, 720), Color(0.1f, 0.2f, 0.35f, 0.6f))
+                 .gameObject()
+                 .ref();
+    h.Right = UiBuilder::image(start, "Right", at(1, 0.5f, -150, 0, 260, 720), Color(0.1f, 0.2f, 0.35f, 0.6f))
+                  .gameObject()
+                  .ref();
+    h.Mountain =
+        UiBuilder::image(start, "Mountain", at(0.5f, 0, 0, 60, 1280, 120), Color(0.25f, 0.35f, 0.3f, 0.6f))
+            .gameObject()
+            .ref();
     auto startRef = h.startScreen;
-    h.Play = button(start, "Play", UiPlacement::centered({0, -40}, {300, 110}), "PLAY", [startRef] {
-        if (manager::instance) manager::instance->letsplay();
-        if (startRef) startRef->setActive(false);
-    }, Color(0.3f, 0.8f, 0.3f));
+    h.Play = button(
+        start, "Play", UiPlacement::centered({0, -40}, {300, 110}), "PLAY",
+        [startRef] {
+            if (manager::instance) manager::instance->letsplay();
+            if (startRef) startRef->setActive(false);
+        },
+        Color(0.3f, 0.8f, 0.3f));
 
     GameObject& loading = UiBuilder::canvas("LoadingScreen", 50).gameObject();
     UiBuilder::image(loading, "Background", UiPlacement::fill(), Color(0.08f, 0.1f, 0.16f));

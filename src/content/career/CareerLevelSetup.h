@@ -14,17 +14,17 @@ namespace content {
 struct LandscapeLayout;
 
 class CareerLevelSetup : public engine::Behaviour {
-public:
+  public:
     LevelEntry entry;
     std::shared_ptr<const LandscapeLayout> layout;
     bool landingApplied() const { return landingApplied_; }
 
-protected:
+  protected:
     void onAwake() override;
     void onUpdate() override;
     void onLateUpdate() override;
 
-private:
+  private:
     bool landingApplied_ = false;
     bool windowsLayerHidden_ = false;
     engine::Ref<engine::GameObject> forcePoint_, smokePoint_;

@@ -114,11 +114,13 @@ void configureManager(manager& m, const Shared& s) {
     m.Gearupanimationcamera4 = c.Gearupanimationcamera4;
     m.Gearupanimationcamera7 = c.Gearupanimationcamera7;
     m.CamTarget_1 = c.CamTarget_1;
-    Ref<engine::Animator>* starts[8] = {&m.roatationcameraplane1, &m.roatationcameraplane2, &m.roatationcameraplane3,
-                                        &m.roatationcameraplane4, &m.roatationcameraplane5, &m.roatationcameraplane6,
+    Ref<engine::Animator>* starts[8] = {&m.roatationcameraplane1, &m.roatationcameraplane2,
+                                        &m.roatationcameraplane3, &m.roatationcameraplane4,
+                                        &m.roatationcameraplane5, &m.roatationcameraplane6,
                                         &m.roatationcameraplane7, &m.roatationcameraplane8};
     for (int a = 1; a <= 8; ++a)
-        if (s.planes[static_cast<size_t>(a)]) *starts[a - 1] = s.planes[static_cast<size_t>(a)]->getComponent<engine::Animator>();
+        if (s.planes[static_cast<size_t>(a)])
+            *starts[a - 1] = s.planes[static_cast<size_t>(a)]->getComponent<engine::Animator>();
 
     m.loadingscreen = h.loadingscreen;
     m.NormanlCanvas = h.NormanlCanvas;
@@ -183,11 +185,14 @@ void configureAircraft(GameObject& plane, const CareerHud& h, const Ref<engine::
 
 } // namespace
 
-std::string CareerScene::defaultCareerTable() { return std::string(SKYHOP_DATA_DIR) + "/career.json"; }
+std::string CareerScene::defaultCareerTable() {
+    return std::string(SKYHOP_DATA_DIR) + "/career.json";
+}
 
 void CareerScene::registerScenes(engine::SceneManager& scenes, std::string careerTable) {
     scenes.registerScene(1, "mainmenu", [](engine::Scene&) { buildMenu(); });
-    scenes.registerScene(kSceneNumber, kSceneName, [table = std::move(careerTable)](engine::Scene&) { build(table); });
+    scenes.registerScene(kSceneNumber, kSceneName,
+                         [table = std::move(careerTable)](engine::Scene&) { build(table); });
 }
 
 void CareerScene::writeFirstRunValues() {
@@ -207,11 +212,14 @@ void CareerScene::buildMenu() {
     GameObject& root = engine::UiBuilder::canvas("Menu").gameObject();
     engine::UiBuilder::image(root, "Background", engine::UiPlacement::fill(), {0.12f, 0.3f, 0.5f});
     engine::UiBuilder::text(root, "Title", engine::UiPlacement::centered({0, 160}, {900, 140}), "SKYHOP", 96);
-    engine::UiBuilder::button(root, "Career", engine::UiPlacement::centered({0, -60}, {360, 110}), "CAREER", [] {
-        Keys::setmodedb(0);
-        if (Keys::currentplane() < 1 || Keys::currentplane() > 9) Keys::setcurrentplane(1);
-        engine::Runtime::current().scenes().loadScene(kSceneNumber);
-    }, {0.3f, 0.8f, 0.3f});
+    engine::UiBuilder::button(root, "Career", engine::UiPlacement::centered({0, -60}, {360, 110}), "CAREER",
+                              [] {
+                                  Keys::setmodedb(0);
+                                  if (Keys::currentplane() < 1 || Keys::currentplane() > 9)
+                                      Keys::setcurrentplane(1);
+                                  engine::Runtime::current().scenes().loadScene(kSceneNumber);
+                              },
+                              {0.3f, 0.8f, 0.3f});
 }
 
 void CareerScene::build(const std::string& careerTable) {
@@ -240,7 +248,8 @@ void CareerScene::build(const std::string& careerTable) {
     sound("CheckpointSound", "CPS", engine::AudioClip::chime());
     sound("NotificationSound", "Noti", engine::AudioClip::beep());
     sound("TouchdownSound", "LandingSound", engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
-    s.failureBeep = Ref<engine::AudioSource>(&sound("FailureBeep", nullptr, engine::AudioClip::beep(660.0f, 0.6f)));
+    s.failureBeep =
+        Ref<engine::AudioSource>(&sound("FailureBeep", nullptr, engine::AudioClip::beep(660.0f, 0.6f)));
 
     GameObject::create("Sky Lighting").addComponent<SkyLighting>();
     GameObject& rain = GameObject::create("Rain");
@@ -262,7 +271,8 @@ void CareerScene::build(const std::string& careerTable) {
     GameObject& controllerObj = GameObject::create("LevelController");
     auto& controller = controllerObj.addComponent<LevelController>();
     controller.talk = Ref<engine::AudioSource>(&sound("Briefing", nullptr, nullptr));
-    controller.victory = Ref<engine::AudioSource>(&sound("Victory", nullptr, engine::AudioClip::victoryJingle()));
+    controller.victory =
+        Ref<engine::AudioSource>(&sound("Victory", nullptr, engine::AudioClip::victoryJingle()));
     controller.PauseTxt = s.hud.PauseTxt;
     controller.FailTxt = s.hud.FailTxt;
     controller.ComTxt = s.hud.ComTxt;
@@ -283,7 +293,8 @@ void CareerScene::build(const std::string& careerTable) {
         // Only the stored level's briefing can play in this load of the scene (the next level
         // loads the scene again), so only that one is voiced.
         controller.conver.push_back(i == storedLevel
-                                        ? engine::AudioClip::briefingVoice(3.0f + static_cast<float>(i % 4), 11u + static_cast<uint32_t>(i))
+                                        ? engine::AudioClip::briefingVoice(3.0f + static_cast<float>(i % 4),
+                                                                           11u + static_cast<uint32_t>(i))
                                         : quietBriefing);
         manager& m = level.addComponent<manager>();
         managers.push_back(&m);
@@ -305,7 +316,8 @@ void CareerScene::build(const std::string& careerTable) {
 
         std::shared_ptr<const LandscapeLayout> layout = LandscapeLibrary::layout(entry->landscape);
         if (!layout) {
-            engine::Log::error(engine::Log::cat("career: level ", i, ": no landscape named \"", entry->landscape, "\""));
+            engine::Log::error(
+                engine::Log::cat("career: level ", i, ": no landscape named \"", entry->landscape, "\""));
             continue;
         }
         BuiltLevel built = LevelBuilder::build(*entry, *layout, &level);

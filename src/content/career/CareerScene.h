@@ -11,7 +11,7 @@ class SceneManager;
 namespace content {
 
 class CareerScene {
-public:
+  public:
     static constexpr int kSceneNumber = 2;
     static constexpr const char* kSceneName = "career";
     static constexpr int kLevels = 25;

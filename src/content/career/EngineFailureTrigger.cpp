@@ -8,7 +8,8 @@ namespace content {
 
 void EngineFailureTrigger::onTriggerEnter(engine::Collider& other) {
     if (fired_) return;
-    engine::GameObject* body = other.attachedRigidbody() ? &other.attachedRigidbody()->gameObject() : &other.gameObject();
+    engine::GameObject* body =
+        other.attachedRigidbody() ? &other.attachedRigidbody()->gameObject() : &other.gameObject();
     if (!body->compareTag("Player")) return;
     fired_ = true;
     if (manager::instance) manager::instance->EngineProblem();

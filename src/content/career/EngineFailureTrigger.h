@@ -6,10 +6,10 @@
 namespace content {
 
 class EngineFailureTrigger : public engine::Behaviour {
-protected:
+  protected:
     void onTriggerEnter(engine::Collider& other) override;
 
-private:
+  private:
     bool fired_ = false;
 };
 

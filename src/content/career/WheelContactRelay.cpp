@@ -44,7 +44,8 @@ void WheelContactRelay::onFixedUpdate() {
         if (!w) continue;
         engine::WheelHit hit;
         if (!w->getGroundHit(hit) || !hit.collider) continue;
-        if (std::none_of(now.begin(), now.end(), [&](auto& p) { return p.first == hit.collider; })) now.emplace_back(hit.collider, hit);
+        if (std::none_of(now.begin(), now.end(), [&](auto& p) { return p.first == hit.collider; }))
+            now.emplace_back(hit.collider, hit);
     }
     if (!airborne_) {
         airTime_ = now.empty() ? airTime_ + engine::Time::deltaTime() : 0.0f;
@@ -68,7 +69,8 @@ void WheelContactRelay::onFixedUpdate() {
     }
     for (auto& [collider, hit] : now) {
         engine::Collision c = describe(*collider, &hit);
-        bool known = std::any_of(touching_.begin(), touching_.end(), [&](auto& r) { return r.get() == collider; });
+        bool known =
+            std::any_of(touching_.begin(), touching_.end(), [&](auto& r) { return r.get() == collider; });
         if (!known) {
             touching_.push_back(engine::Ref<engine::Collider>(collider));
             tellAircraft(plane, [&](engine::Component& comp) { comp.onCollisionEnter(c); });

@@ -17,13 +17,13 @@ class WheelCollider;
 namespace content {
 
 class WheelContactRelay : public engine::Behaviour {
-public:
+  public:
     bool airborneOnce() const { return airborne_; }
 
-protected:
+  protected:
     void onFixedUpdate() override;
 
-private:
+  private:
     std::vector<engine::Ref<engine::Collider>> touching_;
     std::vector<engine::Ref<engine::WheelCollider>> wheels_;
     bool wheelsFound_ = false;

@@ -77,8 +77,11 @@ void buildGround() {
         Vector3 at;
         float radius, height;
     };
-    const Hill hills[] = {{{-1400, 0, 2600}, 700, 320}, {{1600, 0, 1200}, 600, 260}, {{900, 0, 3600}, 900, 420},
-                          {{-1800, 0, -600}, 650, 240}, {{300, 0, -1500}, 500, 180}};
+    const Hill hills[] = {{{-1400, 0, 2600}, 700, 320},
+                          {{1600, 0, 1200}, 600, 260},
+                          {{900, 0, 3600}, 900, 420},
+                          {{-1800, 0, -600}, 650, 240},
+                          {{300, 0, -1500}, 500, 180}};
     auto rock = engine::Material::create("Range hills", Color(0.36f, 0.52f, 0.28f));
     int n = 0;
     for (const Hill& h : hills) {
@@ -119,7 +122,8 @@ engine::RectTransform& element(GameObject& parent, const std::string& name, Vect
     return rt;
 }
 
-engine::Text& label(GameObject& parent, const std::string& name, const char* tag, Vector2 anchor, Vector2 at) {
+engine::Text& label(GameObject& parent, const std::string& name, const char* tag, Vector2 anchor,
+                    Vector2 at) {
     engine::RectTransform& rt = element(parent, name, anchor, at, {220, 56});
     if (tag) rt.gameObject().setTag(tag);
     auto& text = rt.gameObject().addComponent<engine::Text>();
@@ -242,7 +246,8 @@ GameObject* buildFlightRange() {
 }
 
 void registerFlightRange(engine::SceneManager& scenes) {
-    scenes.registerScene(kFlightRangeSceneNumber, kFlightRangeSceneName, [](engine::Scene&) { buildFlightRange(); });
+    scenes.registerScene(kFlightRangeSceneNumber, kFlightRangeSceneName,
+                         [](engine::Scene&) { buildFlightRange(); });
 }
 
 } // namespace content

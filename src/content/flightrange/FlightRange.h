@@ -15,9 +15,9 @@ namespace content {
 struct FlightRangeLayout {
     static constexpr float kRunwayLength = 1800.0f; // along +z from the origin
     static constexpr float kRunwayWidth = 45.0f;
-    static constexpr float kStartAlong = 40.0f;     // where the flying aircraft waits
+    static constexpr float kStartAlong = 40.0f; // where the flying aircraft waits
     static constexpr float kTakeOffVolumeAlong = 1850.0f;
-    static constexpr float kApronX = -90.0f;        // the parked aircraft's line
+    static constexpr float kApronX = -90.0f; // the parked aircraft's line
 };
 
 // Registers the scene "flight-range" (scene number kFlightRangeSceneNumber).

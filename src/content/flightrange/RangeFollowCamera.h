@@ -8,17 +8,17 @@
 namespace content {
 
 class RangeFollowCamera : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> target; // found by the "CAMOBJ" tag at start when not set
     float distance = 16.0f;
     float height = 5.0f;
     float followRate = 4.0f; // how quickly the camera closes the gap (per second)
 
-protected:
+  protected:
     void onStart() override;
     void onLateUpdate() override;
 
-private:
+  private:
     engine::Vector3 desiredPosition() const;
 };
 

@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-Runtime::Internals& in() { return Runtime::current().internals(); }
+Runtime::Internals& in() {
+    return Runtime::current().internals();
+}
 } // namespace
 
 EnabledFlag& EnabledFlag::operator=(bool v) {
@@ -27,15 +29,20 @@ void Behaviour::invoke(const std::string& name, float seconds, std::function<voi
         this, handle(), name, Runtime::current().time().time + seconds, -1.0, std::move(fn), ++I.callSeq}));
 }
 
-void Behaviour::invokeRepeating(const std::string& name, float first, float period, std::function<void()> fn) {
+void Behaviour::invokeRepeating(const std::string& name, float first, float period,
+                                std::function<void()> fn) {
     auto& I = in();
     I.calls.push_back(std::make_unique<Runtime::Internals::DelayedCall>(
         Runtime::Internals::DelayedCall{this, handle(), name, Runtime::current().time().time + first,
                                         period < 0.0f ? 0.0 : period, std::move(fn), ++I.callSeq}));
 }
 
-void Behaviour::cancelInvoke(const std::string& name) { in().cancelCalls(this, &name); }
-void Behaviour::cancelInvoke() { in().cancelCalls(this, nullptr); }
+void Behaviour::cancelInvoke(const std::string& name) {
+    in().cancelCalls(this, &name);
+}
+void Behaviour::cancelInvoke() {
+    in().cancelCalls(this, nullptr);
+}
 
 bool Behaviour::isInvoking(const std::string& name) const {
     for (const auto& c : in().calls)
@@ -66,6 +73,8 @@ void Behaviour::stopRoutine(const Routine& r) {
     if (r.valid()) in().stopRoutines(this, r.state().get());
 }
 
-void Behaviour::stopAllRoutines() { in().stopRoutines(this, nullptr); }
+void Behaviour::stopAllRoutines() {
+    in().stopRoutines(this, nullptr);
+}
 
 } // namespace engine

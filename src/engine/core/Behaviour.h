@@ -14,14 +14,14 @@ class Behaviour;
 // `behaviour.enabled = false;` reads like the designer's checkbox and still runs
 // onEnable/onDisable.
 class EnabledFlag {
-public:
+  public:
     explicit EnabledFlag(Behaviour* owner) : owner_(owner) {}
     EnabledFlag(const EnabledFlag&) = delete;
     EnabledFlag& operator=(bool v);
     EnabledFlag& operator=(const EnabledFlag& o) { return *this = static_cast<bool>(o); }
     operator bool() const { return value_; }
 
-private:
+  private:
     friend class Behaviour;
     friend class Lifecycle;
     Behaviour* owner_;
@@ -29,7 +29,7 @@ private:
 };
 
 class Behaviour : public Component {
-public:
+  public:
     EnabledFlag enabled{this};
     void setEnabled(bool v);
     bool isActiveAndEnabled() const { return registered_; }
@@ -59,7 +59,7 @@ public:
     virtual void onGUI() {}
     virtual void onApplicationPause(bool) {}
 
-private:
+  private:
     friend class Lifecycle;
     friend class EnabledFlag;
     bool registered_ = false; // in the frame lists: active in hierarchy and enabled

@@ -5,7 +5,7 @@
 namespace engine {
 
 class BuildBatch {
-public:
+  public:
     BuildBatch();
     ~BuildBatch();
     BuildBatch(const BuildBatch&) = delete;

@@ -8,17 +8,23 @@
 namespace engine {
 
 namespace {
-Runtime::Internals& in() { return Runtime::current().internals(); }
+Runtime::Internals& in() {
+    return Runtime::current().internals();
+}
 
 void setSceneRecursive(GameObject& g, int handle) {
     Lifecycle::sceneHandle(g) = handle;
-    for (GameObject* c : g.children()) setSceneRecursive(*c, handle);
+    for (GameObject* c : g.children())
+        setSceneRecursive(*c, handle);
 }
 } // namespace
 
-const std::vector<GameObject*>& allGameObjects() { return in().all; }
+const std::vector<GameObject*>& allGameObjects() {
+    return in().all;
+}
 
-GameObject::GameObject(std::string name, int sceneHandle) : name_(std::move(name)), sceneHandle_(sceneHandle) {}
+GameObject::GameObject(std::string name, int sceneHandle)
+    : name_(std::move(name)), sceneHandle_(sceneHandle) {}
 
 GameObject::~GameObject() = default;
 
@@ -50,7 +56,9 @@ void GameObject::setActive(bool active) {
     in().refresh(*this);
 }
 
-bool GameObject::persistent() const { return sceneHandle_ == SceneManager::kPersistentHandle; }
+bool GameObject::persistent() const {
+    return sceneHandle_ == SceneManager::kPersistentHandle;
+}
 
 void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
@@ -62,8 +70,9 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     Vector3 pos = transform_.position();
     Quaternion rot = transform_.rotation();
     Vector3 scale = transform_.lossyScale();
-    if (parent_) parent_->children_.erase(std::remove(parent_->children_.begin(), parent_->children_.end(), this),
-                                          parent_->children_.end());
+    if (parent_)
+        parent_->children_.erase(std::remove(parent_->children_.begin(), parent_->children_.end(), this),
+                                 parent_->children_.end());
     parent_ = newParent;
     if (newParent) {
         newParent->children_.push_back(this);
@@ -76,7 +85,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         transform_.setRotation(rot);
         if (newParent) {
             Vector3 ps = newParent->transform_.lossyScale();
-            transform_.setLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+            transform_.setLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x,
+                                      ps.y != 0 ? scale.y / ps.y : scale.y,
                                       ps.z != 0 ? scale.z / ps.z : scale.z});
         } else {
             transform_.setLocalScale(scale);
@@ -115,7 +125,8 @@ void GameObject::destroy(Component* c) {
 
 void GameObject::dontDestroyOnLoad(GameObject& obj) {
     GameObject* root = &obj;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     setSceneRecursive(*root, SceneManager::kPersistentHandle);
 }
 
@@ -160,6 +171,10 @@ std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag
 #include "engine/core/BuildBatch.h"
 
 namespace engine {
-BuildBatch::BuildBatch() { in().beginBatch(); }
-BuildBatch::~BuildBatch() { in().endBatch(); }
+BuildBatch::BuildBatch() {
+    in().beginBatch();
+}
+BuildBatch::~BuildBatch() {
+    in().endBatch();
+}
 } // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 struct Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // Creates an object under `parent` (in the parent's scene) or at the root of the scene
     // being built, or of the active scene.
     static GameObject& create(std::string name, GameObject* parent = nullptr);
@@ -72,10 +72,12 @@ public:
             if (T* t = c->getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
         getComponents(out);
-        for (GameObject* c : children_) c->getComponentsInChildren(out, includeInactive);
+        for (GameObject* c : children_)
+            c->getComponentsInChildren(out, includeInactive);
     }
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -102,7 +104,7 @@ public:
     template <class T> static T* findObjectOfType();
     template <class T> static std::vector<T*> findObjectsOfType();
 
-private:
+  private:
     friend class ObjectStore;
     friend class Lifecycle;
     friend class SceneManager;
@@ -138,10 +140,14 @@ template <class T> std::vector<T*> GameObject::findObjectsOfType() {
     return out;
 }
 
-template <class T> T* Component::getComponent() const { return gameObject_->getComponent<T>(); }
+template <class T> T* Component::getComponent() const {
+    return gameObject_->getComponent<T>();
+}
 template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
     return gameObject_->getComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::getComponentInParent() const { return gameObject_->getComponentInParent<T>(); }
+template <class T> T* Component::getComponentInParent() const {
+    return gameObject_->getComponentInParent<T>();
+}
 
 } // namespace engine

@@ -18,7 +18,8 @@ void Log::write(LogLevel level, std::string_view line) {
         return;
     }
     if (g_quiet && level == LogLevel::Info) return;
-    const char* prefix = level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
+    const char* prefix =
+        level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
 }
 
@@ -29,6 +30,8 @@ Log::Sink Log::setSink(Sink sink) {
     return old;
 }
 
-void Log::setQuiet(bool quiet) { g_quiet = quiet; }
+void Log::setQuiet(bool quiet) {
+    g_quiet = quiet;
+}
 
 } // namespace engine

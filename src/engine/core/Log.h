@@ -10,7 +10,7 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
     static void write(LogLevel level, std::string_view line);
     static void info(std::string_view line) { write(LogLevel::Info, line); }

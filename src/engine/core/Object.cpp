@@ -51,9 +51,13 @@ bool ObjectRegistry::alive(ObjectHandle h) {
            t.slots[h.index].object != nullptr;
 }
 
-std::size_t ObjectRegistry::liveCount() { return table().live; }
+std::size_t ObjectRegistry::liveCount() {
+    return table().live;
+}
 
 Object::Object() : handle_(ObjectRegistry::add(this)) {}
-Object::~Object() { ObjectRegistry::remove(handle_); }
+Object::~Object() {
+    ObjectRegistry::remove(handle_);
+}
 
 } // namespace engine

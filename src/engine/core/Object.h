@@ -13,7 +13,7 @@ struct ObjectHandle {
 };
 
 class ObjectRegistry {
-public:
+  public:
     static ObjectHandle add(void* object);
     static void remove(ObjectHandle h);
     static bool alive(ObjectHandle h);
@@ -21,7 +21,7 @@ public:
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -31,7 +31,7 @@ public:
     // True once destroy() was asked for; the object still exists until the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
 
-private:
+  private:
     friend class Lifecycle;
     ObjectHandle handle_;
     bool destroyRequested_ = false;

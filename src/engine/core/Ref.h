@@ -11,7 +11,7 @@
 namespace engine {
 
 template <class T> class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : ptr_(p) {
@@ -45,7 +45,7 @@ public:
         handle_ = {};
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     ObjectHandle handle_;
 };

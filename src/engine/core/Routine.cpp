@@ -8,7 +8,9 @@ Routine Routine::promise_type::get_return_object() {
     return Routine(std::make_shared<detail::RoutineState>(Handle::from_promise(*this)));
 }
 
-bool Routine::done() const { return !state_ || state_->finished(); }
+bool Routine::done() const {
+    return !state_ || state_->finished();
+}
 
 bool Routine::await_suspend(Handle parent) {
     // Run the nested sequence's first step now; only wait for it if it did not finish at once.

@@ -23,7 +23,7 @@ struct RoutineState;
 }
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double wakeAt = 0.0;        // game or unscaled time, by kind
@@ -50,7 +50,7 @@ public:
 
     const std::shared_ptr<detail::RoutineState>& state() const { return state_; }
 
-private:
+  private:
     explicit Routine(std::shared_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
     std::shared_ptr<detail::RoutineState> state_;
 };
@@ -80,8 +80,14 @@ struct WaitAwaiter {
 };
 } // namespace detail
 
-inline detail::WaitAwaiter seconds(float s) { return {WaitKind::GameTime, s}; }
-inline detail::WaitAwaiter realSeconds(float s) { return {WaitKind::RealTime, s}; }
-inline detail::WaitAwaiter nextFrame() { return {WaitKind::Frame, 0.0f}; }
+inline detail::WaitAwaiter seconds(float s) {
+    return {WaitKind::GameTime, s};
+}
+inline detail::WaitAwaiter realSeconds(float s) {
+    return {WaitKind::RealTime, s};
+}
+inline detail::WaitAwaiter nextFrame() {
+    return {WaitKind::Frame, 0.0f};
+}
 
 } // namespace engine

@@ -13,9 +13,12 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
-bool& Lifecycle::destroyRequested(Object& o) { return o.destroyRequested_; }
+bool& Lifecycle::destroyRequested(Object& o) {
+    return o.destroyRequested_;
+}
 
-Runtime::Runtime() : scenes_(*this), prefs_(std::make_unique<MemoryPrefsStore>()), in_(std::make_unique<Internals>(*this)) {
+Runtime::Runtime()
+    : scenes_(*this), prefs_(std::make_unique<MemoryPrefsStore>()), in_(std::make_unique<Internals>(*this)) {
     assert(!g_current && "only one runtime at a time");
     g_current = this;
 }
@@ -39,13 +42,17 @@ Runtime& Runtime::current() {
     return *g_current;
 }
 
-bool Runtime::exists() { return g_current != nullptr; }
+bool Runtime::exists() {
+    return g_current != nullptr;
+}
 
 void Runtime::endDeferral() {
     if (--deferDepth_ == 0 && !inFrame_) scenes_.processPending();
 }
 
-void Runtime::setPrefs(std::unique_ptr<PrefsStore> p) { prefs_ = std::move(p); }
+void Runtime::setPrefs(std::unique_ptr<PrefsStore> p) {
+    prefs_ = std::move(p);
+}
 
 void Runtime::addSubsystem(std::type_index t, std::unique_ptr<Subsystem> s) {
     Subsystem* raw = s.get();
@@ -82,7 +89,8 @@ void Runtime::drainMainThreadQueue() {
         if (mainThreadQueue_.empty()) return;
         mainThreadRun_.swap(mainThreadQueue_);
     }
-    for (auto& fn : mainThreadRun_) fn();
+    for (auto& fn : mainThreadRun_)
+        fn();
     mainThreadRun_.clear();
 }
 
@@ -188,7 +196,8 @@ void Runtime::runFrame(double realDelta) {
 }
 
 void Runtime::advanceFrames(int frames, double dt) {
-    for (int i = 0; i < frames; ++i) runFrame(dt);
+    for (int i = 0; i < frames; ++i)
+        runFrame(dt);
 }
 
 void Runtime::advanceSeconds(double seconds, double dt) {
@@ -236,8 +245,8 @@ void Runtime::Internals::compactBehaviours() {
 // Brings one behaviour's registration in line with its object's state.
 void Runtime::Internals::syncBehaviour(Behaviour& b) {
     GameObject& g = b.gameObject();
-    bool want = Lifecycle::awoken(b) && !b.destroyRequested() && !g.destroyRequested() && g.activeInHierarchy() &&
-                Lifecycle::enabledValue(b);
+    bool want = Lifecycle::awoken(b) && !b.destroyRequested() && !g.destroyRequested() &&
+                g.activeInHierarchy() && Lifecycle::enabledValue(b);
     if (want == Lifecycle::registered(b)) return;
     if (want) {
         registerBehaviour(b);
@@ -251,7 +260,8 @@ void Runtime::Internals::syncBehaviour(Behaviour& b) {
 namespace {
 void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
-    for (GameObject* c : Lifecycle::children(root)) collectSubtree(*c, out);
+    for (GameObject* c : Lifecycle::children(root))
+        collectSubtree(*c, out);
 }
 } // namespace
 
@@ -264,7 +274,8 @@ void Runtime::Internals::refresh(GameObject& root) {
     collectSubtree(root, objs);
     std::vector<ObjectHandle> handles;
     handles.reserve(objs.size());
-    for (GameObject* g : objs) handles.push_back(g->handle());
+    for (GameObject* g : objs)
+        handles.push_back(g->handle());
 
     // Awake every component that has just become active, before any enable.
     std::vector<Component*> comps;
@@ -273,7 +284,8 @@ void Runtime::Internals::refresh(GameObject& root) {
             for (auto& c : Lifecycle::components(*g))
                 if (!Lifecycle::awoken(*c)) comps.push_back(c.get());
     std::vector<ObjectHandle> compHandles;
-    for (Component* c : comps) compHandles.push_back(c->handle());
+    for (Component* c : comps)
+        compHandles.push_back(c->handle());
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i];
         if (!ObjectRegistry::alive(compHandles[i]) || Lifecycle::awoken(*c)) continue;
@@ -330,7 +342,8 @@ void Runtime::Internals::endBatch() {
         if (GameObject* g = r.get()) {
             std::vector<GameObject*> sub;
             collectSubtree(*g, sub);
-            for (GameObject* s : sub) objs.push_back(s);
+            for (GameObject* s : sub)
+                objs.push_back(s);
         }
     for (GameObject* g : objs)
         if (g->activeInHierarchy())
@@ -357,8 +370,9 @@ void Runtime::Internals::runDelayedCalls() {
     dueScratch.clear();
     for (auto& c : calls)
         if (!c->dead && c->due <= now + 1e-9) dueScratch.push_back(c.get());
-    std::sort(dueScratch.begin(), dueScratch.end(),
-              [](const DelayedCall* a, const DelayedCall* b) { return a->due != b->due ? a->due < b->due : a->seq < b->seq; });
+    std::sort(dueScratch.begin(), dueScratch.end(), [](const DelayedCall* a, const DelayedCall* b) {
+        return a->due != b->due ? a->due < b->due : a->seq < b->seq;
+    });
     for (DelayedCall* c : dueScratch) {
         if (c->dead) continue; // cancelled by an earlier call this frame
         if (!ObjectRegistry::alive(c->ownerHandle)) {
@@ -371,7 +385,8 @@ void Runtime::Internals::runDelayedCalls() {
             c->dead = true;
         c->fn();
     }
-    calls.erase(std::remove_if(calls.begin(), calls.end(), [](const auto& c) { return c->dead; }), calls.end());
+    calls.erase(std::remove_if(calls.begin(), calls.end(), [](const auto& c) { return c->dead; }),
+                calls.end());
 }
 
 void Runtime::Internals::cancelCalls(Behaviour* owner, const std::string* name) {
@@ -384,13 +399,17 @@ void Runtime::Internals::cancelCalls(Behaviour* owner, const std::string* name) 
 namespace {
 bool routineDue(detail::RoutineState& st, const TimeState& t) {
     detail::RoutineState* s = &st;
-    while (s->promise().child && !s->promise().child->finished()) s = s->promise().child.get();
+    while (s->promise().child && !s->promise().child->finished())
+        s = s->promise().child.get();
     auto& p = s->promise();
     if (t.frameCount <= p.suspendFrame) return false;
     switch (p.wait) {
-    case WaitKind::GameTime: return t.time + 1e-9 >= p.wakeAt;
-    case WaitKind::RealTime: return t.unscaledTime + 1e-9 >= p.wakeAt;
-    default: return true;
+    case WaitKind::GameTime:
+        return t.time + 1e-9 >= p.wakeAt;
+    case WaitKind::RealTime:
+        return t.unscaledTime + 1e-9 >= p.wakeAt;
+    default:
+        return true;
     }
 }
 } // namespace
@@ -420,8 +439,9 @@ void Runtime::Internals::runRoutines() {
             any = true;
         }
     if (any)
-        routines.erase(std::remove_if(routines.begin(), routines.end(), [](const Running& r) { return r.dead; }),
-                       routines.end());
+        routines.erase(
+            std::remove_if(routines.begin(), routines.end(), [](const Running& r) { return r.dead; }),
+            routines.end());
 }
 
 void Runtime::Internals::stopRoutines(Behaviour* owner, const detail::RoutineState* only) {
@@ -456,7 +476,8 @@ void Runtime::Internals::flushDestroys() {
         std::vector<Object*> batch;
         batch.swap(destroyQueue);
         std::vector<ObjectHandle> handles;
-        for (Object* o : batch) handles.push_back(o->handle());
+        for (Object* o : batch)
+            handles.push_back(o->handle());
         for (size_t i = 0; i < batch.size(); ++i) {
             if (!ObjectRegistry::alive(handles[i])) continue;
             if (auto* g = dynamic_cast<GameObject*>(batch[i]))
@@ -498,7 +519,8 @@ void Runtime::Internals::destroyComponentNow(Component& c) {
 void Runtime::Internals::destroyNow(GameObject& root) {
     std::vector<GameObject*> objs;
     collectSubtree(root, objs);
-    for (GameObject* g : objs) Lifecycle::destroyRequested(*g) = true;
+    for (GameObject* g : objs)
+        Lifecycle::destroyRequested(*g) = true;
     // Disable, then tell every component, then take the whole subtree out of the store.
     for (GameObject* g : objs)
         for (auto& c : Lifecycle::components(*g))
@@ -523,7 +545,8 @@ void Runtime::Internals::destroyNow(GameObject& root) {
         sib.erase(std::remove(sib.begin(), sib.end(), &root), sib.end());
         Lifecycle::parent(root) = nullptr;
     }
-    for (auto it = objs.rbegin(); it != objs.rend(); ++it) removeFromStore(**it);
+    for (auto it = objs.rbegin(); it != objs.rend(); ++it)
+        removeFromStore(**it);
 }
 
 void Runtime::Internals::removeFromStore(GameObject& g) {
@@ -546,12 +569,14 @@ void Runtime::Internals::destroyAllObjects(bool keepPersistent) {
     for (GameObject* g : all)
         if (g && !Lifecycle::parent(*g) && !(keepPersistent && g->persistent())) roots.push_back(g);
     std::vector<ObjectHandle> handles;
-    for (GameObject* g : roots) handles.push_back(g->handle());
+    for (GameObject* g : roots)
+        handles.push_back(g->handle());
     for (size_t i = 0; i < roots.size(); ++i)
         if (ObjectRegistry::alive(handles[i])) destroyNow(*roots[i]);
     if (!keepPersistent) {
         calls.clear();
-        for (auto& r : routines) r.state->running = false;
+        for (auto& r : routines)
+            r.state->running = false;
         routines.clear();
     }
     all.erase(std::remove(all.begin(), all.end(), nullptr), all.end());

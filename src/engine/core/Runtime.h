@@ -22,7 +22,7 @@ class GameObject;
 class PrefsStore;
 
 class Runtime {
-public:
+  public:
     Runtime();
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -81,7 +81,7 @@ public:
     struct Internals;
     Internals& internals() { return *in_; }
 
-private:
+  private:
     void addSubsystem(std::type_index t, std::unique_ptr<Subsystem> s);
     void runStarts();
     void fixedSteps();
@@ -90,7 +90,8 @@ private:
     // Visits the services by index: a hook may create a new service, which grows the list.
     template <class F> void eachSubsystem(F f) {
         ++subsystemLoops_;
-        for (size_t i = 0; i < ordered_.size(); ++i) f(ordered_[i]);
+        for (size_t i = 0; i < ordered_.size(); ++i)
+            f(ordered_[i]);
         if (--subsystemLoops_ == 0 && subsystemsUnsorted_) sortSubsystems();
     }
 

@@ -13,7 +13,7 @@ namespace engine {
 
 // Access to the private lifecycle state of objects, for the runtime alone.
 class Lifecycle {
-public:
+  public:
     static bool& awoken(Component& c) { return c.awoken_; }
     static bool& destroyNotified(Component& c) { return c.destroyedNotified_; }
     static GameObject*& owner(Component& c) { return c.gameObject_; }

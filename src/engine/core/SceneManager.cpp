@@ -16,8 +16,12 @@ void SceneManager::registerScene(int number, std::string name, SceneBuilder buil
     registered_.push_back(Registered{number, std::move(name), std::move(builder)});
 }
 
-bool SceneManager::hasScene(std::string_view name) const { return lookup(name) != nullptr; }
-bool SceneManager::hasScene(int number) const { return lookup(number) != nullptr; }
+bool SceneManager::hasScene(std::string_view name) const {
+    return lookup(name) != nullptr;
+}
+bool SceneManager::hasScene(int number) const {
+    return lookup(number) != nullptr;
+}
 
 const SceneManager::Registered* SceneManager::lookup(int number) const {
     for (auto& r : registered_)
@@ -118,7 +122,8 @@ void SceneManager::unloadScene(std::string_view name) {
     std::vector<GameObject*> roots;
     for (GameObject* g : I.all)
         if (g && !g->parent() && g->sceneHandle() == handle) roots.push_back(g);
-    for (GameObject* g : roots) I.requestDestroy(g);
+    for (GameObject* g : roots)
+        I.requestDestroy(g);
     if (!rt_.inFrame()) I.flushDestroys();
     loaded_.erase(it);
     if (activeHandle_ == handle) activeHandle_ = loaded_.empty() ? 0 : loaded_.front().handle;
@@ -142,6 +147,8 @@ const Scene* SceneManager::sceneByName(std::string_view name) const {
     return nullptr;
 }
 
-int SceneManager::targetSceneHandle() const { return buildingHandle_ ? buildingHandle_ : activeHandle_; }
+int SceneManager::targetSceneHandle() const {
+    return buildingHandle_ ? buildingHandle_ : activeHandle_;
+}
 
 } // namespace engine

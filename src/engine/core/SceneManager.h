@@ -15,7 +15,7 @@ namespace engine {
 class Runtime;
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Runtime& rt) : rt_(rt) {}
 
     void registerScene(int number, std::string name, SceneBuilder builder);
@@ -23,7 +23,8 @@ public:
     bool hasScene(int number) const;
 
     std::shared_ptr<AsyncOperation> loadScene(int number, LoadSceneMode mode = LoadSceneMode::Single);
-    std::shared_ptr<AsyncOperation> loadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> loadScene(std::string_view name,
+                                              LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> loadSceneAsync(int number, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
@@ -43,7 +44,7 @@ public:
 
     static constexpr int kPersistentHandle = -1;
 
-private:
+  private:
     struct Registered {
         int number;
         std::string name;

@@ -4,16 +4,16 @@
 namespace engine {
 
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
     // Lower runs first within each hook.
     virtual int order() const { return 0; }
-    virtual void onFrameBegin() {}          // after the clock, before starts
-    virtual void onPhysicsStep(float) {}    // after every onFixedUpdate of the step
-    virtual void onBeforeUpdate() {}        // before every onUpdate (UI events)
-    virtual void onAfterLateUpdate() {}     // after every onLateUpdate
-    virtual void onRender() {}              // windowed only
-    virtual void onFrameEnd() {}            // after destroys and scene loads
+    virtual void onFrameBegin() {}       // after the clock, before starts
+    virtual void onPhysicsStep(float) {} // after every onFixedUpdate of the step
+    virtual void onBeforeUpdate() {}     // before every onUpdate (UI events)
+    virtual void onAfterLateUpdate() {}  // after every onLateUpdate
+    virtual void onRender() {}           // windowed only
+    virtual void onFrameEnd() {}         // after destroys and scene loads
     virtual void onApplicationPause(bool) {}
 };
 

@@ -4,14 +4,14 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static float fixedDeltaTime();
     static float timeScale();
     static void setTimeScale(float s);
-    static double time();           // scaled game time since start
-    static double unscaledTime();   // unscaled (capped) time since start
+    static double time();         // scaled game time since start
+    static double unscaledTime(); // unscaled (capped) time since start
     static double realtimeSinceStartup();
     static double fixedTime();
     static long long frameCount();

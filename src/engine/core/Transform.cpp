@@ -8,7 +8,9 @@ namespace {
 uint64_t g_transformClock = 0;
 }
 
-void Transform::touch() { version_ = ++g_transformClock; }
+void Transform::touch() {
+    version_ = ++g_transformClock;
+}
 
 uint64_t Transform::version() const {
     uint64_t v = version_;
@@ -22,8 +24,12 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-int Transform::childCount() const { return static_cast<int>(owner_->children().size()); }
-Transform& Transform::getChild(int i) const { return owner_->children().at(static_cast<size_t>(i))->transform(); }
+int Transform::childCount() const {
+    return static_cast<int>(owner_->children().size());
+}
+Transform& Transform::getChild(int i) const {
+    return owner_->children().at(static_cast<size_t>(i))->transform();
+}
 int Transform::siblingIndex() const {
     GameObject* p = owner_->parent();
     if (!p) return 0;

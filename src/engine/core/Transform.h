@@ -15,7 +15,7 @@ class GameObject;
 enum class Space { Self, World };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     GameObject& gameObject() const { return *owner_; }
@@ -30,9 +30,18 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; touch(); }
-    void setLocalRotation(const Quaternion& r) { localRotation_ = r.normalized(); touch(); }
-    void setLocalScale(const Vector3& s) { localScale_ = s; touch(); }
+    void setLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        touch();
+    }
+    void setLocalRotation(const Quaternion& r) {
+        localRotation_ = r.normalized();
+        touch();
+    }
+    void setLocalScale(const Vector3& s) {
+        localScale_ = s;
+        touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(const Vector3& e) { setLocalRotation(Quaternion::euler(e)); }
 
@@ -66,13 +75,15 @@ public:
     void rotate(const Vector3& axis, float deg, Space space = Space::Self);
     void rotateAround(const Vector3& point, const Vector3& axis, float deg);
     void lookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up());
-    void lookAt(const Transform& target, const Vector3& worldUp = Vector3::up()) { lookAt(target.position(), worldUp); }
+    void lookAt(const Transform& target, const Vector3& worldUp = Vector3::up()) {
+        lookAt(target.position(), worldUp);
+    }
 
     // Bumped by every change of this transform or of one of its ancestors' placement, so
     // physics can tell whether code moved a body since the last step.
     uint64_t version() const;
 
-private:
+  private:
     void touch();
     GameObject* owner_;
     Vector3 localPosition_;

@@ -74,8 +74,8 @@ struct Mathf {
         }
         return out;
     }
-    static float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                                 float maxSpeed = Infinity) {
+    static float smoothDampAngle(float current, float target, float& velocity, float smoothTime,
+                                 float deltaTime, float maxSpeed = Infinity) {
         target = current + deltaAngle(current, target);
         return smoothDamp(current, target, velocity, smoothTime, deltaTime, maxSpeed);
     }

@@ -12,7 +12,8 @@ Matrix4x4 Matrix4x4::trs(const Vector3& t, const Quaternion& r, const Vector3& s
     Vector3 cy = r * Vector3{0, s.y, 0};
     Vector3 cz = r * Vector3{0, 0, s.z};
     float v[16] = {cx.x, cx.y, cx.z, 0, cy.x, cy.y, cy.z, 0, cz.x, cz.y, cz.z, 0, t.x, t.y, t.z, 1};
-    for (int i = 0; i < 16; ++i) out.m[i] = v[i];
+    for (int i = 0; i < 16; ++i)
+        out.m[i] = v[i];
     return out;
 }
 
@@ -20,7 +21,8 @@ Matrix4x4 Matrix4x4::trs(const Vector3& t, const Quaternion& r, const Vector3& s
 Matrix4x4 Matrix4x4::perspective(float fovYDeg, float aspect, float n, float f) {
     Matrix4x4 out;
     float t = 1.0f / std::tan(fovYDeg * Mathf::Deg2Rad * 0.5f);
-    for (float& x : out.m) x = 0;
+    for (float& x : out.m)
+        x = 0;
     out.at(0, 0) = t / aspect;
     out.at(1, 1) = t;
     out.at(2, 2) = (f + n) / (n - f);
@@ -45,7 +47,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r) {
             float s = 0;
-            for (int k = 0; k < 4; ++k) s += at(r, k) * o.at(k, c);
+            for (int k = 0; k < 4; ++k)
+                s += at(r, k) * o.at(k, c);
             out.at(r, c) = s;
         }
     return out;
@@ -67,7 +70,8 @@ Vector3 Matrix4x4::multiplyPoint3x4(const Vector3& p) const {
 }
 
 Vector3 Matrix4x4::multiplyVector(const Vector3& v) const {
-    return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z, at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
+    return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z,
+            at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
             at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z};
 }
 
@@ -110,7 +114,8 @@ Matrix4x4 Matrix4x4::inverse() const {
     Matrix4x4 out;
     if (det == 0) return out;
     det = 1.0f / det;
-    for (int i = 0; i < 16; ++i) out.m[i] = inv[i] * det;
+    for (int i = 0; i < 16; ++i)
+        out.m[i] = inv[i] * det;
     return out;
 }
 

@@ -16,7 +16,7 @@ struct Matrix4x4 {
     float& at(int row, int col) { return m[col * 4 + row]; }
     float at(int row, int col) const { return m[col * 4 + row]; }
     Matrix4x4 operator*(const Matrix4x4& o) const;
-    Vector3 multiplyPoint(const Vector3& p) const;  // with perspective divide
+    Vector3 multiplyPoint(const Vector3& p) const; // with perspective divide
     Vector3 multiplyPoint3x4(const Vector3& p) const;
     Vector3 multiplyVector(const Vector3& v) const;
     Matrix4x4 inverse() const;

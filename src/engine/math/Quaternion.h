@@ -24,7 +24,9 @@ struct Quaternion {
     static Quaternion lerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion rotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
     static Quaternion inverse(const Quaternion& q) { return {-q.x, -q.y, -q.z, q.w}; }
-    static float dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     // Angle in degrees between two rotations.
     static float angle(const Quaternion& a, const Quaternion& b);
 

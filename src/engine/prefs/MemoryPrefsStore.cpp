@@ -15,6 +15,8 @@ void MemoryPrefsStore::setInt(std::string_view key, int32_t value) {
         it->second = value;
 }
 
-bool MemoryPrefsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool MemoryPrefsStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 } // namespace engine

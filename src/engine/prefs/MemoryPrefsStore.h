@@ -7,13 +7,13 @@
 namespace engine {
 
 class MemoryPrefsStore : public PrefsStore {
-public:
+  public:
     int32_t getInt(std::string_view key) const override;
     void setInt(std::string_view key, int32_t value) override;
     bool hasKey(std::string_view key) const override;
     const std::map<std::string, int32_t, std::less<>>& values() const { return values_; }
 
-private:
+  private:
     std::map<std::string, int32_t, std::less<>> values_;
 };
 

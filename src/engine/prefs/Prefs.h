@@ -6,7 +6,7 @@
 namespace engine {
 
 class Prefs {
-public:
+  public:
     static int32_t getInt(std::string_view key);
     static void setInt(std::string_view key, int32_t value);
     static bool hasKey(std::string_view key);

@@ -8,7 +8,7 @@
 namespace engine {
 
 class PrefsStore {
-public:
+  public:
     virtual ~PrefsStore() = default;
     virtual int32_t getInt(std::string_view key) const = 0;
     virtual void setInt(std::string_view key, int32_t value) = 0;

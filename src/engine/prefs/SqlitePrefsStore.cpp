@@ -38,15 +38,19 @@ SqlitePrefsStore::SqlitePrefsStore(std::string path) : path_(std::move(path)) {
     }
 }
 
-SqlitePrefsStore::~SqlitePrefsStore() { close(); }
+SqlitePrefsStore::~SqlitePrefsStore() {
+    close();
+}
 
 bool SqlitePrefsStore::open() {
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
         return false;
     sqlite3_busy_timeout(db_, 2000);
-    const char* setup = "PRAGMA journal_mode=WAL;"
-                        "PRAGMA synchronous=NORMAL;"
-                        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);";
+    const char* setup =
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);";
     if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     const char* sql = "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
@@ -76,8 +80,8 @@ bool SqlitePrefsStore::loadAll() {
         if (!k) continue;
         std::string key(reinterpret_cast<const char*>(k), static_cast<size_t>(sqlite3_column_bytes(all, 0)));
         if (sqlite3_column_type(all, 1) != SQLITE_INTEGER) {
-            Log::warning(Log::cat("Preferences file ", path_, ": key \"", key,
-                                  "\" holds no integer; it reads as 0"));
+            Log::warning(
+                Log::cat("Preferences file ", path_, ": key \"", key, "\" holds no integer; it reads as 0"));
             continue;
         }
         sqlite3_int64 v = sqlite3_column_int64(all, 1);
@@ -103,8 +107,9 @@ void SqlitePrefsStore::moveAside(const std::string& reason) {
         if (fs::exists(path_ + suffix, ignored)) fs::rename(path_ + suffix, movedAside_ + suffix, ignored);
     }
     if (ec) {
-        Log::error(Log::cat("Preferences file ", path_, " is damaged (", reason, ") and could not be moved to ",
-                            movedAside_, ": ", ec.message(), "; starting fresh"));
+        Log::error(Log::cat("Preferences file ", path_, " is damaged (", reason,
+                            ") and could not be moved to ", movedAside_, ": ", ec.message(),
+                            "; starting fresh"));
         fs::remove(path_, ec);
         return;
     }
@@ -122,7 +127,8 @@ void SqlitePrefsStore::setInt(std::string_view key, int32_t value) {
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
     if (rc != SQLITE_DONE)
-        Log::error(Log::cat("Preferences file ", path_, ": writing \"", key, "\" failed: ", sqlite3_errmsg(db_)));
+        Log::error(
+            Log::cat("Preferences file ", path_, ": writing \"", key, "\" failed: ", sqlite3_errmsg(db_)));
 }
 
 } // namespace engine

@@ -13,7 +13,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SqlitePrefsStore : public PrefsStore {
-public:
+  public:
     explicit SqlitePrefsStore(std::string path);
     ~SqlitePrefsStore() override;
 
@@ -26,7 +26,7 @@ public:
     const std::string& movedAsidePath() const { return movedAside_; }
     bool persistent() const { return db_ != nullptr; }
 
-private:
+  private:
     bool open();
     void close();
     bool loadAll();

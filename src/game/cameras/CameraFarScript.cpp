@@ -18,8 +18,10 @@ void CameraFarScript::onStart() {
         if (Keys::RescueLevels() >= 37) far = SetMaxFar = 4000.0f;
     } else if (mode == 1) {
         const int level = Keys::RWhichLevel();
-        if (level == 26 || level == 28) far = SetMaxFar = 3000.0f;
-        else if (level == 27 || level == 29) far = SetMaxFar = 6000.0f;
+        if (level == 26 || level == 28)
+            far = SetMaxFar = 3000.0f;
+        else if (level == 27 || level == 29)
+            far = SetMaxFar = 6000.0f;
     } else {
         far = SetMaxFar = 3000.0f;
     }

@@ -4,10 +4,10 @@
 #include "engine/core/Behaviour.h"
 
 class CameraFarScript : public engine::Behaviour {
-public:
+  public:
     float SetMaxFar = 3000.0f;
     float SetMinFar = 1500.0f;
 
-protected:
+  protected:
     void onStart() override;
 };

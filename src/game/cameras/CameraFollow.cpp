@@ -2,7 +2,9 @@
 
 using namespace engine;
 
-void CameraFollow::onStart() { target = GameObject::findWithTag("CAMOBJ"); }
+void CameraFollow::onStart() {
+    target = GameObject::findWithTag("CAMOBJ");
+}
 
 void CameraFollow::onLateUpdate() {
     if (!target) return;

@@ -7,12 +7,12 @@
 #include "engine/math/Vector3.h"
 
 class CameraFollow : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> target; // the object tagged "CAMOBJ", found at start
     engine::Vector3 offset;                 // designer-set
     float smoothSpeed = 0.1f;               // share of the gap closed per frame
 
-protected:
+  protected:
     void onStart() override;
     void onLateUpdate() override;
 };

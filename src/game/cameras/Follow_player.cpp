@@ -2,7 +2,9 @@
 
 using namespace engine;
 
-void Follow_player::onStart() { player = GameObject::findWithTag("Player"); }
+void Follow_player::onStart() {
+    player = GameObject::findWithTag("Player");
+}
 
 void Follow_player::onUpdate() {
     if (!player) return;

@@ -5,10 +5,10 @@
 #include "engine/core/Ref.h"
 
 class Follow_player : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> player; // the object tagged "Player", found at start
 
-protected:
+  protected:
     void onStart() override;
     void onUpdate() override;
 };

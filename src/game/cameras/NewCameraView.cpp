@@ -8,7 +8,9 @@ using namespace engine;
 
 Ref<NewCameraView> NewCameraView::camViewInstance;
 
-void NewCameraView::onAwake() { camViewInstance = this; }
+void NewCameraView::onAwake() {
+    camViewInstance = this;
+}
 
 void NewCameraView::onUpdate() {
     step = speed * Time::deltaTime();

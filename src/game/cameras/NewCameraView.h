@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 
 class NewCameraView : public engine::Behaviour {
-public:
+  public:
     float speed = 1.0f;                        // designer-set; share of the gap per second
     engine::Ref<engine::GameObject> newTarget; // what to face; none by default
     float step = 0.0f;
@@ -15,7 +15,7 @@ public:
 
     void setTarget(engine::GameObject* t) { newTarget = t; }
 
-protected:
+  protected:
     void onAwake() override;
     void onUpdate() override;
     void onLateUpdate() override;

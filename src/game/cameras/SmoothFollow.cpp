@@ -7,9 +7,13 @@ using namespace engine;
 
 Ref<SmoothFollow> SmoothFollow::folow;
 
-void SmoothFollow::onAwake() { folow = this; }
+void SmoothFollow::onAwake() {
+    folow = this;
+}
 
-void SmoothFollow::onStart() { target = GameObject::findWithTag("CAMOBJ"); }
+void SmoothFollow::onStart() {
+    target = GameObject::findWithTag("CAMOBJ");
+}
 
 void SmoothFollow::onLateUpdate() {
     if (!target) return;

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 
 class SmoothFollow : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> target; // the object tagged "CAMOBJ", found at start
     float distance = 10.0f;
     float height = 5.0f;
@@ -15,7 +15,7 @@ public:
 
     static engine::Ref<SmoothFollow> folow; // the one created last
 
-protected:
+  protected:
     void onAwake() override;
     void onStart() override;
     void onLateUpdate() override;

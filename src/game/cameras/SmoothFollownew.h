@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 
 class SmoothFollownew : public engine::Behaviour {
-public:
+  public:
     float speedMod = 10.0f;                 // degrees per second of the start swing
     engine::Ref<engine::GameObject> target; // designer-set
     float distance = 10.0f;
@@ -14,7 +14,7 @@ public:
     float rotationDamping = 3.0f; // designer-set
     float heightDamping = 2.0f;   // designer-set
 
-protected:
+  protected:
     void onStart() override;
     void onLateUpdate() override;
 };

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 
 class smoothfollow1 : public engine::Behaviour {
-public:
+  public:
     float speedMod = 10.0f;
     engine::Ref<engine::GameObject> target; // the object tagged "newnewcam", found at start
     float distance = 10.0f;
@@ -17,7 +17,7 @@ public:
 
     static bool animationon;
 
-protected:
+  protected:
     void onStart() override;
     void onLateUpdate() override;
 };

@@ -53,10 +53,17 @@ void AeroplaneController::onStart() {
     manager2::Counter = 0;
 
     switch (Keys::modedb()) {
-    case 0: ManagerOBJ = engine::GameObject::findObjectOfType<manager>(); break;
-    case 1: ManagerOBJ2 = engine::GameObject::findObjectOfType<manager2>(); break;
-    case 2: ManagerOBJ3 = engine::GameObject::findObjectOfType<manager3>(); break;
-    default: break;
+    case 0:
+        ManagerOBJ = engine::GameObject::findObjectOfType<manager>();
+        break;
+    case 1:
+        ManagerOBJ2 = engine::GameObject::findObjectOfType<manager2>();
+        break;
+    case 2:
+        ManagerOBJ3 = engine::GameObject::findObjectOfType<manager3>();
+        break;
+    default:
+        break;
     }
 
     Speedtxt = engine::GameObject::findWithTag("Speed");
@@ -158,7 +165,8 @@ void AeroplaneController::AutoLevel() {
     m_BankedTurnAmount = std::sin(rollAngle_);
     if (rollInput_ == 0.0f) rollInput_ = -rollAngle_ * m_AutoRollLevel;
     if (pitchInput_ == 0.0f)
-        pitchInput_ = -pitchAngle_ * m_AutoPitchLevel - std::fabs(m_BankedTurnAmount * m_BankedTurnAmount * m_AutoTurnPitch);
+        pitchInput_ = -pitchAngle_ * m_AutoPitchLevel -
+                      std::fabs(m_BankedTurnAmount * m_BankedTurnAmount * m_AutoTurnPitch);
 }
 
 void AeroplaneController::CalculateForwardSpeed() {
@@ -172,13 +180,15 @@ void AeroplaneController::ControlThrottle() {
         engine::Log::info("Throttle up auto");
         throttleInput_ = -0.5f;
     }
-    throttle_ = Mathf::clamp(throttle_ + throttleInput_ * engine::Time::deltaTime() * m_ThrottleChangeSpeed, 0.0f, 1.0f);
+    throttle_ = Mathf::clamp(throttle_ + throttleInput_ * engine::Time::deltaTime() * m_ThrottleChangeSpeed,
+                             0.0f, 1.0f);
     enginePower_ = throttle_ * m_MaxEnginePower;
 }
 
 void AeroplaneController::CalculateDrag() {
     const float extraDrag = m_Rigidbody->velocity().magnitude() * m_DragIncreaseFactor;
-    m_Rigidbody->setDrag(airBrakes_ ? (m_OriginalDrag + extraDrag) * m_AirBrakesEffect : m_OriginalDrag + extraDrag);
+    m_Rigidbody->setDrag(airBrakes_ ? (m_OriginalDrag + extraDrag) * m_AirBrakesEffect
+                                    : m_OriginalDrag + extraDrag);
     m_Rigidbody->setAngularDrag(m_OriginalAngularDrag * forwardSpeed_);
 }
 
@@ -193,14 +203,16 @@ void AeroplaneController::CaluclateAerodynamicEffect() {
     m_Rigidbody->setVelocity(velocity);
     if (velocity.sqrMagnitude() > 0.0f) {
         const Quaternion towardsVelocity = Quaternion::lookRotation(velocity, up_);
-        m_Rigidbody->setRotation(
-            Quaternion::slerp(m_Rigidbody->rotation(), towardsVelocity, Mathf::clamp01(m_AerodynamicEffect * dt)));
+        m_Rigidbody->setRotation(Quaternion::slerp(m_Rigidbody->rotation(), towardsVelocity,
+                                                   Mathf::clamp01(m_AerodynamicEffect * dt)));
     }
 }
 
 void AeroplaneController::CalculateLinearForces() {
     const float zeroLiftFactor =
-        m_ZeroLiftSpeed == 0.0f ? 0.0f : Mathf::clamp01((forwardSpeed_ - m_ZeroLiftSpeed) / (0.0f - m_ZeroLiftSpeed));
+        m_ZeroLiftSpeed == 0.0f
+            ? 0.0f
+            : Mathf::clamp01((forwardSpeed_ - m_ZeroLiftSpeed) / (0.0f - m_ZeroLiftSpeed));
     const float liftPower = forwardSpeed_ * forwardSpeed_ * m_Lift * zeroLiftFactor * m_AeroFactor;
     const Vector3 liftDirection = Vector3::cross(m_Rigidbody->velocity(), right_).normalized();
     const Vector3 force = forward_ * enginePower_ + liftDirection * liftPower;

@@ -30,7 +30,7 @@ class manager3;
 class PA46;
 
 class AeroplaneController : public engine::Behaviour {
-public:
+  public:
     using ObjectRef = engine::Ref<engine::GameObject>;
     // Makes a fresh copy of a designer template (the explosion) under `parent` (null: scene root).
     using Template = std::function<engine::GameObject*(engine::GameObject* parent)>;
@@ -148,7 +148,7 @@ public:
     void txtstarsfundeactive();
 
     // contact handling
-private:
+  private:
     void lookAtZone();
     void landingHandOver();
     void checkpointPassed(engine::GameObject& volume);
@@ -162,12 +162,12 @@ private:
     bool tookOff() const;
     // end of contact handling
 
-protected:
+  protected:
     void onStart() override;
     void onUpdate() override;
     void onFixedUpdate() override;
 
-private:
+  private:
     void ClampInputs();
     void CalculateRollAndPitchAngles();
     void AutoLevel();

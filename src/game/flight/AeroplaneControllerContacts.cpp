@@ -35,7 +35,9 @@ namespace {
 using state::GameMode;
 
 // "modedb" is read at each use: the mode of the running level scene.
-GameMode storedMode() { return static_cast<GameMode>(Keys::modedb()); }
+GameMode storedMode() {
+    return static_cast<GameMode>(Keys::modedb());
+}
 
 // Runs `f` on the level manager of the stored mode; the three managers share no base, so the
 // reaction is written once as a generic lambda. Returns false when that manager is missing.
@@ -145,7 +147,8 @@ void AeroplaneController::onTriggerEnter(Collider& other) {
     if (tag == "checkpoint") checkpointPassed(v);
     if (tag == "checkforAi" && mode == GameMode::Race) {
         const int entry = Keys::RWhichLevel() - 25;
-        if (entry >= 0 && static_cast<std::size_t>(entry) < AIplanesnew.size()) setActive(AIplanesnew[entry], true);
+        if (entry >= 0 && static_cast<std::size_t>(entry) < AIplanesnew.size())
+            setActive(AIplanesnew[entry], true);
     }
     if (tag == "completelvl") finishZone(v);
     if (tag == "WaterIns") withManager(*this, [](auto& m) { m.CollectWaterFunc(); });
@@ -227,8 +230,10 @@ void AeroplaneController::checkpointPassed(GameObject& v) {
             m.OnDropButton();
             if (mode == GameMode::Rescue) return;
             const std::string& level = m.gameObject().name();
-            if (level == "Level7") invoke("waterThroug_CAll", 2.0f, [this] { waterThroug_CAll(); });
-            else if (level == "Level8") invoke("GoodsThrough_Call", 2.0f, [this] { GoodsThrough_Call(); });
+            if (level == "Level7")
+                invoke("waterThroug_CAll", 2.0f, [this] { waterThroug_CAll(); });
+            else if (level == "Level8")
+                invoke("GoodsThrough_Call", 2.0f, [this] { GoodsThrough_Call(); });
         });
     }
     if (v.name() == "NW") withManager(*this, [](auto& m) { m.CollectedWaterFunc(); });
@@ -410,13 +415,18 @@ void AeroplaneController::landingStopRule() {
             m.Fail();
             return;
         }
-        if (mode == GameMode::Career) invoke("CompleteLevel", 2.0f, [this] { CompleteLevel(); });
-        else if (mode == GameMode::Race) invoke("CompleteLevel2", 2.0f, [this] { CompleteLevel2(); });
-        else invoke("CompleteLevel3", 2.0f, [this] { CompleteLevel3(); });
+        if (mode == GameMode::Career)
+            invoke("CompleteLevel", 2.0f, [this] { CompleteLevel(); });
+        else if (mode == GameMode::Race)
+            invoke("CompleteLevel2", 2.0f, [this] { CompleteLevel2(); });
+        else
+            invoke("CompleteLevel3", 2.0f, [this] { CompleteLevel3(); });
     });
 }
 
-bool AeroplaneController::tookOff() const { return !GiveRot || !onGround; }
+bool AeroplaneController::tookOff() const {
+    return !GiveRot || !onGround;
+}
 
 // Every way a level ends goes through here first, so the first outcome is the only one: a later
 // crash's delayed fail, a second finish volume or a landing after the finish change nothing.
@@ -470,6 +480,12 @@ void AeroplaneController::updownfun() {
     withManager(*this, [](auto& m) { setActive(m.updowntag, false); });
 }
 
-void AeroplaneController::starsfundeactive() { setActive(stars, false); }
-void AeroplaneController::txtstarsactive() { setActive(startxt, true); }
-void AeroplaneController::txtstarsfundeactive() { setActive(startxt, false); }
+void AeroplaneController::starsfundeactive() {
+    setActive(stars, false);
+}
+void AeroplaneController::txtstarsactive() {
+    setActive(startxt, true);
+}
+void AeroplaneController::txtstarsfundeactive() {
+    setActive(startxt, false);
+}

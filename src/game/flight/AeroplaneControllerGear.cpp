@@ -42,7 +42,8 @@ void AeroplaneController::checkgear() {
         gearupobj = ManagerOBJ3->gearupobjM3;
         geardownobj = ManagerOBJ3->geardownobjM3;
         break;
-    default: return;
+    default:
+        return;
     }
     if (gearupobj) gearupobj->setActive(false);
     if (geardownobj) geardownobj->setActive(false);
@@ -52,9 +53,13 @@ void AeroplaneController::checkgearOff() {
     if (gearupobj) gearupobj->setActive(false);
 }
 
-void AeroplaneController::checkgearOn() { engine::Log::info("GEARONSTART"); }
+void AeroplaneController::checkgearOn() {
+    engine::Log::info("GEARONSTART");
+}
 
-void AeroplaneController::decplanelanding() { boolreducspeed = true; }
+void AeroplaneController::decplanelanding() {
+    boolreducspeed = true;
+}
 
 void AeroplaneController::automaticlandings() {
     if (!once) {
@@ -67,7 +72,8 @@ void AeroplaneController::automaticlandings() {
             career->planes[static_cast<size_t>(aircraft)]->addComponent<engine::SplineFollower>();
             once = true;
         } else {
-            engine::Log::warning("automaticlandings: no aircraft of the career level to put on the landing path");
+            engine::Log::warning(
+                "automaticlandings: no aircraft of the career level to put on the landing path");
         }
     }
     if (Level* level = Level::instance.get()) startRoutine(level->kk());

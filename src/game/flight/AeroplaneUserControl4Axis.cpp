@@ -7,7 +7,9 @@
 #include "game/flight/AeroplaneController.h"
 #include "game/state/Keys.h"
 
-void AeroplaneUserControl4Axis::onAwake() { m_Aeroplane = getComponent<AeroplaneController>(); }
+void AeroplaneUserControl4Axis::onAwake() {
+    m_Aeroplane = getComponent<AeroplaneController>();
+}
 
 void AeroplaneUserControl4Axis::onFixedUpdate() {
     // The scheme is read every step, so a switch inside the level steers at once.

@@ -8,7 +8,7 @@
 class AeroplaneController;
 
 class AeroplaneUserControl4Axis : public engine::Behaviour {
-public:
+  public:
     float maxRollAngle = 80.0f;  // degrees a full roll input asks for
     float maxPitchAngle = 80.0f; // degrees a full pitch input asks for
     engine::Ref<AeroplaneController> m_Aeroplane;
@@ -21,7 +21,7 @@ public:
     // Turns the stick positions in roll and pitch into the error from the current attitude.
     void AdjustInputForMobileControls(float& rollValue, float& pitchValue) const;
 
-protected:
+  protected:
     void onAwake() override;
     void onFixedUpdate() override;
 };

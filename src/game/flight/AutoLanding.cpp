@@ -3,4 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 
-void AutoLanding::onStart() { anim = getComponent<engine::Animator>(); }
+void AutoLanding::onStart() {
+    anim = getComponent<engine::Animator>();
+}

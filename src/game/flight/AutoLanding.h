@@ -8,9 +8,9 @@ class Animator;
 }
 
 class AutoLanding : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Animator> anim;
 
-protected:
+  protected:
     void onStart() override;
 };

@@ -18,14 +18,19 @@ void ControlSurfaceAnimator::onUpdate() {
         float input = 0.0f;
         engine::Vector3 axis = engine::Vector3::right();
         switch (s.type) {
-        case SurfaceType::Aileron: input = plane_->RollInput(); break;
-        case SurfaceType::Elevator: input = plane_->PitchInput(); break;
+        case SurfaceType::Aileron:
+            input = plane_->RollInput();
+            break;
+        case SurfaceType::Elevator:
+            input = plane_->PitchInput();
+            break;
         case SurfaceType::Rudder:
             input = -plane_->YawInput();
             axis = engine::Vector3::up();
             break;
         }
         s.angle = engine::Mathf::lerp(s.angle, input * s.amount, follow);
-        s.part->transform().setLocalRotation(s.originalLocalRotation * engine::Quaternion::angleAxis(s.angle, axis));
+        s.part->transform().setLocalRotation(s.originalLocalRotation *
+                                             engine::Quaternion::angleAxis(s.angle, axis));
     }
 }

@@ -10,7 +10,7 @@
 class AeroplaneController;
 
 class ControlSurfaceAnimator : public engine::Behaviour {
-public:
+  public:
     enum class SurfaceType { Aileron, Elevator, Rudder };
     struct ControlSurface {
         engine::Ref<engine::GameObject> part;
@@ -23,10 +23,10 @@ public:
     std::vector<ControlSurface> surfaces;
     float smoothing = 5.0f; // how quickly a surface follows its input (per second)
 
-protected:
+  protected:
     void onStart() override;
     void onUpdate() override;
 
-private:
+  private:
     engine::Ref<AeroplaneController> plane_;
 };

@@ -19,8 +19,10 @@ void EngineSound::onStart() {
 void EngineSound::onUpdate() {
     if (!plane_ || !source_) return;
     const float throttle = plane_->Throttle();
-    const float power = plane_->MaxEnginePower() > 0.0f ? plane_->EnginePower() / plane_->MaxEnginePower() : 0.0f;
+    const float power =
+        plane_->MaxEnginePower() > 0.0f ? plane_->EnginePower() / plane_->MaxEnginePower() : 0.0f;
     const float air = topSpeed > 0.0f ? engine::Mathf::clamp01(plane_->ForwardSpeed() / topSpeed) : 0.0f;
     source_->setPitch(engine::Mathf::lerp(lowPitch, highPitch, throttle));
-    source_->setVolume(engine::Mathf::lerp(minVolume, maxVolume, engine::Mathf::clamp01(0.7f * power + 0.3f * air)));
+    source_->setVolume(
+        engine::Mathf::lerp(minVolume, maxVolume, engine::Mathf::clamp01(0.7f * power + 0.3f * air)));
 }

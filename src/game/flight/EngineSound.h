@@ -13,7 +13,7 @@ struct AudioClip;
 class AeroplaneController;
 
 class EngineSound : public engine::Behaviour {
-public:
+  public:
     std::shared_ptr<engine::AudioClip> engineClip; // looped; made by the aircraft builder
     float lowPitch = 0.6f;
     float highPitch = 1.6f;
@@ -23,11 +23,11 @@ public:
 
     const engine::Ref<engine::AudioSource>& source() const { return source_; }
 
-protected:
+  protected:
     void onStart() override;
     void onUpdate() override;
 
-private:
+  private:
     engine::Ref<AeroplaneController> plane_;
     engine::Ref<engine::AudioSource> source_;
 };

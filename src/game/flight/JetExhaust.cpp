@@ -3,7 +3,9 @@
 #include "engine/math/Mathf.h"
 #include "game/flight/AeroplaneController.h"
 
-void JetExhaust::onStart() { plane_ = getComponentInParent<AeroplaneController>(); }
+void JetExhaust::onStart() {
+    plane_ = getComponentInParent<AeroplaneController>();
+}
 
 void JetExhaust::onUpdate() {
     const float throttle = plane_ ? plane_->Throttle() : 0.0f;

@@ -9,18 +9,18 @@
 class AeroplaneController;
 
 class JetExhaust : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> flames; // stretched along their local z
-    float minLength = 0.15f; // flame length (scale) with the throttle closed
+    float minLength = 0.15f;                             // flame length (scale) with the throttle closed
     float maxLength = 1.0f;
 
     float length() const { return length_; }
 
-protected:
+  protected:
     void onStart() override;
     void onUpdate() override;
 
-private:
+  private:
     engine::Ref<AeroplaneController> plane_;
     float length_ = 0.0f;
 };

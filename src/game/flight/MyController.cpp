@@ -17,8 +17,12 @@ void MyController::GearDown() {
     invoke("GTUD", 5.0f, [this] { GTUD(); });
 }
 
-void MyController::GTUU() { isUp = false; }
-void MyController::GTUD() { isdown = false; }
+void MyController::GTUU() {
+    isUp = false;
+}
+void MyController::GTUD() {
+    isdown = false;
+}
 
 float MyController::stepTowards(float current, float target, float frameTime) {
     // Angles read back from a transform lie in 0..360; a target of -90 must be reached along the

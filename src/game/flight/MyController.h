@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 
 class MyController : public engine::Behaviour {
-public:
+  public:
     // Door 0, door 1 and the gear leg.
     std::vector<engine::Ref<engine::GameObject>> GearObjs1;
     bool isUp = false;
@@ -22,9 +22,9 @@ public:
     // One frame's step of an angle (degrees) towards its target along the shorter arc.
     static float stepTowards(float current, float target, float frameTime);
 
-protected:
+  protected:
     void onUpdate() override;
 
-private:
+  private:
     void swing(float door0Z, float door1Z, float legX);
 };

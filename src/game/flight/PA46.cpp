@@ -39,7 +39,8 @@ bool PA46::airborneStartLevel() {
         const int level = Keys::RescueLevels();
         return level == 36 || level == 37;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -49,10 +50,17 @@ void PA46::onStart() {
     Gearbool = false;
     landingobj = engine::GameObject::findWithTag("LandingRunWay");
     switch (Keys::modedb()) {
-    case 0: ManagerOBJ = engine::GameObject::findObjectOfType<manager>(); break;
-    case 1: ManagerOBJ2 = engine::GameObject::findObjectOfType<manager2>(); break;
-    case 2: ManagerOBJ3 = engine::GameObject::findObjectOfType<manager3>(); break;
-    default: break;
+    case 0:
+        ManagerOBJ = engine::GameObject::findObjectOfType<manager>();
+        break;
+    case 1:
+        ManagerOBJ2 = engine::GameObject::findObjectOfType<manager2>();
+        break;
+    case 2:
+        ManagerOBJ3 = engine::GameObject::findObjectOfType<manager3>();
+        break;
+    default:
+        break;
     }
 
     engine::GameObject* lgs = taggedInside(gameObject(), "LGS");
@@ -65,7 +73,8 @@ void PA46::onStart() {
         if (light) light->setBool("Lon", true);
 
     if (gearUp)
-        if (auto* button = gearUp->getComponent<engine::Button>()) button->onClick.addListener([this] { GearUp(); });
+        if (auto* button = gearUp->getComponent<engine::Button>())
+            button->onClick.addListener([this] { GearUp(); });
     if (gearDown)
         if (auto* button = gearDown->getComponent<engine::Button>())
             button->onClick.addListener([this] { GearDown(); });
@@ -124,10 +133,17 @@ void PA46::DownSystem() {
     ISGearDown = true;
     bool runwayLanding = false;
     switch (Keys::modedb()) {
-    case 0: runwayLanding = ManagerOBJ && ManagerOBJ->landinglvl; break;
-    case 1: runwayLanding = ManagerOBJ2 && ManagerOBJ2->landinglvl; break;
-    case 2: runwayLanding = ManagerOBJ3 && ManagerOBJ3->landinglvl; break;
-    default: break;
+    case 0:
+        runwayLanding = ManagerOBJ && ManagerOBJ->landinglvl;
+        break;
+    case 1:
+        runwayLanding = ManagerOBJ2 && ManagerOBJ2->landinglvl;
+        break;
+    case 2:
+        runwayLanding = ManagerOBJ3 && ManagerOBJ3->landinglvl;
+        break;
+    default:
+        break;
     }
     if (runwayLanding && landingobj) landingobj->setTag("LandingRunWay");
 }

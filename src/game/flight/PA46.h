@@ -19,7 +19,7 @@ class manager3;
 class forgears;
 
 class PA46 : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Animator> anim;  // the gear animation
     engine::Ref<engine::Animator> anim2; // its "Lon" goes true whenever the gear goes down
     engine::Ref<engine::Rigidbody> planeBody;
@@ -48,11 +48,11 @@ public:
     // The levels that start in the air, by the stored mode and level keys.
     static bool airborneStartLevel();
 
-protected:
+  protected:
     void onStart() override;
     void onUpdate() override;
 
-private:
+  private:
     void gearDownAnimation(bool downSystemOrder);
     void gearUpAnimation();
 };

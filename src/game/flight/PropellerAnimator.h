@@ -10,8 +10,8 @@
 class AeroplaneController;
 
 class PropellerAnimator : public engine::Behaviour {
-public:
-    engine::Ref<engine::GameObject> propeller;                   // spins about its local z axis; none on a jet
+  public:
+    engine::Ref<engine::GameObject> propeller; // spins about its local z axis; none on a jet
     std::vector<engine::Ref<engine::GameObject>> morePropellers; // the other engines' propellers
     float maxRpm = 2200.0f;
     float idleFraction = 0.25f; // share of maxRpm with the throttle closed
@@ -21,11 +21,11 @@ public:
     void BlackRemove();
     float rpm() const { return rpm_; }
 
-protected:
+  protected:
     void onStart() override;
     void onUpdate() override;
 
-private:
+  private:
     engine::Ref<AeroplaneController> plane_;
     float rpm_ = 0.0f;
 };

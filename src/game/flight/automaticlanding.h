@@ -8,13 +8,13 @@
 #include "engine/core/Ref.h"
 
 class automaticlanding : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> planes; // by aircraft number 0..9
 
-protected:
+  protected:
     void onEnable() override;
 
-private:
+  private:
     engine::GameObject* plane(int aircraft) const;
     void show(int aircraft);
 };

@@ -14,9 +14,13 @@ void flyingController::Intial() {
     Btnpause = engine::GameObject::find("CarTiltControls/Pause");
 }
 
-void flyingController::ChangingSpeed() { engine::Log::info("here actually speed getting high"); }
+void flyingController::ChangingSpeed() {
+    engine::Log::info("here actually speed getting high");
+}
 
-void flyingController::flypressed() { startRoutine(hideFlyButton()); }
+void flyingController::flypressed() {
+    startRoutine(hideFlyButton());
+}
 
 engine::Routine flyingController::hideFlyButton() {
     co_await engine::seconds(2.0f);

@@ -11,7 +11,7 @@ class Rigidbody;
 }
 
 class flyingController : public engine::Behaviour {
-public:
+  public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     ObjectRef wings, Btnpause, Smoothcamera, BtnFly;
@@ -25,9 +25,9 @@ public:
     void ChangingSpeed();
     void flypressed();
 
-protected:
+  protected:
     void onStart() override;
 
-private:
+  private:
     engine::Routine hideFlyButton();
 };

@@ -2,8 +2,12 @@
 
 #include "engine/anim/Animator.h"
 
-void forgears::check() { setGear(false); }
-void forgears::check1() { setGear(true); }
+void forgears::check() {
+    setGear(false);
+}
+void forgears::check1() {
+    setGear(true);
+}
 
 void forgears::setGear(bool value) {
     if (anim) anim->setBool("Gear", value);

@@ -9,12 +9,12 @@ class Animator;
 }
 
 class forgears : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Animator> anim, animleft;
 
     void check();  // gear down
     void check1(); // gear up
 
-private:
+  private:
     void setGear(bool value);
 };

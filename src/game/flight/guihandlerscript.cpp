@@ -24,11 +24,13 @@ void guihandlerscript::setSchemeObjects(bool tilt, bool joystickScheme) {
 }
 
 void guihandlerscript::setButtons(bool on) {
-    for (const ObjectRef* b : {&bt1, &bt2, &bt3, &bt4, &bt5}) set(*b, on);
+    for (const ObjectRef* b : {&bt1, &bt2, &bt3, &bt4, &bt5})
+        set(*b, on);
 }
 
 void guihandlerscript::setJoystickImages(bool on) {
-    for (const ObjectRef* o : {&joystickimagelevel3, &joystickimagelevel0, &joystickimagelevel1, &joystickimagelevel2})
+    for (const ObjectRef* o :
+         {&joystickimagelevel3, &joystickimagelevel0, &joystickimagelevel1, &joystickimagelevel2})
         set(*o, on);
 }
 
@@ -55,17 +57,25 @@ void guihandlerscript::onStart() {
         break;
     case 2:
         switch (Keys::WhichLevel()) {
-        case 0: set(tuto, true); break;
-        case 1: set(tuto1, true); break;
-        case 2: set(tuto2, true); break;
-        default: break;
+        case 0:
+            set(tuto, true);
+            break;
+        case 1:
+            set(tuto1, true);
+            break;
+        case 2:
+            set(tuto2, true);
+            break;
+        default:
+            break;
         }
         setSchemeObjects(true, false);
         setButtons(false);
         set(joystick, false);
         set(ButtonCanvas, false);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

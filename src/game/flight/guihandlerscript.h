@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 
 class guihandlerscript : public engine::Behaviour {
-public:
+  public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     ObjectRef ButtonCanvas;
@@ -25,10 +25,10 @@ public:
     void joystickbuttonon();
     void tiltbuttonon();
 
-protected:
+  protected:
     void onStart() override;
 
-private:
+  private:
     // tt1, jt1, tt2, jt2, ... tt10, jt10.
     void setSchemeObjects(bool tilt, bool joystickScheme);
     void setButtons(bool on);

@@ -19,7 +19,8 @@ void FireTruckMove::onUpdate() {
 }
 
 void FireTruckMove::onTriggerEnter(Collider& other) {
-    if (other.gameObject().compareTag("TruckWheelAnim")) startRoutine(standAfterContact(other.gameObject().ref()));
+    if (other.gameObject().compareTag("TruckWheelAnim"))
+        startRoutine(standAfterContact(other.gameObject().ref()));
 }
 
 Routine FireTruckMove::standAfterContact(Ref<GameObject> touching) {

@@ -12,7 +12,7 @@ class Animator;
 }
 
 class FireTruckMove : public engine::Behaviour {
-public:
+  public:
     float speed = 1.0f;      // units per second
     float lightSpeed = 0.0f; // degrees per second
     engine::Ref<engine::GameObject> target;
@@ -21,10 +21,10 @@ public:
     engine::Vector3 lightVec1, lightVec2;
     bool truckCollide = false;
 
-protected:
+  protected:
     void onUpdate() override;
     void onTriggerEnter(engine::Collider& other) override;
 
-private:
+  private:
     engine::Routine standAfterContact(engine::Ref<engine::GameObject> touching);
 };

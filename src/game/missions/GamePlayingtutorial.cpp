@@ -28,7 +28,9 @@ void tickHint(bool running, const Ref<GameObject>& image, float& counter, float 
 
 } // namespace
 
-void GamePlayingtutorial::onStart() { Aircraft = gameObject().ref(); }
+void GamePlayingtutorial::onStart() {
+    Aircraft = gameObject().ref();
+}
 
 void GamePlayingtutorial::onUpdate() {
     const float dt = Time::deltaTime();
@@ -61,9 +63,15 @@ void GamePlayingtutorial::setThrottle(float value) {
     if (slider) slider->setValue(value);
 }
 
-void GamePlayingtutorial::LandTutorial_1() { setThrottle(0.5f); }
-void GamePlayingtutorial::LandTutorial_2() { setThrottle(0.1f); }
-void GamePlayingtutorial::LandTutorial_3() { setThrottle(0.0f); }
+void GamePlayingtutorial::LandTutorial_1() {
+    setThrottle(0.5f);
+}
+void GamePlayingtutorial::LandTutorial_2() {
+    setThrottle(0.1f);
+}
+void GamePlayingtutorial::LandTutorial_3() {
+    setThrottle(0.0f);
+}
 
 void GamePlayingtutorial::timeStarterLeft() {
     if (hintLevel()) Lefttimer = true;

@@ -6,13 +6,13 @@
 #include "engine/core/Ref.h"
 
 class GamePlayingtutorial : public engine::Behaviour {
-public:
-    engine::Ref<engine::GameObject> LeftImage, RightImage;  // designer-set hint images
+  public:
+    engine::Ref<engine::GameObject> LeftImage, RightImage;    // designer-set hint images
     engine::Ref<engine::GameObject> AnimAircraft, Animcamera; // handed in by the level manager
-    engine::Ref<engine::GameObject> Aircraft;                // its own object, set at start
-    engine::Ref<engine::GameObject> CoverPanel;              // optional
-    engine::Ref<engine::GameObject> AeroplaneSlider;         // carries the throttle slider
-    engine::Ref<engine::GameObject> landhereuitext;          // the "land here" notice
+    engine::Ref<engine::GameObject> Aircraft;                 // its own object, set at start
+    engine::Ref<engine::GameObject> CoverPanel;               // optional
+    engine::Ref<engine::GameObject> AeroplaneSlider;          // carries the throttle slider
+    engine::Ref<engine::GameObject> landhereuitext;           // the "land here" notice
     float timeCounterleft = 0.0f;
     float timecounterRight = 0.0f;
     bool Lefttimer = false;
@@ -29,11 +29,11 @@ public:
     void timeStoperRight();
     void landherefunctionon();
 
-protected:
+  protected:
     void onStart() override;
     void onUpdate() override;
     void onTriggerEnter(engine::Collider& other) override;
 
-private:
+  private:
     void setThrottle(float value);
 };

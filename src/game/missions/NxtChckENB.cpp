@@ -4,7 +4,9 @@ using namespace engine;
 
 Ref<NxtChckENB> NxtChckENB::instance;
 
-void NxtChckENB::onAwake() { instance = this; }
+void NxtChckENB::onAwake() {
+    instance = this;
+}
 
 void NxtChckENB::onDisable() {
     // A scene being torn down disables everything; only a live checkpoint chain continues.

@@ -5,12 +5,12 @@
 #include "engine/core/Ref.h"
 
 class NxtChckENB : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> NextCheckpointObjjj; // optional
 
     static engine::Ref<NxtChckENB> instance;
 
-protected:
+  protected:
     void onAwake() override;
     void onDisable() override;
 };

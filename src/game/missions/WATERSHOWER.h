@@ -7,13 +7,13 @@
 #include "engine/core/Ref.h"
 
 class WATERSHOWER : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> SHOWER; // designer-set, indexed by aircraft number 1..9
     int i = 0;                                           // the chosen aircraft's entry, 0 when none
 
     // Bound in the scene.
     void SHOWERREADY();
 
-protected:
+  protected:
     void onStart() override;
 };

@@ -10,7 +10,7 @@ class Animator;
 }
 
 class activecutsceneanimation : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Animator> anim;                  // designer-set
     engine::Ref<engine::GameObject> cameraobj, airplane; // designer-set
     engine::Ref<engine::GameObject> SKIPBTN;             // the object tagged "skipbtn", found at start
@@ -20,6 +20,6 @@ public:
     void delay();
     void delay2();
 
-protected:
+  protected:
     void onStart() override;
 };

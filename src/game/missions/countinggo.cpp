@@ -7,7 +7,15 @@ void countinggo::showOnly(const Ref<GameObject>& shown) {
         if (*o) (*o)->setActive(*o == shown);
 }
 
-void countinggo::threefun() { showOnly(three); }
-void countinggo::twofun() { showOnly(two); }
-void countinggo::onefun() { showOnly(one); }
-void countinggo::gofun() { showOnly(go); }
+void countinggo::threefun() {
+    showOnly(three);
+}
+void countinggo::twofun() {
+    showOnly(two);
+}
+void countinggo::onefun() {
+    showOnly(one);
+}
+void countinggo::gofun() {
+    showOnly(go);
+}

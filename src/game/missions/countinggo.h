@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 
 class countinggo : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> three, two, one, go; // designer-set
 
     void threefun();
@@ -13,6 +13,6 @@ public:
     void onefun();
     void gofun();
 
-private:
+  private:
     void showOnly(const engine::Ref<engine::GameObject>& shown);
 };

@@ -3,6 +3,6 @@
 #include "engine/core/Behaviour.h"
 
 class letstart : public engine::Behaviour {
-public:
+  public:
     void startgame();
 };

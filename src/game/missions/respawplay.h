@@ -5,10 +5,10 @@
 #include "engine/core/Ref.h"
 
 class respawplay : public engine::Behaviour {
-public:
-    engine::Ref<engine::GameObject> player;     // designer-set
+  public:
+    engine::Ref<engine::GameObject> player;      // designer-set
     engine::Ref<engine::GameObject> respawpoint; // designer-set
 
-protected:
+  protected:
     void onTriggerEnter(engine::Collider& other) override;
 };

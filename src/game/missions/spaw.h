@@ -4,9 +4,9 @@
 #include "engine/math/Vector3.h"
 
 class spaw : public engine::Behaviour {
-public:
+  public:
     engine::Vector3 SpawnPoint; // designer-set
 
-protected:
+  protected:
     void onTriggerEnter(engine::Collider& other) override;
 };

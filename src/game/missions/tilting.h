@@ -8,9 +8,9 @@ class Image;
 }
 
 class tilting : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Image> customImage; // designer-set
 
-protected:
+  protected:
     void onTriggerEnter(engine::Collider& other) override;
 };

@@ -5,9 +5,9 @@
 #include "engine/core/Ref.h"
 
 class totoani : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> tutofinger; // designer-set
 
-protected:
+  protected:
     void onStart() override;
 };

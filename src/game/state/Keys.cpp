@@ -3,10 +3,14 @@
 #include "engine/core/Log.h"
 
 namespace {
-bool ownershipKeyExists(int32_t aircraft) { return aircraft >= 2 && aircraft <= state::kLastAircraft; }
+bool ownershipKeyExists(int32_t aircraft) {
+    return aircraft >= 2 && aircraft <= state::kLastAircraft;
+}
 } // namespace
 
-std::string Keys::planeKeyName(int32_t aircraft) { return "Plane" + std::to_string(aircraft); }
+std::string Keys::planeKeyName(int32_t aircraft) {
+    return "Plane" + std::to_string(aircraft);
+}
 
 int32_t Keys::Plane(int32_t aircraft) {
     if (!ownershipKeyExists(aircraft)) return 0;
@@ -15,7 +19,8 @@ int32_t Keys::Plane(int32_t aircraft) {
 
 void Keys::setPlane(int32_t aircraft, int32_t v) {
     if (!ownershipKeyExists(aircraft)) {
-        engine::Log::warning(engine::Log::cat("Keys: no ownership key for aircraft ", aircraft, ", not written"));
+        engine::Log::warning(
+            engine::Log::cat("Keys: no ownership key for aircraft ", aircraft, ", not written"));
         return;
     }
     engine::Prefs::setInt(planeKeyName(aircraft), v);
@@ -23,9 +28,12 @@ void Keys::setPlane(int32_t aircraft, int32_t v) {
 
 std::string_view Keys::selectedLevelKey(state::GameMode m) {
     switch (m) {
-    case state::GameMode::Race: return kRWhichLevel;
-    case state::GameMode::Rescue: return kRescueLevels;
-    default: return kWhichLevel;
+    case state::GameMode::Race:
+        return kRWhichLevel;
+    case state::GameMode::Rescue:
+        return kRescueLevels;
+    default:
+        return kWhichLevel;
     }
 }
 

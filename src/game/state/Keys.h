@@ -11,13 +11,17 @@
 #include "engine/prefs/Prefs.h"
 #include "game/state/LevelIndex.h"
 
-#define SKYHOP_PREF_KEY(Name)                                                                                  \
-    static constexpr std::string_view k##Name = #Name;                                                         \
-    static int32_t Name() { return engine::Prefs::getInt(k##Name); }                                           \
-    static void set##Name(int32_t v) { engine::Prefs::setInt(k##Name, v); }
+#define SKYHOP_PREF_KEY(Name)                                                                                \
+    static constexpr std::string_view k##Name = #Name;                                                       \
+    static int32_t Name() {                                                                                  \
+        return engine::Prefs::getInt(k##Name);                                                               \
+    }                                                                                                        \
+    static void set##Name(int32_t v) {                                                                       \
+        engine::Prefs::setInt(k##Name, v);                                                                   \
+    }
 
 class Keys {
-public:
+  public:
     // Start-up and consent.
     SKYHOP_PREF_KEY(FTStart)
     SKYHOP_PREF_KEY(policyshow)
@@ -88,7 +92,9 @@ public:
     // level with that index is unlocked. Completing level k writes setUnlockKey(k + 1, 1).
     static std::string unlockKeyName(int32_t levelIndex) { return std::to_string(levelIndex); }
     static int32_t UnlockKey(int32_t levelIndex) { return engine::Prefs::getInt(unlockKeyName(levelIndex)); }
-    static void setUnlockKey(int32_t levelIndex, int32_t v) { engine::Prefs::setInt(unlockKeyName(levelIndex), v); }
+    static void setUnlockKey(int32_t levelIndex, int32_t v) {
+        engine::Prefs::setInt(unlockKeyName(levelIndex), v);
+    }
 
     // Ownership keys "Plane2".."Plane9". Other aircraft numbers name no key: they read 0 and
     // writing them is refused with a log line.

@@ -44,17 +44,23 @@ constexpr bool modeFromStored(int32_t stored, GameMode& out) {
 
 constexpr LevelRange levelRange(GameMode m) {
     switch (m) {
-    case GameMode::Race: return kRaceLevels;
-    case GameMode::Rescue: return kRescueLevels;
-    default: return kCareerLevels;
+    case GameMode::Race:
+        return kRaceLevels;
+    case GameMode::Rescue:
+        return kRescueLevels;
+    default:
+        return kCareerLevels;
     }
 }
 
 constexpr int32_t sceneNumber(GameMode m) {
     switch (m) {
-    case GameMode::Race: return kRaceScene;
-    case GameMode::Rescue: return kRescueScene;
-    default: return kCareerScene;
+    case GameMode::Race:
+        return kRaceScene;
+    case GameMode::Rescue:
+        return kRescueScene;
+    default:
+        return kCareerScene;
     }
 }
 

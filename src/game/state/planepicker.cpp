@@ -11,10 +11,17 @@ void planepicker::onAwake() {
 void planepicker::planes() {
     Keys::setcurrentplayer(planevalue);
     switch (planevalue) {
-    case 1: showOnly(pick1); break;
-    case 2: showOnly(pick2); break;
-    case 3: showOnly(pick3); break;
-    default: break;
+    case 1:
+        showOnly(pick1);
+        break;
+    case 2:
+        showOnly(pick2);
+        break;
+    case 3:
+        showOnly(pick3);
+        break;
+    default:
+        break;
     }
 }
 

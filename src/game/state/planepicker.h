@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 
 class planepicker : public engine::Behaviour {
-public:
+  public:
     int32_t planevalue = 0;
     engine::Ref<engine::GameObject> pick1, pick2, pick3;
 
@@ -16,9 +16,9 @@ public:
     void planes();
     void direct(int32_t i);
 
-protected:
+  protected:
     void onAwake() override;
 
-private:
+  private:
     void showOnly(const engine::Ref<engine::GameObject>& shown);
 };

@@ -4,6 +4,6 @@
 #include "engine/core/Behaviour.h"
 
 class DemoController : public engine::Behaviour {
-public:
+  public:
     static bool a;
 };

@@ -4,6 +4,6 @@
 #include "engine/core/Behaviour.h"
 
 class newtrafficrace : public engine::Behaviour {
-public:
+  public:
     static float carSpeed;
 };

@@ -10,13 +10,13 @@ class Runtime;
 namespace platform {
 
 class HeadlessPlatform {
-public:
+  public:
     explicit HeadlessPlatform(double frameSeconds = 1.0 / 60.0) : frameSeconds_(frameSeconds) {}
     // Runs frames until `frames` have run (negative: until quit is requested).
     long long run(engine::Runtime& rt, long long frames);
     double frameSeconds() const { return frameSeconds_; }
 
-private:
+  private:
     double frameSeconds_;
 };
 

@@ -150,8 +150,10 @@ long long WindowedPlatform::run() {
             double period = 1.0 / double(target > 0 ? target : 60);
             deadline += period;
             double t = now();
-            if (t > deadline + period) deadline = t; // far behind: start again from now
-            else if (deadline - t > 0.002) SDL_Delay(Uint32((deadline - t - 0.001) * 1000.0));
+            if (t > deadline + period)
+                deadline = t; // far behind: start again from now
+            else if (deadline - t > 0.002)
+                SDL_Delay(Uint32((deadline - t - 0.001) * 1000.0));
         }
         double t = now();
         dt = t - last;
@@ -162,7 +164,8 @@ long long WindowedPlatform::run() {
     return frames;
 }
 
-std::unique_ptr<WindowedPlatform> WindowedPlatform::openProgram(engine::Runtime& rt, const WindowedOptions& o) {
+std::unique_ptr<WindowedPlatform> WindowedPlatform::openProgram(engine::Runtime& rt,
+                                                                const WindowedOptions& o) {
     auto win = std::make_unique<WindowedPlatform>(o);
     if (!win->open(rt)) {
         Log::error("skyhop: no window could be opened (is there a display?); try --headless");
@@ -173,8 +176,8 @@ std::unique_ptr<WindowedPlatform> WindowedPlatform::openProgram(engine::Runtime&
 
 int WindowedPlatform::runProgram() {
     long long frames = run();
-    Log::info(Log::cat("window: ", frames, " frames at ", int(fps_ + 0.5), " fps; last frame ", stats().triangles,
-                       " triangles in ", stats().drawCalls, " draws"));
+    Log::info(Log::cat("window: ", frames, " frames at ", int(fps_ + 0.5), " fps; last frame ",
+                       stats().triangles, " triangles in ", stats().drawCalls, " draws"));
     const bool shotOk = opt_.screenshotPath.empty() || screenshotWritten_;
     close();
     return shotOk ? 0 : 1;

@@ -90,7 +90,8 @@ TEST(AircraftBuilderTest, EveryAircraftCarriesWhatTheFlightLevelAndGarageLookUp)
         EXPECT_EQ(body->mass(), a.tuning->mass);
         EXPECT_GE(root.getComponentsInChildren<BoxCollider>().size(), 3u);
         size_t wheels = 0;
-        for (GameObject* child : root.children()) wheels += child->getComponentsInChildren<WheelCollider>().size();
+        for (GameObject* child : root.children())
+            wheels += child->getComponentsInChildren<WheelCollider>().size();
         EXPECT_EQ(wheels, 3u);
         EXPECT_EQ(root.getComponent<WheelCollider>(), nullptr);
 
@@ -123,7 +124,9 @@ TEST(AircraftBuilderTest, EveryAircraftCarriesWhatTheFlightLevelAndGarageLookUp)
         EXPECT_TRUE(hasParameter(gear->Lights[0].get(), "Lon", AnimatorParameterType::Bool));
         const int flags = gear->Foker + gear->TwoFan + gear->Boieng + gear->be20;
         switch (a.tuning->gear) {
-        case GearKind::Foker: EXPECT_TRUE(hasParameter(gear->anim.get(), "Gear", AnimatorParameterType::Bool)); break;
+        case GearKind::Foker:
+            EXPECT_TRUE(hasParameter(gear->anim.get(), "Gear", AnimatorParameterType::Bool));
+            break;
         case GearKind::TwoFan:
         case GearKind::Boieng:
             EXPECT_TRUE(hasParameter(gear->anim.get(), "open", AnimatorParameterType::Trigger));
@@ -139,7 +142,9 @@ TEST(AircraftBuilderTest, EveryAircraftCarriesWhatTheFlightLevelAndGarageLookUp)
             EXPECT_NE(legs->anim.get(), legs->animleft.get());
             break;
         }
-        case GearKind::Fixed: EXPECT_EQ(flags, 0); break;
+        case GearKind::Fixed:
+            EXPECT_EQ(flags, 0);
+            break;
         }
         if (a.tuning->gear != GearKind::Fixed) {
             EXPECT_EQ(flags, 1);
@@ -147,7 +152,8 @@ TEST(AircraftBuilderTest, EveryAircraftCarriesWhatTheFlightLevelAndGarageLookUp)
         if (auto* doors = root.getComponent<MyController>()) {
             ++doorCount;
             ASSERT_EQ(doors->GearObjs1.size(), 3u);
-            for (const auto& part : doors->GearObjs1) EXPECT_TRUE(part);
+            for (const auto& part : doors->GearObjs1)
+                EXPECT_TRUE(part);
         }
 
         // Tagged children.
@@ -186,7 +192,8 @@ TEST(AircraftBuilderTest, MaterialsAreSharedSoAPaintChoiceShowsOnEveryCopy) {
     EXPECT_TRUE(usesMaterial(*second.root, paint));
     EXPECT_NE(AircraftAssets::paintMaterial(3), AircraftAssets::paintMaterial(4));
     EXPECT_EQ(paint->getTexture("_DetailAlbedoMap"), AircraftAssets::paintSchemes(3)[0]);
-    EXPECT_EQ(AircraftAssets::decalMaterial(3)->getTexture("_DeltaAlbedoMap"), AircraftAssets::decalTextures(3)[0]);
+    EXPECT_EQ(AircraftAssets::decalMaterial(3)->getTexture("_DeltaAlbedoMap"),
+              AircraftAssets::decalTextures(3)[0]);
     EXPECT_EQ(AircraftAssets::stickerTextures().size(), 16u);
 }
 
@@ -233,7 +240,8 @@ TEST(AircraftBuilderTest, EveryAircraftRestsOnItsWheels) {
         rt.advanceSeconds(6.0, 0.02); // the gear releases the body at 2 s
         EXPECT_FALSE(a.body->isKinematic());
         int grounded = 0;
-        for (auto* w : a.root->getComponentsInChildren<WheelCollider>()) grounded += w->isGrounded();
+        for (auto* w : a.root->getComponentsInChildren<WheelCollider>())
+            grounded += w->isGrounded();
         EXPECT_EQ(grounded, 3);
         const Vector3 p = a.root->transform().position();
         EXPECT_NEAR(p.y, placed.y, 0.15f);
@@ -268,6 +276,7 @@ TEST(AircraftBuilderTest, TheGearCyclesQuietlyAndDrivesTheDoors) {
         }
         rt.advanceSeconds(2.0, 0.02);
         Log::setSink(old);
-        for (const std::string& l : lines) EXPECT_EQ(l.find("has no handler"), std::string::npos) << l;
+        for (const std::string& l : lines)
+            EXPECT_EQ(l.find("has no handler"), std::string::npos) << l;
     }
 }

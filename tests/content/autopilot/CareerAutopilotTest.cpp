@@ -29,8 +29,10 @@ TEST(FlightDirector, SteersTowardsTheTarget) {
         Vector3 target;
         int roll;  // sign of the roll stick
         int pitch; // sign of the pitch stick (+ = nose down)
-    } cases[] = {
-        {{1000, 300, 1000}, +1, 0}, {{-1000, 300, 1000}, -1, 0}, {{0, 500, 1000}, 0, -1}, {{0, 150, 1000}, 0, +1}};
+    } cases[] = {{{1000, 300, 1000}, +1, 0},
+                 {{-1000, 300, 1000}, -1, 0},
+                 {{0, 500, 1000}, 0, -1},
+                 {{0, 150, 1000}, 0, +1}};
     for (const Case& c : cases) {
         content::StickCommand cmd = d.flyTowards(s, c.target, 0.5f);
         if (c.roll) {
@@ -60,9 +62,10 @@ TEST(CareerAutopilot, PressesOnlyButtonsThatAreShown) {
     rt.setPrefs(std::make_unique<engine::MemoryPrefsStore>());
     engine::GameObject& ui = engine::UiBuilder::canvas("Hud").gameObject();
     int plays = 0, gearUps = 0;
-    engine::UiBuilder::button(ui, "Play", engine::UiPlacement::centered({0, 0}, {200, 80}), "PLAY", [&] { ++plays; });
-    engine::Button& gear = engine::UiBuilder::button(ui, "GearUp", engine::UiPlacement::centered({0, 200}, {200, 80}), "UP",
-                                                     [&] { ++gearUps; });
+    engine::UiBuilder::button(ui, "Play", engine::UiPlacement::centered({0, 0}, {200, 80}), "PLAY",
+                              [&] { ++plays; });
+    engine::Button& gear = engine::UiBuilder::button(
+        ui, "GearUp", engine::UiPlacement::centered({0, 200}, {200, 80}), "UP", [&] { ++gearUps; });
     gear.gameObject().setActive(false);
     engine::GameObject& pilot = engine::GameObject::create("Autopilot");
     auto& ap = pilot.addComponent<content::CareerAutopilot>();

@@ -23,7 +23,9 @@ const LevelTable& table() {
     return *r.table;
 }
 
-bool flownThrough(const ZoneEntry& z) { return z.kind == "checkpoint" || z.kind == "completelvl"; }
+bool flownThrough(const ZoneEntry& z) {
+    return z.kind == "checkpoint" || z.kind == "completelvl";
+}
 
 bool finishes(const LevelEntry& l) {
     if (l.flags.FireFightee || l.flags.Goods) return true;
@@ -61,8 +63,10 @@ TEST(CareerLevelTable, TwentyFiveLevelsWithTheTaskLevelsInPlace) {
     const LevelEntry& first = *t.find(0);
     EXPECT_TRUE(first.flags.landinglvl);
     std::set<std::string> kinds;
-    for (const ZoneEntry& z : first.zones) kinds.insert(z.kind);
-    for (const char* k : {"LN", "ClickGear", "ClickGeardown", "checkpoint", "steady", "lftright", "updowntag"})
+    for (const ZoneEntry& z : first.zones)
+        kinds.insert(z.kind);
+    for (const char* k :
+         {"LN", "ClickGear", "ClickGeardown", "checkpoint", "steady", "lftright", "updowntag"})
         EXPECT_TRUE(kinds.count(k)) << k;
 }
 
@@ -94,16 +98,20 @@ TEST(CareerLevelTable, DISABLED_DumpLandscapes) {
         if (!layout) continue;
         const LandscapeLayout& L = *layout;
         const Runway* r = L.runway(0);
-        std::printf("%s runway0 start %.0f %.0f %.0f end %.0f %.0f %.0f heading %.0f spot %.0f %.0f %.0f\n", name,
-                    r->start.x, r->start.y, r->start.z, r->end.x, r->end.y, r->end.z, r->heading(), L.spot.x, L.spot.y,
-                    L.spot.z);
-        for (const auto& [n, a] : L.anchors) std::printf("  anchor %s %.0f %.0f %.0f h%.0f\n", n.c_str(), a.position.x, a.position.y, a.position.z, a.heading);
+        std::printf("%s runway0 start %.0f %.0f %.0f end %.0f %.0f %.0f heading %.0f spot %.0f %.0f %.0f\n",
+                    name, r->start.x, r->start.y, r->start.z, r->end.x, r->end.y, r->end.z, r->heading(),
+                    L.spot.x, L.spot.y, L.spot.z);
+        for (const auto& [n, a] : L.anchors)
+            std::printf("  anchor %s %.0f %.0f %.0f h%.0f\n", n.c_str(), a.position.x, a.position.y,
+                        a.position.z, a.heading);
         engine::Vector3 dir = r->direction(), right = engine::Vector3::cross(engine::Vector3::up(), dir);
-        std::printf("  ground relative to runway (rows: along -3000..5000 step 500; cols: right -2500..2500 step 500)\n");
+        std::printf("  ground relative to runway (rows: along -3000..5000 step 500; cols: right -2500..2500 "
+                    "step 500)\n");
         for (int along = 5000; along >= -3000; along -= 500) {
             std::printf("  %5d:", along);
             for (int side = -2500; side <= 2500; side += 500) {
-                engine::Vector3 p = r->start + dir * static_cast<float>(along) + right * static_cast<float>(side);
+                engine::Vector3 p =
+                    r->start + dir * static_cast<float>(along) + right * static_cast<float>(side);
                 std::printf(" %5.0f", L.groundHeight(p.x, p.z) - r->start.y);
             }
             std::printf("\n");

@@ -73,10 +73,12 @@ TEST_F(CareerSceneFixture, OnlyTheStoredLevelRunsWithItsTableFlags) {
 TEST_F(CareerSceneFixture, EveryLookedUpTagAndTheWindowsAreInTheScene) {
     open(0);
     std::set<std::string> tags;
-    for (engine::GameObject* g : engine::allGameObjects()) tags.insert(std::string(g->tag()));
-    for (const char* t : {"CPS", "Noti", "LandingSound", "MC", "Fail", "Pause", "CockCamera", "Cambtn", "CWater", "WaterC",
-                          "Player", "NCanvas", "hd", "LGS", "MainCamera", "Power", "Speed", "Alti", "HUDPANEL", "CAMOBJ",
-                          "LandingRunWay"})
+    for (engine::GameObject* g : engine::allGameObjects())
+        tags.insert(std::string(g->tag()));
+    for (const char* t :
+         {"CPS",        "Noti",   "LandingSound", "MC",     "Fail",     "Pause",  "CockCamera",
+          "Cambtn",     "CWater", "WaterC",       "Player", "NCanvas",  "hd",     "LGS",
+          "MainCamera", "Power",  "Speed",        "Alti",   "HUDPANEL", "CAMOBJ", "LandingRunWay"})
         EXPECT_TRUE(tags.count(t)) << t;
     // Flying: the windows are hidden, the controls shown, the chosen aircraft placed on its runway.
     EXPECT_EQ(engine::GameObject::findWithTag("MC"), nullptr);
@@ -86,7 +88,9 @@ TEST_F(CareerSceneFixture, EveryLookedUpTagAndTheWindowsAreInTheScene) {
     ASSERT_NE(plane, nullptr);
     ASSERT_NE(manager::instance.get(), nullptr);
     EXPECT_EQ(plane, manager::instance->planes[1].get());
-    EXPECT_NEAR(plane->transform().position().y - manager::instance->spawnpointplane1->transform().position().y, 0.0f, 3.0f);
+    EXPECT_NEAR(plane->transform().position().y -
+                    manager::instance->spawnpointplane1->transform().position().y,
+                0.0f, 3.0f);
 }
 
 TEST_F(CareerSceneFixture, MenuCareerButtonOpensTheCareerScene) {

@@ -38,7 +38,8 @@ TEST(SkyLighting, LightFollowsTheSkyAndALateLandscapesMoon) {
     engine::RenderSettings::setSkybox(engine::Material::sky(SkyKind::Storm));
     rt.runFrame(0.02);
     EXPECT_FLOAT_EQ(moon->intensity(), SkyLighting::lightFor(SkyKind::Storm).sunIntensity);
-    EXPECT_LT(SkyLighting::lightFor(SkyKind::Storm).sunIntensity, SkyLighting::lightFor(SkyKind::Day).sunIntensity);
+    EXPECT_LT(SkyLighting::lightFor(SkyKind::Storm).sunIntensity,
+              SkyLighting::lightFor(SkyKind::Day).sunIntensity);
 }
 
 } // namespace

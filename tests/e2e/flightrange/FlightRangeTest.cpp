@@ -49,7 +49,8 @@ struct Range {
 
     int groundedWheels() const {
         int n = 0;
-        for (auto* w : plane->getComponentsInChildren<WheelCollider>()) n += w->isGrounded();
+        for (auto* w : plane->getComponentsInChildren<WheelCollider>())
+            n += w->isGrounded();
         return n;
     }
     float heading() const { return plane->transform().eulerAngles().y; }
@@ -74,7 +75,9 @@ TakeOff flyTakeOff(Range& r, double seconds, float rudder = 0.0f) {
     VirtualInput::setAxis("Horizontal1", rudder);
     for (double t = 0; t < seconds; t += kFrame) {
         r.rt.runFrame(kFrame);
-        if (r.ctl->GiveRot) out.headingDrift = std::max(out.headingDrift, std::fabs(Mathf::deltaAngle(startHeading, r.heading())));
+        if (r.ctl->GiveRot)
+            out.headingDrift =
+                std::max(out.headingDrift, std::fabs(Mathf::deltaAngle(startHeading, r.heading())));
         if (wasHolding && !r.ctl->GiveRot) {
             out.speedWhenReleased = r.ctl->ForwardSpeed();
             out.releasedOnGround = r.ctl->onGround;

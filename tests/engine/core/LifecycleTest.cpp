@@ -16,7 +16,7 @@ std::vector<std::string> g_events;
 
 // Records every hook it receives as "<name>.<hook>".
 class Recorder : public Behaviour {
-public:
+  public:
     explicit Recorder(std::string n) : n_(std::move(n)) {}
     void onAwake() override { g_events.push_back(n_ + ".awake"); }
     void onEnable() override { g_events.push_back(n_ + ".enable"); }
@@ -26,7 +26,7 @@ public:
     void onDisable() override { g_events.push_back(n_ + ".disable"); }
     void onDestroy() override { g_events.push_back(n_ + ".destroy"); }
 
-private:
+  private:
     std::string n_;
 };
 
@@ -38,12 +38,13 @@ size_t indexOf(const std::string& e) {
 
 int count(const std::string& e) {
     int n = 0;
-    for (auto& x : g_events) n += x == e;
+    for (auto& x : g_events)
+        n += x == e;
     return n;
 }
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_events.clear(); }
     Runtime rt;
 };
@@ -119,7 +120,7 @@ TEST_F(LifecycleTest, ObjectBuiltInactiveIsAwokenOnlyWhenFirstActivated) {
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndThenHandlesTestFalse) {
     class Killer : public Behaviour {
-    public:
+      public:
         Ref<GameObject> victim;
         bool sawAliveAfterDestroy = false;
         void onUpdate() override {

@@ -14,11 +14,10 @@ struct Ticker : Behaviour {
 };
 
 class ScenesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        rt.scenes().registerScene(1, "mainmenu", [](Scene&) {
-            GameObject::create("MenuRoot").setTag("Menu");
-        });
+        rt.scenes().registerScene(1, "mainmenu",
+                                  [](Scene&) { GameObject::create("MenuRoot").setTag("Menu"); });
         rt.scenes().registerScene(2, "career", [](Scene&) { GameObject::create("LevelRoot"); });
         rt.scenes().registerScene(10, "coast", [](Scene&) { GameObject::create("Terrain"); });
     }

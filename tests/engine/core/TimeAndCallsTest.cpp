@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class Probe : public Behaviour {
-public:
+  public:
     int fired = 0;
     int steps = 0;
     double gameDone = -1, realDone = -1;
@@ -32,7 +32,7 @@ public:
 };
 
 class TimeTest : public ::testing::Test {
-protected:
+  protected:
     Runtime rt;
     Probe& probe = GameObject::create("P").addComponent<Probe>();
 };
@@ -93,7 +93,8 @@ TEST_P(TimeScaleTest, InvokesAndWaitsFollowTheScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TimeScaleTest,
-                         ::testing::Values(ScaleCase{1.0f, 1.0}, ScaleCase{1.7f, 1.0 / 1.7}, ScaleCase{0.0f, -1}));
+                         ::testing::Values(ScaleCase{1.0f, 1.0}, ScaleCase{1.7f, 1.0 / 1.7},
+                                           ScaleCase{0.0f, -1}));
 
 TEST_F(TimeTest, CancelByNameAndIsInvoking) {
     int a = 0, b = 0, rep = 0;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class PrefsFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("skyhop-prefs-" + std::to_string(getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -80,7 +80,8 @@ TEST_F(PrefsFileTest, AValueWrittenSurvivesSigkillRightAfterTheWrite) {
         s.setInt("5", 1);
         char ok = 1;
         (void)!write(ready[1], &ok, 1);
-        for (;;) pause(); // killed here, with no chance to close anything
+        for (;;)
+            pause(); // killed here, with no chance to close anything
     }
     char got = 0;
     ASSERT_EQ(read(ready[0], &got, 1), 1);
@@ -101,7 +102,8 @@ TEST_F(PrefsFileTest, DamagedFileIsMovedAsideAndTheGameStartsFresh) {
     std::string validPrefix;
     {
         SqlitePrefsStore s(path);
-        for (int i = 0; i < 200; ++i) s.setInt("key" + std::to_string(i), i);
+        for (int i = 0; i < 200; ++i)
+            s.setInt("key" + std::to_string(i), i);
     }
     {
         std::ifstream in(path, std::ios::binary);

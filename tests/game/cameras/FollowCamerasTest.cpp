@@ -185,7 +185,8 @@ TEST(CameraFollowTest, ClosesTenPercentOfTheGapEachFrameWhateverTheFrameTime) {
         expectNear(cam.transform().position(), {1, 0, -1});
         rt.runFrame(dt);
         expectNear(cam.transform().position(), {1.9f, 0, -1.9f});
-        EXPECT_GT(Vector3::dot(cam.transform().forward(), Vector3(10, 0, 0) - cam.transform().position()), 0.0f);
+        EXPECT_GT(Vector3::dot(cam.transform().forward(), Vector3(10, 0, 0) - cam.transform().position()),
+                  0.0f);
     }
 }
 

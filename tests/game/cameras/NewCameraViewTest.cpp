@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class NewCameraViewTest : public ::testing::Test {
-protected:
+  protected:
     Runtime rt;
     GameObject& point = GameObject::create("pointcam");
     GameObject& cam = GameObject::create("ViewCam");

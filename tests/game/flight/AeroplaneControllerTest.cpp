@@ -35,12 +35,29 @@ TEST(AeroplaneControllerTest, PowerSliderTableWithItsSingleAndDoublePrecisionBou
     };
     const float kept = 33.0f; // what the engine had before the step
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (Case c : {Case{0.05f, 3}, Case{0.1f, 6} /* 0.1f lies above the double 0.1 */, Case{0.15f, 6},
-                   Case{0.2f, 9}, Case{0.25f, 9}, Case{0.3f, 12}, Case{0.35f, 12}, Case{0.4f, 15}, Case{0.45f, 15},
-                   Case{0.5f, 15} /* single-precision bound: inclusive */, Case{0.5000001f, 18}, Case{0.6f, 21},
-                   Case{0.7f, 21} /* 0.7f lies below the double 0.7 */, Case{0.75f, 24}, Case{0.8f, 27},
-                   Case{0.9f, 27}, Case{0.95f, 50}, Case{1.0f, 50}, Case{0.0f, 0}, Case{-0.3f, 0},
-                   Case{1.0000001f, kept}, Case{7.0f, kept}, Case{nan, kept}}) {
+    for (Case c : {Case{0.05f, 3},
+                   Case{0.1f, 6} /* 0.1f lies above the double 0.1 */,
+                   Case{0.15f, 6},
+                   Case{0.2f, 9},
+                   Case{0.25f, 9},
+                   Case{0.3f, 12},
+                   Case{0.35f, 12},
+                   Case{0.4f, 15},
+                   Case{0.45f, 15},
+                   Case{0.5f, 15} /* single-precision bound: inclusive */,
+                   Case{0.5000001f, 18},
+                   Case{0.6f, 21},
+                   Case{0.7f, 21} /* 0.7f lies below the double 0.7 */,
+                   Case{0.75f, 24},
+                   Case{0.8f, 27},
+                   Case{0.9f, 27},
+                   Case{0.95f, 50},
+                   Case{1.0f, 50},
+                   Case{0.0f, 0},
+                   Case{-0.3f, 0},
+                   Case{1.0000001f, kept},
+                   Case{7.0f, kept},
+                   Case{nan, kept}}) {
         SCOPED_TRACE(c.v);
         EXPECT_EQ(AeroplaneController::powerForSlider(c.v, kept), c.expected);
     }
@@ -124,7 +141,8 @@ TEST(AeroplaneControllerTest, AtRestOnlyTheEngineForceActs) {
     FlightRig r;
     r.step();
     r.place({0, 60.5f, 0}, {0, 0, 0}, {0, 0, 0});
-    for (int i = 0; i < 3; ++i) r.ctl->Move(0.4f, 0.7f, 0.2f, 1.0f, false);
+    for (int i = 0; i < 3; ++i)
+        r.ctl->Move(0.4f, 0.7f, 0.2f, 1.0f, false);
     EXPECT_EQ(r.ctl->m_AeroFactor, 0.0f);
     EXPECT_NEAR(r.ctl->Throttle(), 0.018f, 1e-6);
     expectNear(r.ctl->appliedForce(), {0, 0, 0.018f * 50.0f}, 1e-5f);
@@ -166,7 +184,8 @@ TEST(AeroplaneControllerTest, ThrottleRampsWithinItsRangeAndWindsDownWhenImmobil
     FlightRig r;
     r.step();
     r.place({0, 60.5f, 0}, {0, 0, 0}, {0, 0, 0});
-    for (int i = 0; i < 500; ++i) r.ctl->Move(0, 0, 0, 3.0f, false); // clamped to 1, ramps to 1
+    for (int i = 0; i < 500; ++i)
+        r.ctl->Move(0, 0, 0, 3.0f, false); // clamped to 1, ramps to 1
     EXPECT_EQ(r.ctl->Throttle(), 1.0f);
     EXPECT_EQ(r.ctl->EnginePower(), 50.0f);
 
@@ -183,7 +202,8 @@ TEST(AeroplaneControllerTest, ThrottleRampsWithinItsRangeAndWindsDownWhenImmobil
     Log::setSink(old);
     EXPECT_EQ(lines.size(), 1u);
     EXPECT_NEAR(r.ctl->Throttle(), 1.0f - 0.5f * 0.02f * 0.3f - 0.02f * 0.3f, 1e-6);
-    for (int i = 0; i < 500; ++i) r.ctl->Move(0, 0, 0, -1.0f, false);
+    for (int i = 0; i < 500; ++i)
+        r.ctl->Move(0, 0, 0, -1.0f, false);
     EXPECT_EQ(r.ctl->Throttle(), 0.0f);
 }
 

@@ -93,7 +93,8 @@ TEST(AeroplaneUserControl4AxisTest, ADisabledInputDoesNotFly) {
     PilotRig r({0, 0, 0});
     r.input->enabled = false;
     VirtualInput::setAxis("Vertical", 1.0f);
-    for (int i = 0; i < 10; ++i) r.step();
+    for (int i = 0; i < 10; ++i)
+        r.step();
     EXPECT_EQ(r.ctl->Throttle(), 0.0f);
     r.input->enabled = true;
     r.step();

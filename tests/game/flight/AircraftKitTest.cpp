@@ -40,7 +40,8 @@ struct KitRig : FlightRig {
         aileron = &GameObject::create("Aileron", plane);
         rudder = &GameObject::create("Rudder", plane);
         surfaces = &plane->addComponent<ControlSurfaceAnimator>();
-        surfaces->surfaces.push_back({aileron, ControlSurfaceAnimator::SurfaceType::Aileron, 20.0f, {}, 0.0f});
+        surfaces->surfaces.push_back(
+            {aileron, ControlSurfaceAnimator::SurfaceType::Aileron, 20.0f, {}, 0.0f});
         surfaces->surfaces.push_back({rudder, ControlSurfaceAnimator::SurfaceType::Rudder, 25.0f, {}, 0.0f});
         flame = &GameObject::create("Flame", plane);
         jet = &plane->addComponent<JetExhaust>();

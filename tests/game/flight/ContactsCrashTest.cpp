@@ -7,7 +7,7 @@ using namespace engine;
 namespace {
 
 class ContactsCrash : public ContactsScene {
-protected:
+  protected:
     Button* skip = nullptr;
 
     void SetUp() override {

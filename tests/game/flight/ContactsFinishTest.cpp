@@ -6,7 +6,7 @@ using namespace engine;
 namespace {
 
 class ContactsFinish : public ContactsScene {
-protected:
+  protected:
     manager2* race = nullptr;
     GameObject* failing = nullptr;
 
@@ -66,9 +66,9 @@ TEST_F(ContactsFinish, RaceFinishNeedsTheLevelsCheckpoints) {
         bool finishes; // else the delayed fail
     };
     const Row rows[] = {
-        {25, 4, true}, {26, 3, false}, {27, 5, true}, {28, 8, true}, {28, 7, false}, {29, 7, true},
-        {30, 8, true}, {31, 10, false}, {31, 11, true}, {32, 13, true}, {33, 40, false}, {34, 40, false},
-        {35, 18, true}, {35, 17, false},
+        {25, 4, true},   {26, 3, false},  {27, 5, true},   {28, 8, true},   {28, 7, false},
+        {29, 7, true},   {30, 8, true},   {31, 10, false}, {31, 11, true},  {32, 13, true},
+        {33, 40, false}, {34, 40, false}, {35, 18, true},  {35, 17, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "level " << r.level << " checkpoints " << r.counter);

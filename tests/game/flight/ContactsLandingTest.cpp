@@ -7,7 +7,7 @@ using namespace engine;
 namespace {
 
 class ContactsLanding : public ContactsScene {
-protected:
+  protected:
     void SetUp() override {
         ContactsScene::SetUp();
         auto& sound = GameObject::create("LandingSound").addComponent<AudioSource>();
@@ -125,15 +125,15 @@ TEST_F(ContactsLanding, LandingStopRuleByLevelKind) {
         Outcome outcome;
     };
     const Row rows[] = {
-        {false, false, false, 0.0f, Nothing},    {false, true, false, 1.01f, Nothing},
-        {false, true, false, 1.0f, Completes},   {false, true, true, 0.0f, Completes},
-        {true, true, true, 0.5f, Nothing},       {true, true, true, 0.0f, Completes},
-        {true, true, true, 0.04f, Completes},    {true, true, false, 0.0f, FailsAtOnce},
+        {false, false, false, 0.0f, Nothing},  {false, true, false, 1.01f, Nothing},
+        {false, true, false, 1.0f, Completes}, {false, true, true, 0.0f, Completes},
+        {true, true, true, 0.5f, Nothing},     {true, true, true, 0.0f, Completes},
+        {true, true, true, 0.04f, Completes},  {true, true, false, 0.0f, FailsAtOnce},
         {true, false, true, 0.0f, Nothing},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "spot " << r.spot << " landed " << r.islanded << " in area " << r.inArea
-                                        << " speed " << r.speed);
+        SCOPED_TRACE(testing::Message() << "spot " << r.spot << " landed " << r.islanded << " in area "
+                                        << r.inArea << " speed " << r.speed);
         TearDown();
         SetUp();
         body->setUseGravity(false);

@@ -35,4 +35,3 @@ TEST_F(ContactsLookAt, LookAtZoneHandsTheViewToTheCameraPoint) {
     EXPECT_FLOAT_EQ(main2.fieldOfView(), 8.0f);
     EXPECT_FLOAT_EQ(boeing.fieldOfView(), 65.0f);
 }
-

@@ -29,12 +29,12 @@
 // Calls Move every physics step with the stick centred and the throttle closed, after setting
 // the body's forward speed, so the landing rules see the speed a test asks for.
 class TestPilot : public engine::Behaviour {
-public:
+  public:
     engine::Ref<AeroplaneController> plane;
     bool holdSpeed = false;
     float forwardSpeed = 0.0f;
 
-protected:
+  protected:
     void onFixedUpdate() override {
         if (!plane) return;
         if (holdSpeed && plane->m_Rigidbody) {
@@ -46,7 +46,7 @@ protected:
 };
 
 class ContactsScene : public ::testing::Test {
-public: // the row checks of table tests reach into the scene
+  public: // the row checks of table tests reach into the scene
     using GameObject = engine::GameObject;
     using Vector3 = engine::Vector3;
 
@@ -80,7 +80,8 @@ public: // the row checks of table tests reach into the scene
         device = &engine::FakeDevice::install();
         log.clear();
         explosions = 0;
-        oldSink = engine::Log::setSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        oldSink =
+            engine::Log::setSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         Keys::setmodedb(0);
         Keys::setcurrentplane(1);
         Keys::setVib(1);

@@ -6,7 +6,7 @@ using namespace engine;
 namespace {
 
 class ContactsTasks : public ContactsScene {
-protected:
+  protected:
     GameObject* dropButton = nullptr;
 
     void SetUp() override {

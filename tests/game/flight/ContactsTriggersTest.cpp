@@ -170,7 +170,8 @@ TEST_F(ContactsTriggers, GearPromptsShowTheRightButtonExceptOnAircraftTwoAndSix)
         SCOPED_TRACE(testing::Message() << r.plane << " " << r.tag << " down " << r.gearDown);
         Keys::setcurrentplane(r.plane);
         gear->ISGearDown = r.gearDown;
-        for (auto* o : {&ctrl->Pointer1, &ctrl->Pointer2, &ctrl->gearupobj, &ctrl->geardownobj}) (*o)->setActive(false);
+        for (auto* o : {&ctrl->Pointer1, &ctrl->Pointer2, &ctrl->gearupobj, &ctrl->geardownobj})
+            (*o)->setActive(false);
         GameObject& v = enter(r.tag);
         EXPECT_EQ(ctrl->Pointer1->activeSelf(), r.p1);
         EXPECT_EQ(ctrl->Pointer2->activeSelf(), r.p2);

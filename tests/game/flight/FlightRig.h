@@ -54,7 +54,8 @@ struct FlightRig {
     void step() { rt.runFrame(0.02); }
 
     // Places the aircraft between frames (the body teleports with its transform).
-    void place(const engine::Vector3& position, const engine::Vector3& eulerDeg, const engine::Vector3& velocity) {
+    void place(const engine::Vector3& position, const engine::Vector3& eulerDeg,
+               const engine::Vector3& velocity) {
         plane->transform().setPosition(position);
         plane->transform().setRotation(engine::Quaternion::euler(eulerDeg));
         body->setVelocity(velocity);

@@ -110,28 +110,38 @@ TEST(PA46Test, GearParametersFollowTheAircraftKind) {
         EXPECT_TRUE(r.gear->ISGearDown);
         EXPECT_TRUE(r.lights->getBool("Lon"));
         switch (c.kind) {
-        case Kind::Foker: EXPECT_TRUE(r.anim->getBool("Gear")); break;
+        case Kind::Foker:
+            EXPECT_TRUE(r.anim->getBool("Gear"));
+            break;
         case Kind::TwoFan:
-        case Kind::Boieng: EXPECT_TRUE(r.anim->getBool("open")); break;
+        case Kind::Boieng:
+            EXPECT_TRUE(r.anim->getBool("open"));
+            break;
         case Kind::be20: // the opposite of a Foker: "Gear" false means down
             EXPECT_FALSE(r.legLeft->getBool("Gear"));
             EXPECT_FALSE(r.legRight->getBool("Gear"));
             EXPECT_FALSE(r.anim->getBool("Gear"));
             break;
-        default: break;
+        default:
+            break;
         }
 
         r.upButton->getComponent<Button>()->click();
         EXPECT_FALSE(r.gear->ISGearDown);
         switch (c.kind) {
-        case Kind::Foker: EXPECT_FALSE(r.anim->getBool("Gear")); break;
+        case Kind::Foker:
+            EXPECT_FALSE(r.anim->getBool("Gear"));
+            break;
         case Kind::TwoFan:
-        case Kind::Boieng: EXPECT_TRUE(r.anim->getBool("close")); break;
+        case Kind::Boieng:
+            EXPECT_TRUE(r.anim->getBool("close"));
+            break;
         case Kind::be20:
             EXPECT_TRUE(r.legLeft->getBool("Gear"));
             EXPECT_TRUE(r.legRight->getBool("Gear"));
             break;
-        default: break;
+        default:
+            break;
         }
         r.downButton->getComponent<Button>()->click();
         EXPECT_TRUE(r.gear->ISGearDown);
@@ -166,11 +176,11 @@ TEST(PA46Test, AirborneStartLevelsRaiseTheGearOnceTheLevelStarts) {
         int level;
         bool raised;
     };
-    for (Case c : {Case{0, "WhichLevel", 3, true}, Case{0, "WhichLevel", 23, true}, Case{0, "WhichLevel", 2, false},
-                   Case{1, "RWhichLevel", 25, true}, Case{1, "RWhichLevel", 27, true},
-                   Case{1, "RWhichLevel", 28, false}, Case{2, "RescueLevels", 36, true},
-                   Case{2, "RescueLevels", 37, true}, Case{2, "RescueLevels", 38, false},
-                   Case{3, "WhichLevel", 3, false}}) {
+    for (Case c : {Case{0, "WhichLevel", 3, true}, Case{0, "WhichLevel", 23, true},
+                   Case{0, "WhichLevel", 2, false}, Case{1, "RWhichLevel", 25, true},
+                   Case{1, "RWhichLevel", 27, true}, Case{1, "RWhichLevel", 28, false},
+                   Case{2, "RescueLevels", 36, true}, Case{2, "RescueLevels", 37, true},
+                   Case{2, "RescueLevels", 38, false}, Case{3, "WhichLevel", 3, false}}) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.level);
         GearRig r(Kind::Foker);
         Prefs::setInt("modedb", c.mode);
@@ -178,7 +188,7 @@ TEST(PA46Test, AirborneStartLevelsRaiseTheGearOnceTheLevelStarts) {
         r.rt.runFrame(0.02);
         r.rt.runFrame(0.02);
         EXPECT_TRUE(r.gear->ISGearDown); // nothing happens before the level start
-        PA46::Gearbool = true;          // the play button
+        PA46::Gearbool = true;           // the play button
         r.rt.runFrame(0.02);
         EXPECT_EQ(r.gear->ISGearDown, !c.raised);
         EXPECT_EQ(r.anim->getBool("Gear"), !c.raised);

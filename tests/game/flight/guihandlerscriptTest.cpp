@@ -39,15 +39,19 @@ struct GuiRig {
         gui->tuto2 = make("tuto2");
         guihandlerscript::ObjectRef* imageRefs[] = {&gui->joystickimagelevel3, &gui->joystickimagelevel0,
                                                     &gui->joystickimagelevel1, &gui->joystickimagelevel2};
-        for (auto* ref : imageRefs) images.push_back((*ref = make("image")).get());
+        for (auto* ref : imageRefs)
+            images.push_back((*ref = make("image")).get());
         guihandlerscript::ObjectRef* tt[] = {&gui->tt1, &gui->tt2, &gui->tt3, &gui->tt4, &gui->tt5,
                                              &gui->tt6, &gui->tt7, &gui->tt8, &gui->tt9, &gui->tt10};
         guihandlerscript::ObjectRef* jt[] = {&gui->jt1, &gui->jt2, &gui->jt3, &gui->jt4, &gui->jt5,
                                              &gui->jt6, &gui->jt7, &gui->jt8, &gui->jt9, &gui->jt10};
         guihandlerscript::ObjectRef* bt[] = {&gui->bt1, &gui->bt2, &gui->bt3, &gui->bt4, &gui->bt5};
-        for (auto* ref : tt) tts.push_back((*ref = make("tt")).get());
-        for (auto* ref : jt) jts.push_back((*ref = make("jt")).get());
-        for (auto* ref : bt) bts.push_back((*ref = make("bt")).get());
+        for (auto* ref : tt)
+            tts.push_back((*ref = make("tt")).get());
+        for (auto* ref : jt)
+            jts.push_back((*ref = make("jt")).get());
+        for (auto* ref : bt)
+            bts.push_back((*ref = make("bt")).get());
         ui.setActive(true);
     }
     static bool all(const std::vector<GameObject*>& v, bool on) {

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class FireTruckMoveTest : public ::testing::Test {
-protected:
+  protected:
     Runtime rt;
     GameObject& truckObject = GameObject::create("FireTruck");
     GameObject& target = GameObject::create("TruckTarget");
@@ -63,7 +63,8 @@ TEST_F(FireTruckMoveTest, WheelVolumeStopsTheWheelsAndMakesTheTruckStand) {
     box.setSize({4, 4, 4});
 
     rt.runFrame(0.02);
-    for (Animator* w : wheels) EXPECT_FALSE(w->enabled);
+    for (Animator* w : wheels)
+        EXPECT_FALSE(w->enabled);
     EXPECT_FALSE(volume.activeSelf());
     EXPECT_FALSE(truck->truckCollide);
     rt.advanceSeconds(0.25, 0.02);
@@ -72,7 +73,8 @@ TEST_F(FireTruckMoveTest, WheelVolumeStopsTheWheelsAndMakesTheTruckStand) {
     EXPECT_TRUE(truck->truckCollide);
     rt.advanceSeconds(0.25, 0.02); // 6.8 s
     EXPECT_FALSE(truck->truckCollide);
-    for (Animator* w : wheels) EXPECT_FALSE(w->enabled); // the wheels stay stopped
+    for (Animator* w : wheels)
+        EXPECT_FALSE(w->enabled); // the wheels stay stopped
 }
 
 TEST_F(FireTruckMoveTest, OtherVolumesDoNothing) {

@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 class GamePlayingtutorialTest : public ::testing::Test {
-protected:
+  protected:
     Runtime rt;
     GameObject& aircraft = GameObject::create("Aircraft9");
     Rigidbody& body = aircraft.addComponent<Rigidbody>();
@@ -35,7 +35,9 @@ protected:
 
 } // namespace
 
-TEST_F(GamePlayingtutorialTest, KnowsItsOwnAircraft) { EXPECT_EQ(tut->Aircraft.get(), &aircraft); }
+TEST_F(GamePlayingtutorialTest, KnowsItsOwnAircraft) {
+    EXPECT_EQ(tut->Aircraft.get(), &aircraft);
+}
 
 TEST_F(GamePlayingtutorialTest, ARunningHintHidesAfterFourTenthsOfASecondShown) {
     tut->timeStarterLeft();

@@ -25,7 +25,8 @@ TEST(WATERSHOWERTest, ShowsOnlyTheShowerOfTheStoredAircraft) {
         rt.runFrame(0.02);
         EXPECT_EQ(shower.i, c.shown < 0 ? 0 : c.shown);
         shower.SHOWERREADY();
-        for (int k = 0; k <= 9; ++k) EXPECT_EQ(shower.SHOWER[k]->activeSelf(), k == c.shown) << "entry " << k;
+        for (int k = 0; k <= 9; ++k)
+            EXPECT_EQ(shower.SHOWER[k]->activeSelf(), k == c.shown) << "entry " << k;
     }
 }
 

@@ -19,19 +19,59 @@ struct KeyCase {
     void (*write)(int32_t);
 };
 
-#define KEY_CASE(Name) KeyCase{#Name, &Keys::Name, &Keys::set##Name}
+#define KEY_CASE(Name)                                                                                       \
+    KeyCase {                                                                                                \
+#Name, &Keys::Name, &Keys::set##Name                                                                 \
+    }
 
 const std::vector<KeyCase> kEveryKey = {
-    KEY_CASE(FTStart), KEY_CASE(policyshow), KEY_CASE(load), KEY_CASE(planesss), KEY_CASE(Oncetimeon),
-    KEY_CASE(FT), KEY_CASE(TotalScore), KEY_CASE(currentplane), KEY_CASE(StarMode1), KEY_CASE(StarMode2),
-    KEY_CASE(StarMode3), KEY_CASE(racemodelockremove), KEY_CASE(rescuemodelockremove), KEY_CASE(tailsticker),
-    KEY_CASE(leftwing), KEY_CASE(rightwing), KEY_CASE(Wing), KEY_CASE(currentplayer), KEY_CASE(Sound),
-    KEY_CASE(Vib), KEY_CASE(joysticktiltcontrol), KEY_CASE(modedb), KEY_CASE(WhichLevel), KEY_CASE(RWhichLevel),
-    KEY_CASE(RescueLevels), KEY_CASE(respawnvalue), KEY_CASE(Next), KEY_CASE(Mode), KEY_CASE(FirstTimeAd),
-    KEY_CASE(PauseAdCallDB), KEY_CASE(LvlCompleteAdCallDB), KEY_CASE(LvlFailedAdCallDB), KEY_CASE(RewardAdCallDB),
-    KEY_CASE(RewardWacthed), KEY_CASE(PServicesDB), KEY_CASE(RecBannerHideDB), KEY_CASE(BannerHideDB), KEY_CASE(DB),
-    KEY_CASE(CurrentLevelNumber), KEY_CASE(respawnvalue1), KEY_CASE(mainmenubtnactive), KEY_CASE(RateUs_Counter),
-    KEY_CASE(HideBann), KEY_CASE(npa), KEY_CASE(LowerDvc), KEY_CASE(LoadAdCallDB), KEY_CASE(CashDB),
+    KEY_CASE(FTStart),
+    KEY_CASE(policyshow),
+    KEY_CASE(load),
+    KEY_CASE(planesss),
+    KEY_CASE(Oncetimeon),
+    KEY_CASE(FT),
+    KEY_CASE(TotalScore),
+    KEY_CASE(currentplane),
+    KEY_CASE(StarMode1),
+    KEY_CASE(StarMode2),
+    KEY_CASE(StarMode3),
+    KEY_CASE(racemodelockremove),
+    KEY_CASE(rescuemodelockremove),
+    KEY_CASE(tailsticker),
+    KEY_CASE(leftwing),
+    KEY_CASE(rightwing),
+    KEY_CASE(Wing),
+    KEY_CASE(currentplayer),
+    KEY_CASE(Sound),
+    KEY_CASE(Vib),
+    KEY_CASE(joysticktiltcontrol),
+    KEY_CASE(modedb),
+    KEY_CASE(WhichLevel),
+    KEY_CASE(RWhichLevel),
+    KEY_CASE(RescueLevels),
+    KEY_CASE(respawnvalue),
+    KEY_CASE(Next),
+    KEY_CASE(Mode),
+    KEY_CASE(FirstTimeAd),
+    KEY_CASE(PauseAdCallDB),
+    KEY_CASE(LvlCompleteAdCallDB),
+    KEY_CASE(LvlFailedAdCallDB),
+    KEY_CASE(RewardAdCallDB),
+    KEY_CASE(RewardWacthed),
+    KEY_CASE(PServicesDB),
+    KEY_CASE(RecBannerHideDB),
+    KEY_CASE(BannerHideDB),
+    KEY_CASE(DB),
+    KEY_CASE(CurrentLevelNumber),
+    KEY_CASE(respawnvalue1),
+    KEY_CASE(mainmenubtnactive),
+    KEY_CASE(RateUs_Counter),
+    KEY_CASE(HideBann),
+    KEY_CASE(npa),
+    KEY_CASE(LowerDvc),
+    KEY_CASE(LoadAdCallDB),
+    KEY_CASE(CashDB),
     KEY_CASE(RewardWatch),
 };
 
@@ -46,7 +86,8 @@ TEST(KeysTest, EveryAccessorUsesItsOwnKeyAndReadsZeroWhenAbsent) {
         EXPECT_FALSE(Prefs::hasKey(c.key));
     }
     int32_t v = 1000;
-    for (const auto& c : kEveryKey) c.write(++v);
+    for (const auto& c : kEveryKey)
+        c.write(++v);
     v = 1000;
     for (const auto& c : kEveryKey) {
         SCOPED_TRACE(c.key);
@@ -75,8 +116,8 @@ TEST(KeysTest, UnlockKeysAreTheDecimalTextOfTheLevelIndex) {
         bool open;
     };
     Prefs::setInt("12", 2);
-    for (Case c : {Case{0, true}, Case{25, true}, Case{37, true}, Case{7, true}, Case{26, true}, Case{1, false},
-                   Case{12, false}, Case{38, false}}) {
+    for (Case c : {Case{0, true}, Case{25, true}, Case{37, true}, Case{7, true}, Case{26, true},
+                   Case{1, false}, Case{12, false}, Case{38, false}}) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(Keys::levelUnlocked(c.level), c.open);
     }

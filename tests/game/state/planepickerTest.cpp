@@ -20,7 +20,8 @@ Picker makePicker() {
     Picker p{};
     auto& root = GameObject::create("Picker");
     root.setActive(false);
-    for (int i = 0; i < 3; ++i) p.picks[i] = &GameObject::create("pick" + std::to_string(i + 1));
+    for (int i = 0; i < 3; ++i)
+        p.picks[i] = &GameObject::create("pick" + std::to_string(i + 1));
     p.picker = &root.addComponent<planepicker>();
     p.picker->pick1 = p.picks[0];
     p.picker->pick2 = p.picks[1];

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/flight/PA46.h"
+#include "game/missions/ModeManagers.h"
 #include "game/missions/manager.h"
 #include "game/missions/manager2.h"
 #include "game/missions/manager3.h"
@@ -52,19 +53,7 @@ void AeroplaneController::onStart() {
     DemoController::a = false;
     manager2::Counter = 0;
 
-    switch (Keys::modedb()) {
-    case 0:
-        ManagerOBJ = engine::GameObject::findObjectOfType<manager>();
-        break;
-    case 1:
-        ManagerOBJ2 = engine::GameObject::findObjectOfType<manager2>();
-        break;
-    case 2:
-        ManagerOBJ3 = engine::GameObject::findObjectOfType<manager3>();
-        break;
-    default:
-        break;
-    }
+    ModeManagers::find(ManagerOBJ, ManagerOBJ2, ManagerOBJ3);
 
     Speedtxt = engine::GameObject::findWithTag("Speed");
     ALtitudetxt = engine::GameObject::findWithTag("Alti");

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "game/flight/forgears.h"
+#include "game/missions/ModeManagers.h"
 #include "game/missions/manager.h"
 #include "game/missions/manager2.h"
 #include "game/missions/manager3.h"
@@ -49,19 +50,7 @@ void PA46::onStart() {
     if (!fore) fore = engine::GameObject::findObjectOfType<forgears>();
     Gearbool = false;
     landingobj = engine::GameObject::findWithTag("LandingRunWay");
-    switch (Keys::modedb()) {
-    case 0:
-        ManagerOBJ = engine::GameObject::findObjectOfType<manager>();
-        break;
-    case 1:
-        ManagerOBJ2 = engine::GameObject::findObjectOfType<manager2>();
-        break;
-    case 2:
-        ManagerOBJ3 = engine::GameObject::findObjectOfType<manager3>();
-        break;
-    default:
-        break;
-    }
+    ModeManagers::find(ManagerOBJ, ManagerOBJ2, ManagerOBJ3);
 
     engine::GameObject* lgs = taggedInside(gameObject(), "LGS");
     if (!lgs) lgs = engine::GameObject::findWithTag("LGS");

@@ -1,4 +1,5 @@
 #include "content/career/CareerScene.h"
+#include "content/text/PhraseBook.h"
 #include "content/landscape/SkyLighting.h"
 
 #include <memory>
@@ -346,6 +347,8 @@ void CareerScene::build(const std::string& careerTable) {
         m->Lvlspawnpointplane4and5and6and7and8 = sp48;
     }
     if (!managers.empty()) controller.managerscript = Ref<manager>(managers.front());
+    // Every fixed label of the level screens reads in the player's language.
+    PhraseBook::translateScene();
 }
 
 } // namespace content

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 using engine::GameObject;
 using levelrun::show;
@@ -92,7 +93,7 @@ void manager3::onStart() {
     if (A >= 1 && A <= 8 && aircraft) applyStickers(*aircraft);
 
     findWindows(true);
-    WingCamera = GameObject::findWithTag("WingCamera");
+    WingCamera = GameObject::findWithTag(tags::WingCamera);
     showLevelNumber(n);
 
     wireCameraButton();

@@ -21,11 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-// The advertising manager is its own subsystem; a build without it runs the levels ad-free.
-#if __has_include("game/ads/AdsCallerManager.h")
 #include "game/ads/AdsCallerManager.h"
-#define SKYHOP_HAVE_ADS 1
-#endif
 #include "game/flight/AeroplaneController.h"
 #include "game/missions/GamePlayingtutorial.h"
 #include "game/missions/LevelController.h"
@@ -77,21 +73,12 @@ void play(const engine::Ref<engine::AudioSource>& source) {
 }
 
 engine::Ref<AdsCallerManager> findAdsManager() {
-#ifdef SKYHOP_HAVE_ADS
     return GameObject::findObjectOfType<AdsCallerManager>();
-#else
-    return {};
-#endif
 }
 
 // Without the advertising manager (a level scene opened directly) a forward does nothing.
 template <class Op> void forward(const engine::Ref<AdsCallerManager>& ads, Op op) {
-#ifdef SKYHOP_HAVE_ADS
     if (ads) op(*ads);
-#else
-    (void)ads;
-    (void)op;
-#endif
 }
 
 // Buttons hold the manager weakly: a press after the level object is gone does nothing.

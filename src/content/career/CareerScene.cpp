@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ads/AdsCallerSetup.h"
 #include "content/aircraft/AircraftBuilder.h"
 #include "content/career/CareerCameras.h"
 #include "content/career/CareerHud.h"
@@ -206,6 +207,7 @@ void CareerScene::writeFirstRunValues() {
 }
 
 void CareerScene::buildMenu() {
+    AdsCallerSetup::build();
     writeFirstRunValues();
     GameObject& cam = GameObject::create("Main Camera");
     cam.setTag(tags::MainCamera);
@@ -227,6 +229,8 @@ void CareerScene::build(const std::string& careerTable) {
     LevelTableResult loaded = loadLevelTable(careerTable);
     if (!loaded.ok()) engine::Log::error(loaded.error.text());
 
+    // First, so the level managers find it when they are created.
+    AdsCallerSetup::build();
     Shared s;
     s.hud = CareerHud::build();
 

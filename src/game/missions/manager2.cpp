@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsCallerManager.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneNames.h"
@@ -68,8 +69,8 @@ void manager2::onAwake() {
     loadLandscape(LevelNamesRace, R);
     takeSpawnPoints(levelSlot(R));
     if (findAdvertising()) {
-        // The race asks the advertising manager for the pause ad at once.
-        Keys::setPauseAdCallDB(1);
+        // Race and rescue ask the advertising manager for the pause ad at once.
+        AdsCallerManagerScript->PauseAdCall();
         Keys::setFirstTimeAd(1);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsCallerManager.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneNames.h"
@@ -72,7 +73,8 @@ int manager3::modePage(int n, MoveOn how) const {
 void manager3::onAwake() {
     takeSpawnPoints(levelSlot(levelIndex()));
     if (findAdvertising()) {
-        Keys::setPauseAdCallDB(1);
+        // Race and rescue ask the advertising manager for the pause ad at once.
+        AdsCallerManagerScript->PauseAdCall();
         Keys::setFirstTimeAd(1);
     }
 }

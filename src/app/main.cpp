@@ -17,6 +17,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/showcase/AircraftLineup.h"
 #include "engine/core/Log.h"
+#include "engine/backend/Backend.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -24,10 +25,8 @@
 #include "game/state/Keys.h"
 #include "game/state/LevelIndex.h"
 #include "platform/headless/HeadlessPlatform.h"
-#ifdef SKYHOP_HAVE_WINDOW
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/WindowedPlatform.h"
-#endif
 
 namespace {
 
@@ -72,6 +71,20 @@ void printHelp() {
                 "  --help            show this text\n"
                 "  --version         print the version\n",
                 SKYHOP_VERSION);
+}
+
+// A headless run without --frames is a smoke run: ten game seconds.
+constexpr long long kHeadlessFrames = 600;
+
+std::unique_ptr<engine::Backend> makeBackend(const Options& opt) {
+    if (opt.headless) return std::make_unique<platform::HeadlessPlatform>();
+    platform::WindowedOptions w;
+    w.window.width = opt.width;
+    w.window.height = opt.height;
+    w.window.fullScreen = opt.fullscreen;
+    w.frames = opt.frames;
+    w.screenshotPath = opt.screenshot;
+    return std::make_unique<platform::WindowedPlatform>(w);
 }
 
 // "career:3" -> mode 0, level index 2; "race:1" -> 1, 25; "rescue:10" -> 2, 46.
@@ -224,13 +237,11 @@ int main(int argc, char** argv) {
 
     engine::Runtime rt;
     std::string dataDir = opt.dataDir.empty() ? platform::defaultUserDataDir() : opt.dataDir;
-#ifdef SKYHOP_HAVE_WINDOW
     // Progress lives where SDL says this user's data belongs, headless or not, so a bot run
     // and the windowed game see the same saved game.
     if (opt.dataDir.empty()) {
         if (std::string sdlDir = platform::sdlUserDataDir(); !sdlDir.empty()) dataDir = sdlDir;
     }
-#endif
     rt.setPrefs(std::make_unique<engine::SqlitePrefsStore>(dataDir + "/prefs.sqlite"));
 
     content::registerLandscapes(rt.scenes());
@@ -261,7 +272,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::string first = opt.scene.empty() ? "mainmenu" : opt.scene;
+    std::string first = opt.scene.empty() ? state::kMenuSceneName : opt.scene;
     if (!rt.scenes().hasScene(first)) {
         std::fprintf(stderr, "skyhop: no scene named %s\n", first.c_str());
         return 2;
@@ -270,49 +281,40 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skyhop: --screenshot needs a window and --frames N\n");
         return 2;
     }
-#ifdef SKYHOP_HAVE_WINDOW
-    // The window, sound and the real Device come before the first scene, so its objects meet them.
-    std::unique_ptr<platform::WindowedPlatform> window;
-    if (!opt.headless) {
-        platform::WindowedOptions w;
-        w.window.width = opt.width;
-        w.window.height = opt.height;
-        w.window.fullScreen = opt.fullscreen;
-        w.frames = opt.frames;
-        w.screenshotPath = opt.screenshot;
-        window = platform::WindowedPlatform::openProgram(rt, w);
-        if (!window) return 1;
+    // The backend (its window, sound and Device) comes before the first scene, so the scene's
+    // objects meet them.
+    std::unique_ptr<engine::Backend> backend = makeBackend(opt);
+    if (!backend->open(rt)) {
+        engine::Log::error("skyhop: no window could be opened (is there a display?); try --headless");
+        return 1;
     }
-#endif
     if (directLevel)
         rt.scenes().loadScene(state::sceneNumber(static_cast<state::GameMode>(opt.levelMode)));
     else
         rt.scenes().loadScene(first);
 
-    if (!opt.menuActions.empty()) {
-        auto& driver = content::MenuActionDriver::attach(opt.menuActions);
-        engine::Ref<content::MenuActionDriver> d(&driver);
-        if (opt.headless) {
-            // Flat out until the list is done or fails (a failure also when time runs out).
-            double seconds = 0.0;
-            while (d && d->state() == content::MenuActionDriver::State::Running &&
-                   seconds < opt.timeLimit * 3) {
-                rt.runFrame(content::HeadlessAutopilotRun::kFrameSeconds);
-                seconds += content::HeadlessAutopilotRun::kFrameSeconds;
-            }
-            // A few more frames let the last press take effect (a scene load, a purchase).
-            for (int i = 0; i < 10; ++i)
-                rt.runFrame(content::HeadlessAutopilotRun::kFrameSeconds);
-            const bool done = d && d->state() == content::MenuActionDriver::State::Done;
-            std::printf("%s\n", d ? d->line().c_str() : "menu-action=failed (driver gone)");
-            std::fflush(stdout);
-            return done ? 0 : 1;
+    if (!opt.menuActions.empty() && opt.headless) {
+        // Flat out until the list is done or fails (a failure also when time runs out).
+        engine::Ref<content::MenuActionDriver> d(&content::MenuActionDriver::attach(opt.menuActions));
+        double seconds = 0.0;
+        while (d && d->state() == content::MenuActionDriver::State::Running && seconds < opt.timeLimit * 3) {
+            rt.runFrame(content::HeadlessAutopilotRun::kFrameSeconds);
+            seconds += content::HeadlessAutopilotRun::kFrameSeconds;
         }
+        // A few more frames let the last press take effect (a scene load, a purchase).
+        for (int i = 0; i < 10; ++i)
+            rt.runFrame(content::HeadlessAutopilotRun::kFrameSeconds);
+        const bool done = d && d->state() == content::MenuActionDriver::State::Done;
+        std::printf("%s\n", d ? d->line().c_str() : "menu-action=failed (driver gone)");
+        std::fflush(stdout);
+        backend->close();
+        return done ? 0 : 1;
     }
+    if (!opt.menuActions.empty()) content::MenuActionDriver::attach(opt.menuActions);
 
     if (opt.autopilot && opt.headless && directLevel) {
         content::AutopilotResult r = content::HeadlessAutopilotRun::run(rt, opt.timeLimit);
-        std::printf("%s\n", r.line(opt.shownLevel, engine::Prefs::getInt("TotalScore")).c_str());
+        std::printf("%s\n", r.line(opt.shownLevel, Keys::TotalScore()).c_str());
         std::fflush(stdout);
         return r.completed ? 0 : 1;
     }
@@ -323,11 +325,8 @@ int main(int argc, char** argv) {
     else if (opt.autopilot)
         content::HeadlessAutopilotRun::attach();
 
-#ifdef SKYHOP_HAVE_WINDOW
-    if (window) return window->runProgram();
-#endif
-    platform::HeadlessPlatform headless;
-    long long frames = opt.frames >= 0 ? opt.frames : (opt.headless ? 600 : 600);
-    headless.run(rt, frames);
-    return 0;
+    long long frames = opt.frames >= 0 ? opt.frames : (opt.headless ? kHeadlessFrames : -1);
+    engine::runFrames(rt, *backend, frames);
+    backend->close();
+    return backend->exitStatus();
 }

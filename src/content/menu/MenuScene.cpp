@@ -1,5 +1,6 @@
 #include "content/menu/MenuScene.h"
 
+#include "content/ads/AdsCallerSetup.h"
 #include "content/menu/MenuFocus.h"
 #include "content/menu/MenuHangar.h"
 #include "content/menu/MenuOrbitKeys.h"
@@ -22,6 +23,7 @@ void MenuScene::registerScene(engine::SceneManager& scenes) {
 }
 
 void MenuScene::build() {
+    AdsCallerSetup::build();
     MenuHangar hangar = MenuHangar::build();
 
     GameObject& controller = GameObject::create("MainMenu");

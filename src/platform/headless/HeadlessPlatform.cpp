@@ -1,7 +1,5 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include <cstdlib>
-
 #include "engine/core/Runtime.h"
 
 namespace platform {
@@ -13,12 +11,6 @@ long long HeadlessPlatform::run(engine::Runtime& rt, long long frames) {
         ++n;
     }
     return n;
-}
-
-std::string defaultUserDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/skyhop";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/skyhop";
-    return "skyhop-data";
 }
 
 } // namespace platform

@@ -30,6 +30,7 @@
 #include "game/missions/GamePlayingtutorial.h"
 #include "game/missions/LevelController.h"
 #include "game/state/Keys.h"
+#include "game/state/StoredNumbers.h"
 
 using engine::GameObject;
 using engine::Time;
@@ -325,7 +326,7 @@ void manager::onStart() {
     setFarClip(MainCamera, 3000.0f);
     setFarClip(CockCamera, 3000.0f);
 
-    const std::string shown = std::to_string(L + 1);
+    const std::string shown = std::to_string(static_cast<int64_t>(L) + 1);
     if (levelText) levelText->setText(shown);
     if (levelTextComp) levelTextComp->setText(shown);
 
@@ -506,7 +507,7 @@ void manager::MissonComp() {
     show(UICanvas, true);
     show(MissionCompWindow, true);
     engine::AudioListener::setPause(true);
-    Keys::setUnlockKey(L + 1, 1);
+    Keys::setUnlockKey(state::addHeld(L, 1), 1);
     ShowBanner_Func();
     rectbannerShow();
     ShowInterstitial();
@@ -703,7 +704,7 @@ namespace {
 // The level a move-on goes to. Past the last career level there is no level object to run,
 // so the player replays the last one instead of landing in an empty scene.
 int nextLevelIndex(int L) {
-    if (L + 1 > kLastLevel) {
+    if (L >= kLastLevel) {
         engine::Log::warning(
             engine::Log::cat("manager: no career level after ", L, "; staying on ", kLastLevel));
         return kLastLevel;
@@ -735,7 +736,7 @@ void manager::Skip() {
     show(loadingscreen, true);
     IsAlreadyPaused = false;
     const int L = Keys::WhichLevel();
-    Keys::setUnlockKey(L + 1, 1);
+    Keys::setUnlockKey(state::addHeld(L, 1), 1);
     const int n = nextLevelIndex(L);
     Keys::setWhichLevel(n);
     writeMode(n);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -156,6 +157,8 @@ void LevelRun::MissonComp() {
     // over an open fail window.
     if (completed || failedOnce) return;
     completed = true;
+    // Star, ad request, coins and unlock are stored together or not at all.
+    engine::PrefsGroup group("level complete");
     const int L = levelIndex();
     levelrun::setCanvasDrawn("hd", false);
     if (L == levels().last) disableNextButton();
@@ -304,6 +307,7 @@ void LevelRun::restart() {
 }
 
 void LevelRun::Next() {
+    engine::PrefsGroup group("next level");
     HideBanner_Func();
     rectbannerhide();
     show(loadingscreen, true);
@@ -316,6 +320,7 @@ void LevelRun::Next() {
 }
 
 void LevelRun::Skip() {
+    engine::PrefsGroup group("skip");
     show(loadingscreen, true);
     IsAlreadyPaused = false;
     const int L = levelIndex();

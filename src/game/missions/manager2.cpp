@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsCallerManager.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 using engine::GameObject;
 using levelrun::show;
@@ -67,8 +69,8 @@ void manager2::onAwake() {
     loadLandscape(LevelNamesRace, R);
     takeSpawnPoints(levelSlot(R));
     if (findAdvertising()) {
-        // The race asks the advertising manager for the pause ad at once.
-        Keys::setPauseAdCallDB(1);
+        // Race and rescue ask the advertising manager for the pause ad at once.
+        AdsCallerManagerScript->PauseAdCall();
         Keys::setFirstTimeAd(1);
     }
 }
@@ -90,7 +92,7 @@ void manager2::onStart() {
     applySoundSetting();
     findLevelController();
     findWindows(false);
-    WingCamera = GameObject::findWithTag("WingCamera");
+    WingCamera = GameObject::findWithTag(tags::WingCamera);
     showLevelNumber(R);
 
     wireCameraButton();

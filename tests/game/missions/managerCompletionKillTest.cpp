@@ -50,7 +50,6 @@ class managerCompletionKill : public CareerSceneTest {
         test_support::FaultVfs::writes = 0;
         test_support::FaultVfs::killBeforeWrite = killBeforeWrite;
         running().MissonComp();
-        frame();
         _exit(0);
     }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
@@ -121,6 +122,8 @@ TEST_F(ZoneTest, EachZoneForBothKindsOfFollower) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tag << (c.race ? " newtrafficrace" : " TrafficController"));
         race->counter = 0;
+        race->cancelInvoke(); // a failed race freezes the game a little later
+        Time::setTimeScale(1.0f);
         player->CallOnce = true;
         finish->enabled = true;
         button->setActive(false);

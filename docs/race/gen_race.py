@@ -8,8 +8,10 @@
 # TAKEOFF_SECONDS on the runway): the fastest opponent beats a pilot who loses that share.
 import json, math, sys
 
-PLAYER_SPEED = 95.0    # metres per second along the course, turns included
-TAKEOFF_SECONDS = 24.0 # from "GO" until the aircraft is off the runway and climbing
+# A well-flown race, seconds from "GO" to the finish (to the stop on the runway in a landing
+# race): the autopilot's time in aircraft 1, measured with SKYHOP_AUTOPILOT_TRACE.
+GOOD_RACE = {25: 67.0, 26: 89.5, 27: 79.0, 28: 118.0, 29: 130.0, 30: 144.5, 31: 181.0, 32: 205.5,
+             33: 168.0, 34: 168.0, 35: 324.0}
 
 def rw(along, x=0.0, y=0.0, above=False):
     p = {"anchor": "runway0", "offset": [round(x, 1), round(y, 1), round(along, 1)]}
@@ -67,11 +69,11 @@ def raised(rs, dy):
 def course_zones(rs):
     return [zone("checkpoint", rw(a, x, y), rot=r if r else None) for (a, x, y, r) in rs]
 
-def opponents(rs, finish, plan, after, landing=None):
+def opponents(index, rs, finish, plan, after, landing=None):
     """plan: list of (aircraft, grid x, grid along, lateral offset, height offset, share late)."""
     out = []
     course_len = dist((0, 0, 0), (700, 0, 40)) + sum(dist(a, b) for a, b in zip([(700, 0, 40)] + rs, rs + [finish]))
-    player_time = TAKEOFF_SECONDS + course_len / PLAYER_SPEED
+    player_time = GOOD_RACE[index]
     for i, (aircraft, gx, galong, dx, dy, late) in enumerate(plan):
         pts = [(galong, gx, 0.0), (galong + 450, gx, 0.0), (galong + 900, gx * 0.6, 35.0)]
         for (a, x, y, r) in rs:
@@ -80,11 +82,12 @@ def opponents(rs, finish, plan, after, landing=None):
         fin = (finish[0], finish[1], finish[2] + dy * 0.5)
         pts.append(fin)
         n_race = len(pts)
-        length = sum(dist(a, b) for a, b in zip(pts, pts[1:]))
-        speed = length / (player_time * late - 3.0)  # the speed takes about 3 s to come up
         route = pts + [(p[0], p[1] + gx, p[2]) for p in after]
         if landing:
             route = pts + landing(gx)
+        raced = route if landing else pts
+        length = sum(dist(a, b) for a, b in zip(raced, raced[1:]))
+        speed = length / (player_time * late - 2.5)  # the speed takes about 2.5 s to come up
         out.append({"name": "Opponent %d" % (i + 1), "aircraft": aircraft, "speed": round(speed, 1),
                     "RestartingPoint": n_race + (1 if not landing else len(landing(gx)) - 1),
                     "route": [rw(a, x, y, True if k < 2 else False) for k, (a, x, y) in enumerate(route)]})
@@ -104,15 +107,19 @@ def level(index, landscape, comment, rs, plan, sky=None, rain=False, gear_at=130
     after = [local(900, 0, 20), local(1800, 900, 40), local(900, 1800, 40), local(0, 900, 30)]
     if landing:
         zones += landing["zones"]
-        ops, clen, ptime = opponents(rs, finish, plan, after, landing["route"])
+        ops, clen, ptime = opponents(index, rs, finish, plan, after, landing["route"])
     else:
         zones += [zone("completelvl", rw(fa, fx, fy), rot=frot, size=[90, 60, 14])]
-        ops, clen, ptime = opponents(rs, finish, plan, after)
-    # The opponents' finish line: bigger than the gate, so none slips by its edge.
-    zones += [zone("completeleveltrigger", rw(fa, fx, fy), rot=frot, size=[260, 160, 40])]
+        ops, clen, ptime = opponents(index, rs, finish, plan, after)
+    if landing:
+        # A landing race is over for an opponent once it has landed and turned off the runway.
+        zones += [zone("completeleveltrigger", rw(960, 0, 0, True), size=[220, 60, 40])]
+    else:
+        # The opponents' finish line: bigger than the gate, so none slips by its edge.
+        zones += [zone("completeleveltrigger", rw(fa, fx, fy), rot=frot, size=[260, 160, 40])]
     if extra_zones: zones += extra_zones
     l = {"index": index, "landscape": landscape,
-         "comment": "%s (course %.0f m, a good race about %.0f s)" % (comment, clen, ptime),
+         "comment": "%s (course %.0f m, a good race %.0f s from GO)" % (comment, clen, ptime),
          "spawns": SPAWNS, "flags": {"landinglvl": bool(landing)}, "weather": {}, "zones": zones, "opponents": ops}
     if sky: l["weather"]["sky"] = sky
     if rain: l["weather"]["rain"] = True
@@ -131,42 +138,42 @@ def landing_run(rs_last):
 
 # Grid: (aircraft, x right of the centreline, along, lateral offset on the course, height offset, share late)
 L = []
-L.append(level(25, "desert", "Race 1: four rings round the desert and the finish over the oasis road.",
-    [ring(1500, 0, 120), ring(2600, 600, 150, 30), ring(3200, 1700, 160, 80), ring(2600, 2700, 150, 130),
-     ring(1400, 3000, 140, 175)],
-    [(3, 25, 10, 18, 12, 1.30), (5, -25, 10, -18, -10, 1.45)], sky="Cloudy", gear_at=1000))
+L.append(level(25, "desert", "Race 1: over the mesas, round the desert and back towards the oasis road.",
+    [ring(1400, 0, 220), ring(2400, -600, 260, -30), ring(3000, -1700, 270, -80), ring(2400, -2700, 260, -130),
+     ring(1200, -3000, 240, -170)],
+    [(3, 25, 10, 18, 12, 1.25), (5, -25, 10, -18, -10, 1.40)], sky="Cloudy", gear_at=1000, finish_dist=300))
 L.append(level(26, "night", "Race 2: round the island and out over the sea.",
     circuit(h=100)[:5],
-    [(1, 25, 10, 18, 10, 1.25), (7, -25, 10, -18, -8, 1.40)], sky="Cloudy"))
+    [(1, 25, 10, 18, 10, 1.20), (7, -25, 10, -18, -8, 1.35)], sky="Cloudy"))
 L.append(level(27, "mountains", "Race 3: up the valley at dusk.",
     [ring(1800, -40, 90), ring(2600, -100, 100), ring(3300, -140, 110), ring(3800, -150, 120), ring(4200, -150, 125)],
-    [(2, 25, 10, 16, 12, 1.22), (6, -25, 10, -16, -6, 1.35)], sky="Dusk", gear_at=1200, finish_dist=350))
+    [(2, 25, 10, 16, 12, 1.18), (6, -25, 10, -16, -6, 1.32)], sky="Dusk", gear_at=1200, finish_dist=350))
 L.append(level(28, "city", "Race 4: a storm over the city, eight rings between the towers.",
     [ring(1800, 0, 150), ring(3000, -500, 170, -25), ring(3600, -1400, 180, -70), ring(3000, -2300, 170, -140),
      ring(1500, -2600, 160, -175), ring(0, -2300, 150, -200), ring(-900, -1400, 150, -250), ring(-900, -300, 150, -290)],
-    [(4, 25, 10, 18, 12, 1.20), (8, -25, 10, -18, -10, 1.30), (1, 55, -20, 34, 25, 1.45)], sky="Storm", rain=True))
+    [(4, 25, 10, 18, 12, 1.15), (8, -25, 10, -18, -10, 1.26), (1, 55, -20, 34, 25, 1.40)], sky="Storm", rain=True))
 L.append(level(29, "night", "Race 5: the island circuit, seven rings in daylight.",
     circuit(h=110),
-    [(3, 25, 10, 18, 10, 1.18), (5, -25, 10, -18, -10, 1.28), (9, 55, -20, 34, 22, 1.40)], sky="Day"))
+    [(3, 25, 10, 18, 10, 1.14), (5, -25, 10, -18, -10, 1.24), (9, 55, -20, 34, 22, 1.38)], sky="Day"))
 L.append(level(30, "night", "Race 6: the island the other way round in the rain.",
     circuit(h=110, left=True) + [ring(-1200, -300, 100, -300)],
-    [(2, 25, 10, 18, 10, 1.17), (7, -25, 10, -18, -10, 1.27), (4, 55, -20, 34, 22, 1.38)], sky="Storm", rain=True))
+    [(2, 25, 10, 18, 10, 1.13), (7, -25, 10, -18, -10, 1.23), (4, 55, -20, 34, 22, 1.36)], sky="Storm", rain=True))
 L.append(level(31, "night", "Race 7: the long slalom out at sea, eleven rings.",
     slalom(h=120) + [ring(-2000, -300, 110, 270)],
-    [(8, 25, 10, 18, 10, 1.16), (3, -25, 10, -18, -10, 1.25), (6, 55, -20, 34, 24, 1.36)], sky="Day"))
+    [(8, 25, 10, 18, 10, 1.12), (3, -25, 10, -18, -10, 1.22), (6, 55, -20, 34, 24, 1.34)], sky="Day"))
 L.append(level(32, "night", "Race 8: thirteen rings in the rain, slalom and the way home.",
     slalom(h=120, left=True) + [ring(-1800, 300, 110, -285), ring(-600, 900, 110, -315), ring(500, 900, 110, -360)],
-    [(7, 25, 10, 18, 10, 1.15), (1, -25, 10, -18, -10, 1.24), (5, 55, -20, 34, 24, 1.35)], sky="Storm", rain=True,
+    [(7, 25, 10, 18, 10, 1.11), (1, -25, 10, -18, -10, 1.21), (5, 55, -20, 34, 24, 1.33)], sky="Storm", rain=True,
     finish_dist=700))
 L.append(level(33, "night", "Race 9, a landing race at night: round the island and down on the runway first.",
     circuit(h=110),
-    [(1, 25, 10, 18, 10, 1.30), (6, -25, 10, -18, -10, 1.45)], sky="Night", landing=landing_run(None)))
+    [(1, 25, 10, 18, 10, 1.15), (6, -25, 10, -18, -10, 1.30)], sky="Night", landing=landing_run(None)))
 L.append(level(34, "night", "Race 10, a landing race in the rain: the other way round and down.",
     circuit(h=110, left=True),
-    [(5, 25, 10, 18, 10, 1.30), (2, -25, 10, -18, -10, 1.45)], sky="Storm", rain=True, landing=landing_run(None)))
+    [(5, 25, 10, 18, 10, 1.15), (2, -25, 10, -18, -10, 1.30)], sky="Storm", rain=True, landing=landing_run(None)))
 L.append(level(35, "night", "Race 11, the final: two laps of the island, eighteen rings, at night.",
     slalom(h=110) + raised(slalom(h=110)[:8], 60),
-    [(8, 25, 10, 18, 10, 1.14), (4, -25, 10, -18, -10, 1.22), (3, 55, -20, 34, 24, 1.32)], sky="Night"))
+    [(8, 25, 10, 18, 10, 1.10), (4, -25, 10, -18, -10, 1.18), (3, 55, -20, 34, 24, 1.30)], sky="Night"))
 
 out = {"format": 1, "mode": "race",
        "comment": "Race levels. Offsets from a runway anchor are metres right (x), up (y) and along the runway (z). Written by docs/race/gen_race.py (edit the script, then run it with this file as its argument).",

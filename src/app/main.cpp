@@ -11,6 +11,7 @@
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/autopilot/RangeAutopilot.h"
 #include "content/career/CareerScene.h"
+#include "content/race/RaceScene.h"
 #include "content/flightrange/FlightRange.h"
 #include "content/landscape/LandscapeScenes.h"
 #include "content/showcase/AircraftLineup.h"
@@ -35,6 +36,7 @@ struct Options {
     int width = 1280, height = 720;
     bool fullscreen = false;
     int careerLevel = 0; // 1..25 with --level career:N
+    int raceLevel = 0;   // 1..11 with --level race:N
     bool autopilot = false;
     double timeLimit = 900.0; // game seconds before a headless autopilot run gives up
     std::vector<std::pair<std::string, int>> setPrefs; // --set-pref KEY=VALUE, before the first scene
@@ -53,6 +55,7 @@ void printHelp() {
                 "  --fullscreen      start full screen (F11 or Alt+Enter toggles)\n"
                 "  --screenshot PATH with --frames N: save the last frame as a PNG\n"
                 "  --level career:N  open career level N (1..25) directly\n"
+                "  --level race:N    open race N (1..11) directly\n"
                 "  --autopilot       let the autopilot fly the level; with --headless it runs flat\n"
                 "                    out and prints the outcome (exit status 0 only when completed)\n"
                 "  --time-limit S    game seconds before a headless autopilot run gives up (900)\n"
@@ -61,6 +64,21 @@ void printHelp() {
                 "  --help            show this text\n"
                 "  --version         print the version\n",
                 SKYHOP_VERSION);
+}
+
+// "<mode>:N" with N a plain decimal number from 1 to `last` (no sign, spaces or other characters).
+bool parseLevel(std::string_view arg, std::string_view mode, int last, int& out) {
+    if (arg.substr(0, mode.size()) != mode) return false;
+    std::string_view digits = arg.substr(mode.size());
+    if (digits.empty() || digits.size() > 3) return false;
+    int n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    if (n < 1 || n > last) return false;
+    out = n;
+    return true;
 }
 
 bool parse(int argc, char** argv, Options& o, int& exitCode) {
@@ -127,17 +145,19 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
         } else if (a == "--level") {
             const char* v = value("--level");
             std::string_view lv = v ? v : "";
-            char* end = nullptr;
-            long n = 0;
-            if (lv.substr(0, 7) == "career:") n = std::strtol(v + 7, &end, 10);
-            if (!v || lv.substr(0, 7) != "career:" || *end != '\0' || n < 1 ||
-                n > content::CareerScene::kLevels) {
-                std::fprintf(stderr, "skyhop: --level needs career:N with N from 1 to %d\n",
-                             content::CareerScene::kLevels);
+            int n = 0;
+            if (parseLevel(lv, "career:", content::CareerScene::kLevels, n)) {
+                o.careerLevel = n;
+            } else if (parseLevel(lv, "race:", content::RaceScene::kLevels, n)) {
+                o.raceLevel = n;
+            } else {
+                std::fprintf(
+                    stderr,
+                    "skyhop: --level needs career:N with N from 1 to %d or race:N with N from 1 to %d\n",
+                    content::CareerScene::kLevels, content::RaceScene::kLevels);
                 exitCode = 2;
                 return false;
             }
-            o.careerLevel = static_cast<int>(n);
         } else if (a == "--set-pref") {
             const char* v = value("--set-pref");
             std::string kv = v ? v : "";
@@ -198,6 +218,7 @@ int main(int argc, char** argv) {
     content::registerAircraftLineup(rt.scenes());
     content::registerFlightRange(rt.scenes());
     content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());
+    content::RaceScene::registerScenes(rt.scenes(), content::RaceScene::defaultRaceTable());
     if (!opt.printPrefs.empty()) {
         for (const std::string& k : opt.printPrefs)
             std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
@@ -205,7 +226,7 @@ int main(int argc, char** argv) {
     }
     // A level opened directly starts from what the menu would have written on a first run;
     // values given with --set-pref come after, so they win.
-    if (opt.careerLevel > 0) content::CareerScene::writeFirstRunValues();
+    if (opt.careerLevel > 0 || opt.raceLevel > 0) content::CareerScene::writeFirstRunValues();
     for (const auto& [k, v] : opt.setPrefs)
         engine::Prefs::setInt(k, v);
     if (opt.careerLevel > 0) {
@@ -215,6 +236,14 @@ int main(int argc, char** argv) {
         const int plane = engine::Prefs::getInt("currentplane");
         if (plane < 1 || plane > 9) engine::Prefs::setInt("currentplane", 1);
         opt.scene = content::CareerScene::kSceneName;
+    }
+    if (opt.raceLevel > 0) {
+        // What the menu hands over when the player picks a race.
+        engine::Prefs::setInt("modedb", 1);
+        engine::Prefs::setInt("RWhichLevel", content::RaceScene::kFirstLevel + opt.raceLevel - 1);
+        const int plane = engine::Prefs::getInt("currentplane");
+        if (plane < 1 || plane > 9) engine::Prefs::setInt("currentplane", 1);
+        opt.scene = content::RaceScene::kSceneName;
     }
     std::string first = opt.scene.empty() ? "mainmenu" : opt.scene;
     if (!rt.scenes().hasScene(first)) {
@@ -241,9 +270,12 @@ int main(int argc, char** argv) {
 #endif
     rt.scenes().loadScene(first);
 
-    if (opt.autopilot && opt.headless && opt.careerLevel > 0) {
+    if (opt.autopilot && opt.headless && (opt.careerLevel > 0 || opt.raceLevel > 0)) {
         content::AutopilotResult r = content::HeadlessAutopilotRun::run(rt, opt.timeLimit);
-        std::printf("%s\n", r.line(opt.careerLevel, engine::Prefs::getInt("TotalScore")).c_str());
+        const bool race = opt.raceLevel > 0;
+        std::printf("%s\n", r.line(race ? "race" : "career", race ? opt.raceLevel : opt.careerLevel,
+                                   engine::Prefs::getInt("TotalScore"))
+                                .c_str());
         std::fflush(stdout);
         return r.completed ? 0 : 1;
     }

@@ -93,7 +93,7 @@ def opponents(index, rs, finish, plan, after, landing=None):
                     "route": [rw(a, x, y, True if k < 2 else False) for k, (a, x, y) in enumerate(route)]})
     return out, course_len, player_time
 
-def level(index, landscape, comment, rs, plan, sky=None, rain=False, gear_at=1300, landing=None,
+def level(index, landscape, comment, rs, plan, sky=None, gear_at=1300, landing=None,
           finish_dist=800, extra_zones=None):
     last = rs[-1]
     fa, fx, fy = ahead((last[0], last[1], last[2]), last[3], finish_dist)
@@ -122,7 +122,6 @@ def level(index, landscape, comment, rs, plan, sky=None, rain=False, gear_at=130
          "comment": "%s (course %.0f m, a good race %.0f s from GO)" % (comment, clen, ptime),
          "spawns": SPAWNS, "flags": {"landinglvl": bool(landing)}, "weather": {}, "zones": zones, "opponents": ops}
     if sky: l["weather"]["sky"] = sky
-    if rain: l["weather"]["rain"] = True
     return l
 
 def landing_run(rs_last):
@@ -151,26 +150,26 @@ L.append(level(27, "mountains", "Race 3: up the valley at dusk.",
 L.append(level(28, "city", "Race 4: a storm over the city, eight rings between the towers.",
     [ring(1800, 0, 150), ring(3000, -500, 170, -25), ring(3600, -1400, 180, -70), ring(3000, -2300, 170, -140),
      ring(1500, -2600, 160, -175), ring(0, -2300, 150, -200), ring(-900, -1400, 150, -250), ring(-900, -300, 150, -290)],
-    [(4, 25, 10, 18, 12, 1.15), (8, -25, 10, -18, -10, 1.26), (1, 55, -20, 34, 25, 1.40)], sky="Storm", rain=True))
+    [(4, 25, 10, 18, 12, 1.15), (8, -25, 10, -18, -10, 1.26), (1, 55, -20, 34, 25, 1.40)], sky="Storm"))
 L.append(level(29, "night", "Race 5: the island circuit, seven rings in daylight.",
     circuit(h=110),
     [(3, 25, 10, 18, 10, 1.14), (5, -25, 10, -18, -10, 1.24), (9, 55, -20, 34, 22, 1.38)], sky="Day"))
 L.append(level(30, "night", "Race 6: the island the other way round in the rain.",
     circuit(h=110, left=True) + [ring(-1200, -300, 100, -300)],
-    [(2, 25, 10, 18, 10, 1.13), (7, -25, 10, -18, -10, 1.23), (4, 55, -20, 34, 22, 1.36)], sky="Storm", rain=True))
+    [(2, 25, 10, 18, 10, 1.13), (7, -25, 10, -18, -10, 1.23), (4, 55, -20, 34, 22, 1.36)], sky="Storm"))
 L.append(level(31, "night", "Race 7: the long slalom out at sea, eleven rings.",
     slalom(h=120) + [ring(-2000, -300, 110, 270)],
     [(8, 25, 10, 18, 10, 1.12), (3, -25, 10, -18, -10, 1.22), (6, 55, -20, 34, 24, 1.34)], sky="Day"))
 L.append(level(32, "night", "Race 8: thirteen rings in the rain, slalom and the way home.",
     slalom(h=120, left=True) + [ring(-1800, 300, 110, -285), ring(-600, 900, 110, -315), ring(500, 900, 110, -360)],
-    [(7, 25, 10, 18, 10, 1.11), (1, -25, 10, -18, -10, 1.21), (5, 55, -20, 34, 24, 1.33)], sky="Storm", rain=True,
+    [(7, 25, 10, 18, 10, 1.11), (1, -25, 10, -18, -10, 1.21), (5, 55, -20, 34, 24, 1.33)], sky="Storm",
     finish_dist=700))
 L.append(level(33, "night", "Race 9, a landing race at night: round the island and down on the runway first.",
     circuit(h=110),
     [(1, 25, 10, 18, 10, 1.15), (6, -25, 10, -18, -10, 1.30)], sky="Night", landing=landing_run(None)))
 L.append(level(34, "night", "Race 10, a landing race in the rain: the other way round and down.",
     circuit(h=110, left=True),
-    [(5, 25, 10, 18, 10, 1.15), (2, -25, 10, -18, -10, 1.30)], sky="Storm", rain=True, landing=landing_run(None)))
+    [(5, 25, 10, 18, 10, 1.15), (2, -25, 10, -18, -10, 1.30)], sky="Storm", landing=landing_run(None)))
 L.append(level(35, "night", "Race 11, the final: two laps of the island, eighteen rings, at night.",
     slalom(h=110) + raised(slalom(h=110)[:8], 60),
     [(8, 25, 10, 18, 10, 1.10), (4, -25, 10, -18, -10, 1.18), (3, 55, -20, 34, 24, 1.30)], sky="Night"))

@@ -16,14 +16,15 @@
 #include "content/landscape/LandscapeScenes.h"
 #include "content/showcase/AircraftLineup.h"
 #include "engine/core/Log.h"
+#include "engine/backend/Backend.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "game/state/Keys.h"
+#include "game/state/LevelIndex.h"
 #include "platform/headless/HeadlessPlatform.h"
-#ifdef SKYHOP_HAVE_WINDOW
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/WindowedPlatform.h"
-#endif
 
 namespace {
 
@@ -79,6 +80,20 @@ bool parseLevel(std::string_view arg, std::string_view mode, int last, int& out)
     if (n < 1 || n > last) return false;
     out = n;
     return true;
+}
+
+// A headless run without --frames is a smoke run: ten game seconds.
+constexpr long long kHeadlessFrames = 600;
+
+std::unique_ptr<engine::Backend> makeBackend(const Options& opt) {
+    if (opt.headless) return std::make_unique<platform::HeadlessPlatform>();
+    platform::WindowedOptions w;
+    w.window.width = opt.width;
+    w.window.height = opt.height;
+    w.window.fullScreen = opt.fullscreen;
+    w.frames = opt.frames;
+    w.screenshotPath = opt.screenshot;
+    return std::make_unique<platform::WindowedPlatform>(w);
 }
 
 bool parse(int argc, char** argv, Options& o, int& exitCode) {
@@ -205,13 +220,11 @@ int main(int argc, char** argv) {
 
     engine::Runtime rt;
     std::string dataDir = opt.dataDir.empty() ? platform::defaultUserDataDir() : opt.dataDir;
-#ifdef SKYHOP_HAVE_WINDOW
     // Progress lives where SDL says this user's data belongs, headless or not, so a bot run
     // and the windowed game see the same saved game.
     if (opt.dataDir.empty()) {
         if (std::string sdlDir = platform::sdlUserDataDir(); !sdlDir.empty()) dataDir = sdlDir;
     }
-#endif
     rt.setPrefs(std::make_unique<engine::SqlitePrefsStore>(dataDir + "/prefs.sqlite"));
 
     content::registerLandscapes(rt.scenes());
@@ -231,21 +244,23 @@ int main(int argc, char** argv) {
         engine::Prefs::setInt(k, v);
     if (opt.careerLevel > 0) {
         // What the menu hands over when the player picks a career level.
-        engine::Prefs::setInt("modedb", 0);
-        engine::Prefs::setInt("WhichLevel", opt.careerLevel - 1);
-        const int plane = engine::Prefs::getInt("currentplane");
-        if (plane < 1 || plane > 9) engine::Prefs::setInt("currentplane", 1);
+        Keys::setmodedb(static_cast<int32_t>(state::GameMode::Career));
+        Keys::setWhichLevel(state::kCareerLevels.first + opt.careerLevel - 1);
+        const int32_t plane = Keys::currentplane();
+        if (plane < state::kFirstAircraft || plane > state::kLastAircraft)
+            Keys::setcurrentplane(state::kFirstAircraft);
         opt.scene = content::CareerScene::kSceneName;
     }
     if (opt.raceLevel > 0) {
         // What the menu hands over when the player picks a race.
-        engine::Prefs::setInt("modedb", 1);
-        engine::Prefs::setInt("RWhichLevel", content::RaceScene::kFirstLevel + opt.raceLevel - 1);
-        const int plane = engine::Prefs::getInt("currentplane");
-        if (plane < 1 || plane > 9) engine::Prefs::setInt("currentplane", 1);
+        Keys::setmodedb(static_cast<int32_t>(state::GameMode::Race));
+        Keys::setRWhichLevel(state::kRaceLevels.first + opt.raceLevel - 1);
+        const int32_t plane = Keys::currentplane();
+        if (plane < state::kFirstAircraft || plane > state::kLastAircraft)
+            Keys::setcurrentplane(state::kFirstAircraft);
         opt.scene = content::RaceScene::kSceneName;
     }
-    std::string first = opt.scene.empty() ? "mainmenu" : opt.scene;
+    std::string first = opt.scene.empty() ? state::kMenuSceneName : opt.scene;
     if (!rt.scenes().hasScene(first)) {
         std::fprintf(stderr, "skyhop: no scene named %s\n", first.c_str());
         return 2;
@@ -254,28 +269,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skyhop: --screenshot needs a window and --frames N\n");
         return 2;
     }
-#ifdef SKYHOP_HAVE_WINDOW
-    // The window, sound and the real Device come before the first scene, so its objects meet them.
-    std::unique_ptr<platform::WindowedPlatform> window;
-    if (!opt.headless) {
-        platform::WindowedOptions w;
-        w.window.width = opt.width;
-        w.window.height = opt.height;
-        w.window.fullScreen = opt.fullscreen;
-        w.frames = opt.frames;
-        w.screenshotPath = opt.screenshot;
-        window = platform::WindowedPlatform::openProgram(rt, w);
-        if (!window) return 1;
+    // The backend (its window, sound and Device) comes before the first scene, so the scene's
+    // objects meet them.
+    std::unique_ptr<engine::Backend> backend = makeBackend(opt);
+    if (!backend->open(rt)) {
+        engine::Log::error("skyhop: no window could be opened (is there a display?); try --headless");
+        return 1;
     }
-#endif
     rt.scenes().loadScene(first);
 
     if (opt.autopilot && opt.headless && (opt.careerLevel > 0 || opt.raceLevel > 0)) {
         content::AutopilotResult r = content::HeadlessAutopilotRun::run(rt, opt.timeLimit);
         const bool race = opt.raceLevel > 0;
-        std::printf("%s\n", r.line(race ? "race" : "career", race ? opt.raceLevel : opt.careerLevel,
-                                   engine::Prefs::getInt("TotalScore"))
-                                .c_str());
+        std::printf("%s\n",
+                    r.line(race ? "race" : "career", race ? opt.raceLevel : opt.careerLevel, Keys::TotalScore())
+                        .c_str());
         std::fflush(stdout);
         return r.completed ? 0 : 1;
     }
@@ -284,11 +292,8 @@ int main(int argc, char** argv) {
     else if (opt.autopilot)
         content::HeadlessAutopilotRun::attach();
 
-#ifdef SKYHOP_HAVE_WINDOW
-    if (window) return window->runProgram();
-#endif
-    platform::HeadlessPlatform headless;
-    long long frames = opt.frames >= 0 ? opt.frames : (opt.headless ? 600 : 600);
-    headless.run(rt, frames);
-    return 0;
+    long long frames = opt.frames >= 0 ? opt.frames : (opt.headless ? kHeadlessFrames : -1);
+    engine::runFrames(rt, *backend, frames);
+    backend->close();
+    return backend->exitStatus();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ads/AdsCallerSetup.h"
 #include "content/aircraft/AircraftBuilder.h"
 #include "content/career/CareerCameras.h"
 #include "content/career/CareerHud.h"
@@ -33,6 +34,7 @@
 #include "game/missions/LevelController.h"
 #include "game/missions/manager.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -205,17 +207,18 @@ void CareerScene::writeFirstRunValues() {
 }
 
 void CareerScene::buildMenu() {
+    AdsCallerSetup::build();
     writeFirstRunValues();
     GameObject& cam = GameObject::create("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(tags::MainCamera);
     cam.addComponent<engine::Camera>();
     GameObject& root = engine::UiBuilder::canvas("Menu").gameObject();
     engine::UiBuilder::image(root, "Background", engine::UiPlacement::fill(), {0.12f, 0.3f, 0.5f});
     engine::UiBuilder::text(root, "Title", engine::UiPlacement::centered({0, 160}, {900, 140}), "SKYHOP", 96);
     engine::UiBuilder::button(root, "Career", engine::UiPlacement::centered({0, -60}, {360, 110}), "CAREER",
                               [] {
-                                  Keys::setmodedb(0);
-                                  if (Keys::currentplane() < 1 || Keys::currentplane() > 9)
+                                  Keys::setGameMode(state::GameMode::Career);
+                                  if (!state::isAircraftNumber(Keys::currentplane()))
                                       Keys::setcurrentplane(1);
                                   engine::Runtime::current().scenes().loadScene(kSceneNumber);
                               },
@@ -226,14 +229,16 @@ void CareerScene::build(const std::string& careerTable) {
     LevelTableResult loaded = loadLevelTable(careerTable);
     if (!loaded.ok()) engine::Log::error(loaded.error.text());
 
+    // First, so the level managers find it when they are created.
+    AdsCallerSetup::build();
     Shared s;
     s.hud = CareerHud::build();
 
-    // The nine aircraft (entry 0 unused), each wired to the screens.
-    s.planes.resize(10);
-    std::vector<GameObject*> anchors(10, nullptr);
+    // Every aircraft (entry 0 unused), each wired to the screens.
+    s.planes.resize(state::kLastAircraft + 1);
+    std::vector<GameObject*> anchors(s.planes.size(), nullptr);
     auto& boom = sound("ExplosionSound", nullptr, engine::AudioClip::explosion());
-    for (int a = 1; a <= 9; ++a) {
+    for (int a = state::kFirstAircraft; a <= state::kLastAircraft; ++a) {
         BuiltAircraft parts = AircraftBuilder::build(a);
         parts.root->setActive(false);
         parts.root->addComponent<WheelContactRelay>();
@@ -245,9 +250,9 @@ void CareerScene::build(const std::string& careerTable) {
     }
     s.cams = CareerCameras::build(anchors);
 
-    sound("CheckpointSound", "CPS", engine::AudioClip::chime());
-    sound("NotificationSound", "Noti", engine::AudioClip::beep());
-    sound("TouchdownSound", "LandingSound", engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
+    sound("CheckpointSound", tags::CPS, engine::AudioClip::chime());
+    sound("NotificationSound", tags::Noti, engine::AudioClip::beep());
+    sound("TouchdownSound", tags::LandingSound, engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
     s.failureBeep =
         Ref<engine::AudioSource>(&sound("FailureBeep", nullptr, engine::AudioClip::beep(660.0f, 0.6f)));
 

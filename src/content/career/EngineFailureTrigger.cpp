@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/missions/manager.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -10,7 +11,7 @@ void EngineFailureTrigger::onTriggerEnter(engine::Collider& other) {
     if (fired_) return;
     engine::GameObject* body =
         other.attachedRigidbody() ? &other.attachedRigidbody()->gameObject() : &other.gameObject();
-    if (!body->compareTag("Player")) return;
+    if (!body->compareTag(tags::Player)) return;
     fired_ = true;
     if (manager::instance) manager::instance->EngineProblem();
 }

@@ -20,8 +20,10 @@ std::string RaceLevelSetup::ordinal(int n) {
 
 void RaceLevelSetup::onAwake() {
     if (layout) applyLook(layout->look, &entry.weather);
-    // Rain as the level has it; the race manager switches it off where the race says so.
-    if (auto* m = getComponent<manager2>(); m && m->Rain) m->Rain->setActive(entry.weather.rain);
+    // The scene's rain: a storm brings it. The race manager switches it off on the races that
+    // fly dry and on for the one that always has it.
+    if (auto* m = getComponent<manager2>(); m && m->Rain)
+        m->Rain->setActive(entry.weather.sky && *entry.weather.sky == engine::SkyKind::Storm);
 }
 
 void RaceLevelSetup::onUpdate() {

@@ -10,10 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsCallerManager.h"
 #include "game/flight/PA46.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 #include "game/traffic/TrafficController.h"
 #include "game/traffic/newtrafficrace.h"
 
@@ -91,8 +93,8 @@ void manager2::onAwake() {
     loadLandscape(LevelNamesRace, R);
     takeSpawnPoints(levelSlot(R));
     if (findAdvertising()) {
-        // The race asks the advertising manager for the pause ad at once.
-        Keys::setPauseAdCallDB(1);
+        // Race and rescue ask the advertising manager for the pause ad at once.
+        AdsCallerManagerScript->PauseAdCall();
         Keys::setFirstTimeAd(1);
     }
 }
@@ -119,7 +121,7 @@ void manager2::onStart() {
     findWindows(false);
     time = GameObject::findWithTag("Time");
     if (GameObject* t = GameObject::findWithTag("TimeText")) TimeText = t->getComponent<engine::Text>();
-    WingCamera = GameObject::findWithTag("WingCamera");
+    WingCamera = GameObject::findWithTag(tags::WingCamera);
     showLevelNumber(R);
 
     wireCameraButton();

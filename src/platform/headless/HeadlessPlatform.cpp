@@ -3,16 +3,17 @@
 #include <cstdlib>
 
 #include "engine/core/Runtime.h"
+#include "engine/device/FakeDevice.h"
 
 namespace platform {
 
+bool HeadlessPlatform::open(engine::Runtime&) {
+    engine::FakeDevice::install();
+    return true;
+}
+
 long long HeadlessPlatform::run(engine::Runtime& rt, long long frames) {
-    long long n = 0;
-    while ((frames < 0 || n < frames) && !rt.quitRequested()) {
-        rt.runFrame(frameSeconds_);
-        ++n;
-    }
-    return n;
+    return engine::runFrames(rt, *this, frames, frameSeconds_);
 }
 
 std::string defaultUserDataDir() {

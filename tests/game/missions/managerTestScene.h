@@ -25,10 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#if __has_include("game/ads/AdsCallerManager.h")
 #include "game/ads/AdsCallerManager.h"
-#define SKYHOP_HAVE_ADS 1
-#endif
 #include "game/missions/GamePlayingtutorial.h"
 #include "game/missions/Level.h"
 #include "game/missions/LevelController.h"
@@ -39,12 +36,6 @@ namespace career_test {
 
 using engine::GameObject;
 using engine::Ref;
-
-#ifdef SKYHOP_HAVE_ADS
-inline constexpr bool kHaveAds = true;
-#else
-inline constexpr bool kHaveAds = false;
-#endif
 
 inline constexpr int kLevels = 25;
 inline constexpr int kStickers = 16;
@@ -83,9 +74,7 @@ struct CareerObjects {
     Ref<engine::Animator> camTarget;
     Ref<engine::AudioSource> checkpointSound, victory;
     std::shared_ptr<engine::Material> sky1, sky2, sky3, sky6, sky8, sky9, sky11, sky12, dark;
-#ifdef SKYHOP_HAVE_ADS
     Ref<AdsCallerManager> ads;
-#endif
 };
 
 class CareerSceneTest : public ::testing::Test {
@@ -174,12 +163,10 @@ class CareerSceneTest : public ::testing::Test {
 
 inline void CareerSceneTest::build() {
     s = CareerObjects{};
-#ifdef SKYHOP_HAVE_ADS
     if (withAds) {
         auto ads = object("AdsCallerManager");
         s.ads = add<AdsCallerManager>(*ads);
     }
-#endif
 
     // Flying controls.
     s.normalCanvas = object("NormanlCanvas", nullptr, "NCanvas");

@@ -6,7 +6,7 @@
 
 #include "content/aircraft/AircraftBuilder.h"
 #include "content/career/CareerCameras.h"
-#include "content/career/WheelContactRelay.h"
+#include "game/flight/WheelContactRelay.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/landscape/SkyLighting.h"
 #include "content/levels/LevelBuilder.h"

@@ -14,6 +14,7 @@
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/autopilot/RangeAutopilot.h"
 #include "content/career/CareerScene.h"
+#include "content/race/RaceScene.h"
 #include "content/flightrange/FlightRange.h"
 #include "content/landscape/LandscapeScenes.h"
 #include "content/menu/MenuActionDriver.h"
@@ -257,6 +258,7 @@ int main(int argc, char** argv) {
     content::registerFlightRange(rt.scenes());
     content::MenuScene::registerScene(rt.scenes());
     content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());
+    content::RaceScene::registerScenes(rt.scenes(), content::RaceScene::defaultRaceTable());
     if (!opt.printPrefs.empty()) {
         for (const std::string& k : opt.printPrefs)
             std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
@@ -322,7 +324,8 @@ int main(int argc, char** argv) {
 
     if (opt.autopilot && opt.headless && directLevel) {
         content::AutopilotResult r = content::HeadlessAutopilotRun::run(rt, opt.timeLimit);
-        std::printf("%s\n", r.line(opt.shownLevel, Keys::TotalScore()).c_str());
+        static const char* const kModeNames[] = {"career", "race", "rescue"};
+        std::printf("%s\n", r.line(kModeNames[opt.levelMode], opt.shownLevel, Keys::TotalScore()).c_str());
         std::fflush(stdout);
         return r.completed ? 0 : 1;
     }

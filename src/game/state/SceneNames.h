@@ -86,6 +86,8 @@ namespace objectnames {
 // Checkpoints with a task: the drop point and the water pick-up.
 inline constexpr const char* Drop = "Drop";
 inline constexpr const char* NW = "NW";
+// The route volume that gives a career level its engine problem.
+inline constexpr const char* EngineFailure = "EngineFailure";
 // The extra landing spot of a spot-landing level.
 inline constexpr const char* Spot = "Spot";
 // An obstacle that also stops the creatures.

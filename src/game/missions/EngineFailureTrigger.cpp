@@ -1,11 +1,9 @@
-#include "content/career/EngineFailureTrigger.h"
+#include "game/missions/EngineFailureTrigger.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/missions/manager.h"
 #include "game/state/SceneNames.h"
-
-namespace content {
 
 void EngineFailureTrigger::onTriggerEnter(engine::Collider& other) {
     if (fired_) return;
@@ -15,5 +13,3 @@ void EngineFailureTrigger::onTriggerEnter(engine::Collider& other) {
     fired_ = true;
     if (manager::instance) manager::instance->EngineProblem();
 }
-
-} // namespace content

@@ -10,7 +10,8 @@ include path can hide. The rules:
   - app may include any layer; content: game and engine; game: engine; platform: engine.
   - An engine module may include the modules CMakeLists.txt lists for it
     (set(SKYHOP_ENGINE_<module> ...)), and what those list in turn.
-  - A backend may include its own folder; platform/sdl may also include platform/gl (its renderer).
+  - A backend may include its own folder; platform/sdl may also include platform/gl (its
+    renderer) and platform/headless (the null backend it builds on).
   - engine/<module>/internal/ is for that module alone.
   - A third-party library's headers belong to the one place that wraps it.
 """
@@ -28,7 +29,8 @@ MAY_USE = {
     "engine": set(),
     "platform": {"engine"},
 }
-BACKEND_USES = {"sdl": {"gl"}}
+# The SDL backend draws with gl and builds on the null backend (its user-data folder rules).
+BACKEND_USES = {"sdl": {"gl", "headless"}}
 # Third-party headers, by how their include starts, and the only places that may include them.
 LIBRARIES = [
     ("SDL", re.compile(r"^(SDL2/|SDL\.h$|SDL_)"), {"platform/sdl"}),

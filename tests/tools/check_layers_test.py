@@ -44,6 +44,7 @@ CASES = [
     ("platform/sdl/Window.cpp", '"platform/gl/GlRenderer.h"', None),
     ("platform/sdl/Window.cpp", "<SDL.h>", None),
     ("platform/headless/Null.cpp", '"platform/sdl/SdlWindow.h"', "platform/headless may not include platform/sdl"),
+    ("platform/sdl/Paths.cpp", '"platform/headless/UserDataDir.h"', None),
     ("platform/headless/Null.cpp", '"game/state/Keys.h"', "platform may not include game"),
     ("app/main.cpp", '"platform/sdl/WindowedPlatform.h"', None),
     ("tools/dump.cpp", "<vector>", "tools/ is no layer"),

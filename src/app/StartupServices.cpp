@@ -15,7 +15,7 @@
 #include "game/startup/StartupConfig.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/services/ConsentRegion.h"
-#include "platform/services/DesktopAppStore.h"
+#include "platform/sdl/SdlAppStore.h"
 #include "platform/services/DesktopConsentService.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/RegionalAnalytics.h"
@@ -90,7 +90,7 @@ void installStartupServices(const StartupOptions& o, const std::string& dataDir,
         std::make_unique<platform::DesktopConsentService>(dataDir + "/consent.txt", region));
     engine::AnalyticsService::install(std::make_unique<platform::RegionalAnalytics>(region));
     engine::AppStore::install(
-        std::make_unique<platform::DesktopAppStore>(std::string(startup::kStorePageUrl)));
+        std::make_unique<platform::SdlAppStore>(std::string(startup::kStorePageUrl)));
     // Headless runs (tests, bots) keep the recording fake: nothing pops up on the desktop.
     if (windowed)
         engine::LocalNotifications::install(

@@ -12,7 +12,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/services/ConsentDialog.h"
 #include "platform/services/ConsentRegion.h"
-#include "platform/services/DesktopAppStore.h"
+#include "platform/sdl/SdlAppStore.h"
 #include "platform/services/DesktopConsentService.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/RegionalAnalytics.h"
@@ -170,12 +170,12 @@ TEST(RegionalAnalyticsTest, ReportsTheRegionsConsentOnALaterFrame) {
     }
 }
 
-TEST(DesktopAppStoreTest, PresentWhenTheStorePageIsAnHttpsAddress) {
-    EXPECT_TRUE(platform::DesktopAppStore("https://store.example.org/apps/skyhop").canLaunch("org.example"));
-    EXPECT_FALSE(platform::DesktopAppStore("https://store.example.org/apps/skyhop").canLaunch(""));
+TEST(SdlAppStoreTest, PresentWhenTheStorePageIsAnHttpsAddress) {
+    EXPECT_TRUE(platform::SdlAppStore("https://store.example.org/apps/skyhop").canLaunch("org.example"));
+    EXPECT_FALSE(platform::SdlAppStore("https://store.example.org/apps/skyhop").canLaunch(""));
     for (const char* bad :
          {"http://store.example.org/x", "file:///etc/passwd", "https://a b", "", "https:///x"})
-        EXPECT_FALSE(platform::DesktopAppStore(bad).canLaunch("org.example")) << bad;
+        EXPECT_FALSE(platform::SdlAppStore(bad).canLaunch("org.example")) << bad;
 }
 
 TEST(DesktopNotificationsTest, KeptOnDiskShownWhenDueAndNeverReplayedLate) {

@@ -8,9 +8,9 @@
 
 namespace platform {
 
-class DesktopAppStore : public engine::AppStore {
+class SdlAppStore : public engine::AppStore {
   public:
-    explicit DesktopAppStore(std::string storePage) : page_(std::move(storePage)) {}
+    explicit SdlAppStore(std::string storePage) : page_(std::move(storePage)) {}
     bool canLaunch(std::string_view packageIdentifier) const override;
 
   private:

@@ -1,11 +1,11 @@
-#include "platform/services/DesktopAppStore.h"
+#include "platform/sdl/SdlAppStore.h"
 
 #include "engine/core/Log.h"
 #include "platform/sdl/SdlDevice.h"
 
 namespace platform {
 
-bool DesktopAppStore::canLaunch(std::string_view packageIdentifier) const {
+bool SdlAppStore::canLaunch(std::string_view packageIdentifier) const {
     if (packageIdentifier.empty()) return false;
     if (!SdlDevice::safeWebAddress(page_)) {
         engine::Log::warning(

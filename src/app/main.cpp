@@ -11,14 +11,18 @@
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/autopilot/RangeAutopilot.h"
 #include "content/career/CareerScene.h"
+#include "content/race/RaceScene.h"
 #include "content/flightrange/FlightRange.h"
 #include "content/landscape/LandscapeScenes.h"
+#include "content/menu/MenuActionDriver.h"
+#include "content/menu/MenuScene.h"
 #include "content/showcase/AircraftLineup.h"
 #include "engine/core/Log.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "game/menu/MainMenu.h"
 #include "game/state/Keys.h"
 #include "game/state/LevelIndex.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -35,7 +39,15 @@ struct Options {
     std::string screenshot; // with --frames: a PNG of the last frame (windowed)
     int width = 1280, height = 720;
     bool fullscreen = false;
+<<<<<<< HEAD
     int careerLevel = 0; // 1..25 with --level career:N
+    int raceLevel = 0;   // 1..11 with --level race:N
+=======
+    int levelMode = -1;                   // --level MODE:N: 0 career, 1 race, 2 rescue
+    int levelIndex = -1;                  // the level index of that level
+    int shownLevel = 0;                   // N
+    std::vector<std::string> menuActions; // --menu-action A,B,C
+>>>>>>> main
     bool autopilot = false;
     double timeLimit = 900.0; // game seconds before a headless autopilot run gives up
     std::vector<std::pair<std::string, int>> setPrefs; // --set-pref KEY=VALUE, before the first scene
@@ -53,7 +65,15 @@ void printHelp() {
                 "  --height H        window height in pixels (720)\n"
                 "  --fullscreen      start full screen (F11 or Alt+Enter toggles)\n"
                 "  --screenshot PATH with --frames N: save the last frame as a PNG\n"
+<<<<<<< HEAD
                 "  --level career:N  open career level N (1..25) directly\n"
+                "  --level race:N    open race N (1..11) directly\n"
+=======
+                "  --level MODE:N    open a level directly: career:1..25, race:1..11, rescue:1..10\n"
+                "  --menu-action L   press the named buttons of list L (comma separated) in order,\n"
+                "                    as a player would; ?NAME waits for an object to show,\n"
+                "                    @wait:S waits S seconds, @autopilot flies the open level\n"
+>>>>>>> main
                 "  --autopilot       let the autopilot fly the level; with --headless it runs flat\n"
                 "                    out and prints the outcome (exit status 0 only when completed)\n"
                 "  --time-limit S    game seconds before a headless autopilot run gives up (900)\n"
@@ -62,6 +82,21 @@ void printHelp() {
                 "  --help            show this text\n"
                 "  --version         print the version\n",
                 SKYHOP_VERSION);
+}
+
+// "<mode>:N" with N a plain decimal number from 1 to `last` (no sign, spaces or other characters).
+bool parseLevel(std::string_view arg, std::string_view mode, int last, int& out) {
+    if (arg.substr(0, mode.size()) != mode) return false;
+    std::string_view digits = arg.substr(mode.size());
+    if (digits.empty() || digits.size() > 3) return false;
+    int n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    if (n < 1 || n > last) return false;
+    out = n;
+    return true;
 }
 
 // A headless run without --frames is a smoke run: ten game seconds.
@@ -76,6 +111,30 @@ std::unique_ptr<engine::Backend> makeBackend(const Options& opt) {
     w.frames = opt.frames;
     w.screenshotPath = opt.screenshot;
     return std::make_unique<platform::WindowedPlatform>(w);
+}
+
+// "career:3" -> mode 0, level index 2; "race:1" -> 1, 25; "rescue:10" -> 2, 46.
+bool parseLevel(std::string_view v, Options& o) {
+    struct Mode {
+        const char* prefix;
+        state::GameMode mode;
+    };
+    for (const Mode& m : {Mode{"career:", state::GameMode::Career}, Mode{"race:", state::GameMode::Race},
+                          Mode{"rescue:", state::GameMode::Rescue}}) {
+        const std::string_view prefix = m.prefix;
+        if (v.substr(0, prefix.size()) != prefix) continue;
+        const std::string digits(v.substr(prefix.size()));
+        char* end = nullptr;
+        const long n = digits.empty() ? 0 : std::strtol(digits.c_str(), &end, 10);
+        const state::LevelRange r = state::levelRange(m.mode);
+        if (digits.empty() || *end != '\0' || digits[0] == '+' || digits[0] == '-' || n < 1 || n > r.count())
+            return false;
+        o.levelMode = static_cast<int>(m.mode);
+        o.levelIndex = r.first + static_cast<int>(n) - 1;
+        o.shownLevel = static_cast<int>(n);
+        return true;
+    }
+    return false;
 }
 
 bool parse(int argc, char** argv, Options& o, int& exitCode) {
@@ -141,18 +200,36 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             o.screenshot = v;
         } else if (a == "--level") {
             const char* v = value("--level");
+<<<<<<< HEAD
             std::string_view lv = v ? v : "";
-            char* end = nullptr;
-            long n = 0;
-            if (lv.substr(0, 7) == "career:") n = std::strtol(v + 7, &end, 10);
-            if (!v || lv.substr(0, 7) != "career:" || *end != '\0' || n < 1 ||
-                n > content::CareerScene::kLevels) {
-                std::fprintf(stderr, "skyhop: --level needs career:N with N from 1 to %d\n",
-                             content::CareerScene::kLevels);
+            int n = 0;
+            if (parseLevel(lv, "career:", content::CareerScene::kLevels, n)) {
+                o.careerLevel = n;
+            } else if (parseLevel(lv, "race:", content::RaceScene::kLevels, n)) {
+                o.raceLevel = n;
+            } else {
+                std::fprintf(
+                    stderr,
+                    "skyhop: --level needs career:N with N from 1 to %d or race:N with N from 1 to %d\n",
+                    content::CareerScene::kLevels, content::RaceScene::kLevels);
+=======
+            if (!parseLevel(v ? v : "", o)) {
+                std::fprintf(stderr, "skyhop: --level needs career:N (1 to 25), race:N (1 to 11) or rescue:N "
+                                     "(1 to 10)\n");
                 exitCode = 2;
                 return false;
             }
-            o.careerLevel = static_cast<int>(n);
+        } else if (a == "--menu-action") {
+            const char* v = value("--menu-action");
+            std::string error;
+            if (!v || !content::MenuActionDriver::parse(v, o.menuActions, error)) {
+                std::fprintf(stderr,
+                             "skyhop: --menu-action needs a comma-separated list of button names: %s\n",
+                             error.c_str());
+>>>>>>> main
+                exitCode = 2;
+                return false;
+            }
         } else if (a == "--set-pref") {
             const char* v = value("--set-pref");
             std::string kv = v ? v : "";
@@ -210,25 +287,46 @@ int main(int argc, char** argv) {
     content::registerLandscapes(rt.scenes());
     content::registerAircraftLineup(rt.scenes());
     content::registerFlightRange(rt.scenes());
+    content::MenuScene::registerScene(rt.scenes());
     content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());
+    content::RaceScene::registerScenes(rt.scenes(), content::RaceScene::defaultRaceTable());
     if (!opt.printPrefs.empty()) {
         for (const std::string& k : opt.printPrefs)
             std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
         return 0;
     }
+<<<<<<< HEAD
     // A level opened directly starts from what the menu would have written on a first run;
     // values given with --set-pref come after, so they win.
-    if (opt.careerLevel > 0) content::CareerScene::writeFirstRunValues();
+    if (opt.careerLevel > 0 || opt.raceLevel > 0) content::CareerScene::writeFirstRunValues();
+=======
+    // A level opened directly meets the store a player would bring from the menu: the menu's
+    // first start has happened (it always has before any level), values given with --set-pref
+    // come next, then exactly what the menu's load operation for that mode writes.
+    const bool directLevel = opt.levelMode >= 0;
+    if (directLevel) MainMenu::writeFirstStartValues();
+>>>>>>> main
     for (const auto& [k, v] : opt.setPrefs)
         engine::Prefs::setInt(k, v);
-    if (opt.careerLevel > 0) {
-        // What the menu hands over when the player picks a career level.
-        Keys::setmodedb(static_cast<int32_t>(state::GameMode::Career));
-        Keys::setWhichLevel(state::kCareerLevels.first + opt.careerLevel - 1);
+    if (directLevel) {
+        const auto mode = static_cast<state::GameMode>(opt.levelMode);
+        Keys::setrespawnvalue(0);
+        engine::Prefs::setInt(Keys::selectedLevelKey(mode), opt.levelIndex);
+        Keys::setmodedb(opt.levelMode);
+        if (!rt.scenes().hasScene(state::sceneNumber(mode))) {
+            std::fprintf(stderr, "skyhop: this build has no %s levels yet\n",
+                         opt.levelMode == 1 ? "race" : "rescue");
+            return 2;
+        }
+    }
+    if (opt.raceLevel > 0) {
+        // What the menu hands over when the player picks a race.
+        Keys::setmodedb(static_cast<int32_t>(state::GameMode::Race));
+        Keys::setRWhichLevel(state::kRaceLevels.first + opt.raceLevel - 1);
         const int32_t plane = Keys::currentplane();
         if (plane < state::kFirstAircraft || plane > state::kLastAircraft)
             Keys::setcurrentplane(state::kFirstAircraft);
-        opt.scene = content::CareerScene::kSceneName;
+        opt.scene = content::RaceScene::kSceneName;
     }
     std::string first = opt.scene.empty() ? state::kMenuSceneName : opt.scene;
     if (!rt.scenes().hasScene(first)) {
@@ -246,15 +344,48 @@ int main(int argc, char** argv) {
         engine::Log::error("skyhop: no window could be opened (is there a display?); try --headless");
         return 1;
     }
-    rt.scenes().loadScene(first);
+    if (directLevel)
+        rt.scenes().loadScene(state::sceneNumber(static_cast<state::GameMode>(opt.levelMode)));
+    else
+        rt.scenes().loadScene(first);
 
-    if (opt.autopilot && opt.headless && opt.careerLevel > 0) {
+<<<<<<< HEAD
+    if (opt.autopilot && opt.headless && (opt.careerLevel > 0 || opt.raceLevel > 0)) {
         content::AutopilotResult r = content::HeadlessAutopilotRun::run(rt, opt.timeLimit);
-        std::printf("%s\n", r.line(opt.careerLevel, Keys::TotalScore()).c_str());
+        const bool race = opt.raceLevel > 0;
+        std::printf("%s\n",
+                    r.line(race ? "race" : "career", race ? opt.raceLevel : opt.careerLevel, Keys::TotalScore())
+                        .c_str());
+=======
+    if (!opt.menuActions.empty() && opt.headless) {
+        // Flat out until the list is done or fails (a failure also when time runs out).
+        engine::Ref<content::MenuActionDriver> d(&content::MenuActionDriver::attach(opt.menuActions));
+        double seconds = 0.0;
+        while (d && d->state() == content::MenuActionDriver::State::Running && seconds < opt.timeLimit * 3) {
+            rt.runFrame(content::HeadlessAutopilotRun::kFrameSeconds);
+            seconds += content::HeadlessAutopilotRun::kFrameSeconds;
+        }
+        // A few more frames let the last press take effect (a scene load, a purchase).
+        for (int i = 0; i < 10; ++i)
+            rt.runFrame(content::HeadlessAutopilotRun::kFrameSeconds);
+        const bool done = d && d->state() == content::MenuActionDriver::State::Done;
+        std::printf("%s\n", d ? d->line().c_str() : "menu-action=failed (driver gone)");
+        std::fflush(stdout);
+        backend->close();
+        return done ? 0 : 1;
+    }
+    if (!opt.menuActions.empty()) content::MenuActionDriver::attach(opt.menuActions);
+
+    if (opt.autopilot && opt.headless && directLevel) {
+        content::AutopilotResult r = content::HeadlessAutopilotRun::run(rt, opt.timeLimit);
+        std::printf("%s\n", r.line(opt.shownLevel, Keys::TotalScore()).c_str());
+>>>>>>> main
         std::fflush(stdout);
         return r.completed ? 0 : 1;
     }
-    if (opt.autopilot && first == content::kFlightRangeSceneName)
+    if (!opt.menuActions.empty()) {
+        // The list says when the autopilot takes over (@autopilot).
+    } else if (opt.autopilot && first == content::kFlightRangeSceneName)
         content::RangeAutopilot::attach();
     else if (opt.autopilot)
         content::HeadlessAutopilotRun::attach();

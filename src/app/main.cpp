@@ -2,12 +2,15 @@
 // runs the frame loop.
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/ArgNumbers.h"
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/autopilot/RangeAutopilot.h"
 #include "content/career/CareerScene.h"
@@ -26,6 +29,7 @@
 #include "game/state/Keys.h"
 #include "game/state/LevelIndex.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/UserDataDir.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/WindowedPlatform.h"
 
@@ -39,15 +43,10 @@ struct Options {
     std::string screenshot; // with --frames: a PNG of the last frame (windowed)
     int width = 1280, height = 720;
     bool fullscreen = false;
-<<<<<<< HEAD
-    int careerLevel = 0; // 1..25 with --level career:N
-    int raceLevel = 0;   // 1..11 with --level race:N
-=======
     int levelMode = -1;                   // --level MODE:N: 0 career, 1 race, 2 rescue
     int levelIndex = -1;                  // the level index of that level
     int shownLevel = 0;                   // N
     std::vector<std::string> menuActions; // --menu-action A,B,C
->>>>>>> main
     bool autopilot = false;
     double timeLimit = 900.0; // game seconds before a headless autopilot run gives up
     std::vector<std::pair<std::string, int>> setPrefs; // --set-pref KEY=VALUE, before the first scene
@@ -65,15 +64,10 @@ void printHelp() {
                 "  --height H        window height in pixels (720)\n"
                 "  --fullscreen      start full screen (F11 or Alt+Enter toggles)\n"
                 "  --screenshot PATH with --frames N: save the last frame as a PNG\n"
-<<<<<<< HEAD
-                "  --level career:N  open career level N (1..25) directly\n"
-                "  --level race:N    open race N (1..11) directly\n"
-=======
                 "  --level MODE:N    open a level directly: career:1..25, race:1..11, rescue:1..10\n"
                 "  --menu-action L   press the named buttons of list L (comma separated) in order,\n"
                 "                    as a player would; ?NAME waits for an object to show,\n"
                 "                    @wait:S waits S seconds, @autopilot flies the open level\n"
->>>>>>> main
                 "  --autopilot       let the autopilot fly the level; with --headless it runs flat\n"
                 "                    out and prints the outcome (exit status 0 only when completed)\n"
                 "  --time-limit S    game seconds before a headless autopilot run gives up (900)\n"
@@ -82,21 +76,6 @@ void printHelp() {
                 "  --help            show this text\n"
                 "  --version         print the version\n",
                 SKYHOP_VERSION);
-}
-
-// "<mode>:N" with N a plain decimal number from 1 to `last` (no sign, spaces or other characters).
-bool parseLevel(std::string_view arg, std::string_view mode, int last, int& out) {
-    if (arg.substr(0, mode.size()) != mode) return false;
-    std::string_view digits = arg.substr(mode.size());
-    if (digits.empty() || digits.size() > 3) return false;
-    int n = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return false;
-        n = n * 10 + (c - '0');
-    }
-    if (n < 1 || n > last) return false;
-    out = n;
-    return true;
 }
 
 // A headless run without --frames is a smoke run: ten game seconds.
@@ -123,15 +102,12 @@ bool parseLevel(std::string_view v, Options& o) {
                           Mode{"rescue:", state::GameMode::Rescue}}) {
         const std::string_view prefix = m.prefix;
         if (v.substr(0, prefix.size()) != prefix) continue;
-        const std::string digits(v.substr(prefix.size()));
-        char* end = nullptr;
-        const long n = digits.empty() ? 0 : std::strtol(digits.c_str(), &end, 10);
         const state::LevelRange r = state::levelRange(m.mode);
-        if (digits.empty() || *end != '\0' || digits[0] == '+' || digits[0] == '-' || n < 1 || n > r.count())
-            return false;
+        const auto n = app::wholeNumber(v.substr(prefix.size()), 1, r.count());
+        if (!n) return false;
         o.levelMode = static_cast<int>(m.mode);
-        o.levelIndex = r.first + static_cast<int>(n) - 1;
-        o.shownLevel = static_cast<int>(n);
+        o.levelIndex = r.first + static_cast<int>(*n) - 1;
+        o.shownLevel = static_cast<int>(*n);
         return true;
     }
     return false;
@@ -159,36 +135,39 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             o.headless = true;
         } else if (a == "--frames") {
             const char* v = value("--frames");
-            char* end = nullptr;
-            if (!v || (o.frames = std::strtoll(v, &end, 10), *end != '\0') || o.frames < 0) {
+            auto n = v ? app::wholeNumber(v, 0, std::numeric_limits<int64_t>::max()) : std::nullopt;
+            if (!n) {
                 std::fprintf(stderr, "skyhop: --frames needs a whole number of frames\n");
                 exitCode = 2;
                 return false;
             }
+            o.frames = *n;
         } else if (a == "--data-dir") {
             const char* v = value("--data-dir");
-            if (!v) {
+            if (!v || !*v) {
+                // An empty folder would quietly mean the player's real save.
+                if (v) std::fprintf(stderr, "skyhop: --data-dir needs a folder\n");
                 exitCode = 2;
                 return false;
             }
             o.dataDir = v;
         } else if (a == "--scene") {
             const char* v = value("--scene");
-            if (!v) {
+            if (!v || !*v) {
+                if (v) std::fprintf(stderr, "skyhop: --scene needs a scene name\n");
                 exitCode = 2;
                 return false;
             }
             o.scene = v;
         } else if (a == "--width" || a == "--height") {
             const char* v = value(a == "--width" ? "--width" : "--height");
-            char* end = nullptr;
-            long n = v ? std::strtol(v, &end, 10) : 0;
-            if (!v || *end != '\0' || n < 64 || n > 16384) {
+            auto n = v ? app::wholeNumber(v, 64, 16384) : std::nullopt;
+            if (!n) {
                 std::fprintf(stderr, "skyhop: %s needs a size in pixels (64 to 16384)\n", argv[i - 1]);
                 exitCode = 2;
                 return false;
             }
-            (a == "--width" ? o.width : o.height) = static_cast<int>(n);
+            (a == "--width" ? o.width : o.height) = static_cast<int>(*n);
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--screenshot") {
@@ -200,19 +179,6 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             o.screenshot = v;
         } else if (a == "--level") {
             const char* v = value("--level");
-<<<<<<< HEAD
-            std::string_view lv = v ? v : "";
-            int n = 0;
-            if (parseLevel(lv, "career:", content::CareerScene::kLevels, n)) {
-                o.careerLevel = n;
-            } else if (parseLevel(lv, "race:", content::RaceScene::kLevels, n)) {
-                o.raceLevel = n;
-            } else {
-                std::fprintf(
-                    stderr,
-                    "skyhop: --level needs career:N with N from 1 to %d or race:N with N from 1 to %d\n",
-                    content::CareerScene::kLevels, content::RaceScene::kLevels);
-=======
             if (!parseLevel(v ? v : "", o)) {
                 std::fprintf(stderr, "skyhop: --level needs career:N (1 to 25), race:N (1 to 11) or rescue:N "
                                      "(1 to 10)\n");
@@ -226,25 +192,27 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
                 std::fprintf(stderr,
                              "skyhop: --menu-action needs a comma-separated list of button names: %s\n",
                              error.c_str());
->>>>>>> main
                 exitCode = 2;
                 return false;
             }
         } else if (a == "--set-pref") {
             const char* v = value("--set-pref");
-            std::string kv = v ? v : "";
+            std::string_view kv = v ? v : "";
             size_t eq = kv.find('=');
-            char* end = nullptr;
-            long n = eq == std::string::npos ? 0 : std::strtol(kv.c_str() + eq + 1, &end, 10);
-            if (eq == std::string::npos || eq == 0 || !end || *end != '\0' || end == kv.c_str() + eq + 1) {
-                std::fprintf(stderr, "skyhop: --set-pref needs KEY=WHOLE_NUMBER\n");
+            auto n = eq == std::string_view::npos
+                         ? std::nullopt
+                         : app::wholeNumber(kv.substr(eq + 1), std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max());
+            if (eq == 0 || !n) {
+                std::fprintf(stderr, "skyhop: --set-pref needs KEY=WHOLE_NUMBER (a 32-bit whole number)\n");
                 exitCode = 2;
                 return false;
             }
-            o.setPrefs.emplace_back(kv.substr(0, eq), static_cast<int>(n));
+            o.setPrefs.emplace_back(std::string(kv.substr(0, eq)), static_cast<int>(*n));
         } else if (a == "--print-pref") {
             const char* v = value("--print-pref");
-            if (!v) {
+            if (!v || !*v) {
+                if (v) std::fprintf(stderr, "skyhop: --print-pref needs a key\n");
                 exitCode = 2;
                 return false;
             }
@@ -253,12 +221,13 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             o.autopilot = true;
         } else if (a == "--time-limit") {
             const char* v = value("--time-limit");
-            char* end = nullptr;
-            if (!v || (o.timeLimit = std::strtod(v, &end), *end != '\0') || o.timeLimit <= 0) {
+            auto t = v ? app::positiveSeconds(v) : std::nullopt;
+            if (!t) {
                 std::fprintf(stderr, "skyhop: --time-limit needs a positive number of seconds\n");
                 exitCode = 2;
                 return false;
             }
+            o.timeLimit = *t;
         } else {
             std::fprintf(stderr, "skyhop: unknown option %s (see --help)\n", argv[i]);
             exitCode = 2;
@@ -295,17 +264,11 @@ int main(int argc, char** argv) {
             std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
         return 0;
     }
-<<<<<<< HEAD
-    // A level opened directly starts from what the menu would have written on a first run;
-    // values given with --set-pref come after, so they win.
-    if (opt.careerLevel > 0 || opt.raceLevel > 0) content::CareerScene::writeFirstRunValues();
-=======
     // A level opened directly meets the store a player would bring from the menu: the menu's
     // first start has happened (it always has before any level), values given with --set-pref
     // come next, then exactly what the menu's load operation for that mode writes.
     const bool directLevel = opt.levelMode >= 0;
     if (directLevel) MainMenu::writeFirstStartValues();
->>>>>>> main
     for (const auto& [k, v] : opt.setPrefs)
         engine::Prefs::setInt(k, v);
     if (directLevel) {
@@ -318,15 +281,6 @@ int main(int argc, char** argv) {
                          opt.levelMode == 1 ? "race" : "rescue");
             return 2;
         }
-    }
-    if (opt.raceLevel > 0) {
-        // What the menu hands over when the player picks a race.
-        Keys::setmodedb(static_cast<int32_t>(state::GameMode::Race));
-        Keys::setRWhichLevel(state::kRaceLevels.first + opt.raceLevel - 1);
-        const int32_t plane = Keys::currentplane();
-        if (plane < state::kFirstAircraft || plane > state::kLastAircraft)
-            Keys::setcurrentplane(state::kFirstAircraft);
-        opt.scene = content::RaceScene::kSceneName;
     }
     std::string first = opt.scene.empty() ? state::kMenuSceneName : opt.scene;
     if (!rt.scenes().hasScene(first)) {
@@ -349,14 +303,6 @@ int main(int argc, char** argv) {
     else
         rt.scenes().loadScene(first);
 
-<<<<<<< HEAD
-    if (opt.autopilot && opt.headless && (opt.careerLevel > 0 || opt.raceLevel > 0)) {
-        content::AutopilotResult r = content::HeadlessAutopilotRun::run(rt, opt.timeLimit);
-        const bool race = opt.raceLevel > 0;
-        std::printf("%s\n",
-                    r.line(race ? "race" : "career", race ? opt.raceLevel : opt.careerLevel, Keys::TotalScore())
-                        .c_str());
-=======
     if (!opt.menuActions.empty() && opt.headless) {
         // Flat out until the list is done or fails (a failure also when time runs out).
         engine::Ref<content::MenuActionDriver> d(&content::MenuActionDriver::attach(opt.menuActions));
@@ -378,8 +324,8 @@ int main(int argc, char** argv) {
 
     if (opt.autopilot && opt.headless && directLevel) {
         content::AutopilotResult r = content::HeadlessAutopilotRun::run(rt, opt.timeLimit);
-        std::printf("%s\n", r.line(opt.shownLevel, Keys::TotalScore()).c_str());
->>>>>>> main
+        static const char* const kModeNames[] = {"career", "race", "rescue"};
+        std::printf("%s\n", r.line(kModeNames[opt.levelMode], opt.shownLevel, Keys::TotalScore()).c_str());
         std::fflush(stdout);
         return r.completed ? 0 : 1;
     }

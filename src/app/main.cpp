@@ -2,12 +2,15 @@
 // runs the frame loop.
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/ArgNumbers.h"
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/autopilot/RangeAutopilot.h"
 #include "content/career/CareerScene.h"
@@ -26,6 +29,7 @@
 #include "game/state/Keys.h"
 #include "game/state/LevelIndex.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/UserDataDir.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/WindowedPlatform.h"
 
@@ -98,15 +102,12 @@ bool parseLevel(std::string_view v, Options& o) {
                           Mode{"rescue:", state::GameMode::Rescue}}) {
         const std::string_view prefix = m.prefix;
         if (v.substr(0, prefix.size()) != prefix) continue;
-        const std::string digits(v.substr(prefix.size()));
-        char* end = nullptr;
-        const long n = digits.empty() ? 0 : std::strtol(digits.c_str(), &end, 10);
         const state::LevelRange r = state::levelRange(m.mode);
-        if (digits.empty() || *end != '\0' || digits[0] == '+' || digits[0] == '-' || n < 1 || n > r.count())
-            return false;
+        const auto n = app::wholeNumber(v.substr(prefix.size()), 1, r.count());
+        if (!n) return false;
         o.levelMode = static_cast<int>(m.mode);
-        o.levelIndex = r.first + static_cast<int>(n) - 1;
-        o.shownLevel = static_cast<int>(n);
+        o.levelIndex = r.first + static_cast<int>(*n) - 1;
+        o.shownLevel = static_cast<int>(*n);
         return true;
     }
     return false;
@@ -134,36 +135,39 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             o.headless = true;
         } else if (a == "--frames") {
             const char* v = value("--frames");
-            char* end = nullptr;
-            if (!v || (o.frames = std::strtoll(v, &end, 10), *end != '\0') || o.frames < 0) {
+            auto n = v ? app::wholeNumber(v, 0, std::numeric_limits<int64_t>::max()) : std::nullopt;
+            if (!n) {
                 std::fprintf(stderr, "skyhop: --frames needs a whole number of frames\n");
                 exitCode = 2;
                 return false;
             }
+            o.frames = *n;
         } else if (a == "--data-dir") {
             const char* v = value("--data-dir");
-            if (!v) {
+            if (!v || !*v) {
+                // An empty folder would quietly mean the player's real save.
+                if (v) std::fprintf(stderr, "skyhop: --data-dir needs a folder\n");
                 exitCode = 2;
                 return false;
             }
             o.dataDir = v;
         } else if (a == "--scene") {
             const char* v = value("--scene");
-            if (!v) {
+            if (!v || !*v) {
+                if (v) std::fprintf(stderr, "skyhop: --scene needs a scene name\n");
                 exitCode = 2;
                 return false;
             }
             o.scene = v;
         } else if (a == "--width" || a == "--height") {
             const char* v = value(a == "--width" ? "--width" : "--height");
-            char* end = nullptr;
-            long n = v ? std::strtol(v, &end, 10) : 0;
-            if (!v || *end != '\0' || n < 64 || n > 16384) {
+            auto n = v ? app::wholeNumber(v, 64, 16384) : std::nullopt;
+            if (!n) {
                 std::fprintf(stderr, "skyhop: %s needs a size in pixels (64 to 16384)\n", argv[i - 1]);
                 exitCode = 2;
                 return false;
             }
-            (a == "--width" ? o.width : o.height) = static_cast<int>(n);
+            (a == "--width" ? o.width : o.height) = static_cast<int>(*n);
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--screenshot") {
@@ -193,19 +197,22 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             }
         } else if (a == "--set-pref") {
             const char* v = value("--set-pref");
-            std::string kv = v ? v : "";
+            std::string_view kv = v ? v : "";
             size_t eq = kv.find('=');
-            char* end = nullptr;
-            long n = eq == std::string::npos ? 0 : std::strtol(kv.c_str() + eq + 1, &end, 10);
-            if (eq == std::string::npos || eq == 0 || !end || *end != '\0' || end == kv.c_str() + eq + 1) {
-                std::fprintf(stderr, "skyhop: --set-pref needs KEY=WHOLE_NUMBER\n");
+            auto n = eq == std::string_view::npos
+                         ? std::nullopt
+                         : app::wholeNumber(kv.substr(eq + 1), std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max());
+            if (eq == 0 || !n) {
+                std::fprintf(stderr, "skyhop: --set-pref needs KEY=WHOLE_NUMBER (a 32-bit whole number)\n");
                 exitCode = 2;
                 return false;
             }
-            o.setPrefs.emplace_back(kv.substr(0, eq), static_cast<int>(n));
+            o.setPrefs.emplace_back(std::string(kv.substr(0, eq)), static_cast<int>(*n));
         } else if (a == "--print-pref") {
             const char* v = value("--print-pref");
-            if (!v) {
+            if (!v || !*v) {
+                if (v) std::fprintf(stderr, "skyhop: --print-pref needs a key\n");
                 exitCode = 2;
                 return false;
             }
@@ -214,12 +221,13 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             o.autopilot = true;
         } else if (a == "--time-limit") {
             const char* v = value("--time-limit");
-            char* end = nullptr;
-            if (!v || (o.timeLimit = std::strtod(v, &end), *end != '\0') || o.timeLimit <= 0) {
+            auto t = v ? app::positiveSeconds(v) : std::nullopt;
+            if (!t) {
                 std::fprintf(stderr, "skyhop: --time-limit needs a positive number of seconds\n");
                 exitCode = 2;
                 return false;
             }
+            o.timeLimit = *t;
         } else {
             std::fprintf(stderr, "skyhop: unknown option %s (see --help)\n", argv[i]);
             exitCode = 2;

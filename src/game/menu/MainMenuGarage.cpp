@@ -3,7 +3,9 @@
 #include "game/menu/MainMenu.h"
 
 #include "game/menu/MainMenuShared.h"
+#include "engine/prefs/Prefs.h"
 #include "game/state/Keys.h"
+#include "game/state/StoredNumbers.h"
 
 using namespace menu_detail;
 
@@ -93,6 +95,8 @@ void MainMenu::BuyButtonFunc() {
         ButtonSoundFunc();
         return;
     }
+    // The aircraft and its price are stored together or not at all.
+    engine::PrefsGroup purchase("purchase");
     Keys::setPlane(n, 1);
     show(FlyButton, true);
     showAll(BuyButton, false);
@@ -120,6 +124,6 @@ void MainMenu::FreeCash() {
 }
 
 void MainMenu::GiveReward() {
-    Keys::setTotalScore(Keys::TotalScore() + kRewardCoins);
+    Keys::setTotalScore(state::addHeld(Keys::TotalScore(), kRewardCoins));
     setCoinLabels();
 }

@@ -19,8 +19,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/services/AdSdk.h"
 #include "game/state/Keys.h"
 #include "game/state/LevelIndex.h"
+#include "platform/ads/HouseAdNetwork.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/WindowedPlatform.h"
@@ -40,6 +42,7 @@ struct Options {
     double timeLimit = 900.0; // game seconds before a headless autopilot run gives up
     std::vector<std::pair<std::string, int>> setPrefs; // --set-pref KEY=VALUE, before the first scene
     std::vector<std::string> printPrefs;               // --print-pref KEY: print and exit
+    std::string ads = "always-fill";                   // --ads: how the house-ad network behaves
 };
 
 void printHelp() {
@@ -59,6 +62,8 @@ void printHelp() {
                 "  --time-limit S    game seconds before a headless autopilot run gives up (900)\n"
                 "  --set-pref K=V    store the whole number V under the key K before starting\n"
                 "  --print-pref K    print K=value from the saved progress and exit\n"
+                "  --ads MODE        the game's own house ads: always-fill (default), flaky (slow,\n"
+                "                    often empty or failing) or off (nothing ever loads)\n"
                 "  --help            show this text\n"
                 "  --version         print the version\n",
                 SKYHOP_VERSION);
@@ -172,6 +177,15 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
                 return false;
             }
             o.printPrefs.emplace_back(v);
+        } else if (a == "--ads") {
+            const char* v = value("--ads");
+            if (!v || !platform::HouseAdConfig::preset(v)) {
+                std::fprintf(stderr, "skyhop: --ads needs one of %s\n",
+                             platform::HouseAdConfig::kPresetNames);
+                exitCode = 2;
+                return false;
+            }
+            o.ads = v;
         } else if (a == "--autopilot") {
             o.autopilot = true;
         } else if (a == "--time-limit") {
@@ -246,6 +260,9 @@ int main(int argc, char** argv) {
         engine::Log::error("skyhop: no window could be opened (is there a display?); try --headless");
         return 1;
     }
+    // Ads come from the game's own house network; nothing leaves the machine.
+    engine::AdSdk::install(
+        std::make_unique<platform::HouseAdNetwork>(*platform::HouseAdConfig::preset(opt.ads)));
     rt.scenes().loadScene(first);
 
     if (opt.autopilot && opt.headless && opt.careerLevel > 0) {

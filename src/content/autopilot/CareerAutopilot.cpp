@@ -20,6 +20,7 @@
 #include "engine/ui/UiFind.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/missions/manager.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -61,8 +62,9 @@ Vector3 flat(Vector3 v) {
 } // namespace
 
 CareerAutopilot::Outcome CareerAutopilot::outcome() {
-    if (GameObject::findWithTag("MC")) return Outcome::Completed;
-    if (GameObject::findWithTag("Fail") || GameObject::find("rewpanel")) return Outcome::Failed;
+    if (GameObject::findWithTag(tags::MC)) return Outcome::Completed;
+    if (GameObject::findWithTag(tags::Fail) || GameObject::find(objectnames::rewpanel))
+        return Outcome::Failed;
     return Outcome::Running;
 }
 
@@ -70,11 +72,11 @@ CareerAutopilot::Outcome CareerAutopilot::seenOutcome() {
     if (!windowsFound_) {
         windowsFound_ = true;
         for (GameObject* g : engine::allGameObjects()) {
-            if (g->compareTag("MC"))
+            if (g->compareTag(tags::MC))
                 complete_ = g->ref();
-            else if (g->compareTag("Fail"))
+            else if (g->compareTag(tags::Fail))
                 fail_ = g->ref();
-            else if (g->name() == "rewpanel")
+            else if (g->name() == objectnames::rewpanel)
                 timeout_ = g->ref();
         }
     }
@@ -172,7 +174,7 @@ bool CareerAutopilot::landingTarget(Vector3& touchdown, Vector3& direction) cons
     // A spot landing puts them on the marked pad lying on the runway.
     if (manager::instance && manager::instance->SpotLanding)
         for (GameObject* g : engine::allGameObjects())
-            if (g->name() == "Spot" && g->activeInHierarchy()) {
+            if (g->name() == objectnames::Spot && g->activeInHierarchy()) {
                 const Vector3 p = g->transform().position();
                 if (!r->contains(p.x, p.z)) continue;
                 touchdown = r->pointAt(Vector3::dot(flat(p - r->start), direction));

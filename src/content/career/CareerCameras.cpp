@@ -10,6 +10,7 @@
 #include "game/cameras/NewCameraView.h"
 #include "game/cameras/SmoothFollow.h"
 #include "game/cameras/SmoothFollownew.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -53,11 +54,11 @@ engine::Ref<GameObject> gearCamera(int aircraft, const std::vector<GameObject*>&
 
 CareerCameras CareerCameras::build(const std::vector<GameObject*>& anchors) {
     CareerCameras c;
-    c.MainCamera = chaseCamera("MainCamera", "MainCamera", 18.0f, 5.0f).ref();
-    c.MainCameratwofan = chaseCamera("MainCameratwofan", "MainCamera2", 26.0f, 7.0f).ref();
-    c.MainCameraboeing = chaseCamera("BoeingCamera", "MainCamera", 42.0f, 11.0f).ref();
+    c.MainCamera = chaseCamera("MainCamera", tags::MainCamera, 18.0f, 5.0f).ref();
+    c.MainCameratwofan = chaseCamera("MainCameratwofan", tags::MainCamera2, 26.0f, 7.0f).ref();
+    c.MainCameraboeing = chaseCamera(objectnames::BoeingCamera, tags::MainCamera, 42.0f, 11.0f).ref();
 
-    GameObject& cockpit = camera("CockpitCamera", "CockCamera", 70.0f);
+    GameObject& cockpit = camera("CockpitCamera", tags::CockCamera, 70.0f);
     auto& seat = cockpit.addComponent<CameraFollow>();
     seat.offset = {0, 0.6f, 1.5f};
     seat.smoothSpeed = 1.0f;

@@ -20,6 +20,7 @@
 #include "game/flight/guihandlerscript.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/manager.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -77,10 +78,10 @@ GameObject& hint(GameObject& parent, const char* name, const char* text) {
 
 void buildFlyingControls(CareerHud& h) {
     GameObject& root = UiBuilder::canvas("NormanlCanvas", 10).gameObject();
-    root.setTag("NCanvas");
+    root.setTag(tags::NCanvas);
     h.NormanlCanvas = root.ref();
     GameObject& hudPanel = UiBuilder::element(root, "HUDPANEL", UiPlacement::fill()).gameObject();
-    hudPanel.setTag("HUDPANEL");
+    hudPanel.setTag(tags::HUDPANEL);
     hudPanel.addComponent<engine::CanvasGroup>();
 
     // Scheme 0: steering buttons feeding the on-screen axes.
@@ -123,7 +124,7 @@ void buildFlyingControls(CareerHud& h) {
     h.Throtle = throttle.ref();
     auto& slider = UiBuilder::slider(throttle, "PowerSlider", UiPlacement::fill(), 0.0f, 1.0f, 0.0f,
                                      engine::SliderDirection::BottomToTop);
-    slider.gameObject().setTag("Power");
+    slider.gameObject().setTag(tags::Power);
     slider.onValueChanged.addListener([](float) {
         if (manager::instance) manager::instance->SliderSpeedchangebtn();
     });
@@ -138,7 +139,7 @@ void buildFlyingControls(CareerHud& h) {
                       ->gameObject()
                       .ref();
     h.SpeedDown->setActive(false);
-    button(hudPanel, "Cambtn", at(1, 1, -60, -250, 90, 70), "CAM")->gameObject().setTag("Cambtn");
+    button(hudPanel, "Cambtn", at(1, 1, -60, -250, 90, 70), "CAM")->gameObject().setTag(tags::Cambtn);
     h.Pausebtn = button(hudPanel, "Pausebtn", at(1, 1, -60, -60, 90, 90), "||");
     h.gearUp = button(hudPanel, "GearUp", at(1, 0, -330, 140, 120, 90), "GEAR UP")->gameObject().ref();
     h.gearDown = button(hudPanel, "GearDown", at(1, 0, -330, 140, 120, 90), "GEAR DOWN")->gameObject().ref();
@@ -175,14 +176,14 @@ void buildFlyingControls(CareerHud& h) {
     UiBuilder::text(speedBox, "Caption", at(0, 0.5f, 12, 0, 60, 40), "SPD", 22);
     UiBuilder::text(speedBox, "SpeedText", at(1, 0.5f, -12, 0, 110, 60), "0", 36)
         .gameObject()
-        .setTag("Speed");
+        .setTag(tags::Speed);
     GameObject& altBox = UiBuilder::image(hudPanel, "AltitudeBox", at(0, 1, 430, -60, 200, 80),
                                           Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
                              .gameObject();
     UiBuilder::text(altBox, "Caption", at(0, 0.5f, 12, 0, 60, 40), "ALT", 22);
     UiBuilder::text(altBox, "AltitudeText", at(1, 0.5f, -12, 0, 110, 60), "0", 36)
         .gameObject()
-        .setTag("Alti");
+        .setTag(tags::Alti);
     h.stagetimetext = label(hudPanel, "StageTime", at(0.5f, 1, 0, -40, 200, 60), "00:00", 30);
     h.levelText = label(hudPanel, "LevelText", at(0, 1, 60, -60, 80, 60), "1", 34);
     GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 0, -150, 220, 70),
@@ -205,9 +206,9 @@ void buildFlyingControls(CareerHud& h) {
     h.FailureIns = hint(hudPanel, "FailureIns", "Engine failure! Land as soon as you can").ref();
     h.Landhere = hint(hudPanel, "Landhere", "Land here").ref();
     h.CollectWater = hint(hudPanel, "CollectWater", "Skim the water to fill the tank").ref();
-    h.CollectWater->setTag("CWater");
+    h.CollectWater->setTag(tags::CWater);
     h.waterCollected = hint(hudPanel, "WaterCollected", "Water on board").ref();
-    h.waterCollected->setTag("WaterC");
+    h.waterCollected->setTag(tags::WaterC);
     h.waterKit = hint(hudPanel, "WaterKit", "Load away!").ref();
     h.stars = UiBuilder::image(hudPanel, "CheckpointStar", at(0.5f, 0.5f, 0, 150, 90, 90), Color::yellow(),
                                ImageShape::Star)
@@ -247,7 +248,7 @@ void buildWindows(CareerHud& h) {
     UiBuilder::image(root, "Dim", UiPlacement::fill(), Color(0, 0, 0, 0.45f));
 
     GameObject& mc = panel(root, "MissionComplete", {720, 520});
-    mc.setTag("MC");
+    mc.setTag(tags::MC);
     h.MissionComplete = mc.ref();
     label(mc, "Title", at(0.5f, 1, 0, -60, 600, 70), "MISSION COMPLETE", 44);
     for (int i = 0; i < 3; ++i)
@@ -274,7 +275,7 @@ void buildWindows(CareerHud& h) {
     h.NextDisabled->setActive(false);
 
     GameObject& fail = panel(root, "Fail", {640, 420});
-    fail.setTag("Fail");
+    fail.setTag(tags::Fail);
     h.FailWindow = fail.ref();
     label(fail, "Title", at(0.5f, 1, 0, -70, 560, 70), "MISSION FAILED", 44);
     h.FailTxt = label(fail, "Coins", at(0.5f, 0.5f, 0, 20, 300, 60), "0", 32);
@@ -291,7 +292,7 @@ void buildWindows(CareerHud& h) {
     h.skipbotninternal->setActive(false);
 
     GameObject& pause = panel(root, "Pause", {600, 420});
-    pause.setTag("Pause");
+    pause.setTag(tags::Pause);
     h.PauseWindow = pause.ref();
     label(pause, "Title", at(0.5f, 1, 0, -70, 500, 70), "PAUSED", 44);
     h.PauseTxt = label(pause, "Coins", at(0.5f, 0.5f, 0, 20, 300, 60), "0", 32);
@@ -300,7 +301,7 @@ void buildWindows(CareerHud& h) {
     h.PResume =
         button(pause, "PResume", at(0.5f, 0, 170, 70, 150, 80), "RESUME", {}, Color(0.3f, 0.8f, 0.3f));
 
-    GameObject& rew = panel(root, "rewpanel", {640, 380});
+    GameObject& rew = panel(root, objectnames::rewpanel, {640, 380});
     h.rewpanel = rew.ref();
     label(rew, "Title", at(0.5f, 1, 0, -70, 560, 70), "TIME IS UP", 44);
     label(rew, "Offer", at(0.5f, 0.5f, 0, 10, 560, 60), "Watch an ad for 60 more seconds?", 28);
@@ -341,7 +342,7 @@ void buildOverlays(CareerHud& h) {
     choice.setActive(false);
 
     auto& hdCanvas = UiBuilder::canvas("AutoLandingHud", 15);
-    hdCanvas.gameObject().setTag("hd");
+    hdCanvas.gameObject().setTag(tags::hd);
     label(hdCanvas.gameObject(), "Text", at(0.5f, 1, 0, -60, 600, 60), "AUTOMATIC LANDING", 36);
     h.imageanim = UiBuilder::image(hdCanvas.gameObject(), "imageanim", at(0.5f, 0, 0, 120, 200, 80),
                                    Color(1, 1, 1, 0.6f), ImageShape::RoundedRect)

@@ -40,8 +40,8 @@ void LevelController::onAwake() {
 
 void LevelController::chooseLevel(bool guarded) {
     Keys::setHideBann(1);
-    const int mode = Keys::modedb();
-    if (mode == 0) {
+    const auto mode = Keys::gameMode();
+    if (mode == state::GameMode::Career) {
         whichlevel = Keys::WhichLevel();
         if (engine::GameObject* lvl = objectAt(LevelIns, whichlevel))
             lvl->setActive(true);
@@ -50,7 +50,7 @@ void LevelController::chooseLevel(bool guarded) {
                 engine::Log::cat("LevelController: no level object for career level ", whichlevel));
         if (engine::GameObject* owner = objectAt(Level, whichlevel); owner && (managerscript || !guarded))
             managerscript = owner->getComponent<manager>();
-    } else if (mode == 1) {
+    } else if (mode == state::GameMode::Race) {
         whichlevel2 = Keys::RWhichLevel() - kRaceFirst;
         if (guarded)
             invoke("level2Inst", 3.0f, [this] { level2Inst(); });
@@ -58,7 +58,7 @@ void LevelController::chooseLevel(bool guarded) {
             level2Inst();
         if (engine::GameObject* owner = objectAt(Level, whichlevel2); owner && (manager2script || !guarded))
             manager2script = owner->getComponent<manager2>();
-    } else if (mode == 2) {
+    } else if (mode == state::GameMode::Rescue) {
         whichlevel3 = Keys::RescueLevels() - kRescueFirst;
         engine::GameObject* lvl = objectAt(LevelIns, whichlevel3);
         if (!guarded || (lvl && manager3script)) {
@@ -150,14 +150,10 @@ void LevelController::givetimerew() {
 }
 
 int LevelController::slotOfMode() const {
-    switch (Keys::modedb()) {
-    case 1:
-        return whichlevel2;
-    case 2:
-        return whichlevel3;
-    default:
-        return whichlevel;
-    }
+    const auto mode = Keys::gameMode();
+    if (mode == state::GameMode::Race) return whichlevel2;
+    if (mode == state::GameMode::Rescue) return whichlevel3;
+    return whichlevel;
 }
 
 void LevelController::AllAudioListernerOn() {

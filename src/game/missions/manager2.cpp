@@ -6,6 +6,7 @@
 #include "game/ads/AdsCallerManager.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 using engine::GameObject;
 using levelrun::show;
@@ -91,7 +92,7 @@ void manager2::onStart() {
     applySoundSetting();
     findLevelController();
     findWindows(false);
-    WingCamera = GameObject::findWithTag("WingCamera");
+    WingCamera = GameObject::findWithTag(tags::WingCamera);
     showLevelNumber(R);
 
     wireCameraButton();

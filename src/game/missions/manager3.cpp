@@ -6,6 +6,7 @@
 #include "game/ads/AdsCallerManager.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 using engine::GameObject;
 using levelrun::show;
@@ -94,7 +95,7 @@ void manager3::onStart() {
     if (A >= 1 && A <= 8 && aircraft) applyStickers(*aircraft);
 
     findWindows(true);
-    WingCamera = GameObject::findWithTag("WingCamera");
+    WingCamera = GameObject::findWithTag(tags::WingCamera);
     showLevelNumber(n);
 
     wireCameraButton();

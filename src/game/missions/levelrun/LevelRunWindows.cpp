@@ -15,6 +15,7 @@
 #include "game/missions/LevelController.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 #include <cstdio>
 
@@ -157,7 +158,7 @@ void LevelRun::MissonComp() {
     if (completed || failedOnce) return;
     completed = true;
     const int L = levelIndex();
-    levelrun::setCanvasDrawn("hd", false);
+    levelrun::setCanvasDrawn(tags::hd, false);
     if (L == levels().last) disableNextButton();
     writeStar(L);
     Keys::setLvlCompleteAdCallDB(1);
@@ -178,13 +179,13 @@ void LevelRun::lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) {
     if (LCOBj) LCOBj->FiniSound();
     show(MainCamera, false);
     show(finishviewcamera, true);
-    if (GameObject* player = GameObject::findWithTag("Player"))
+    if (GameObject* player = GameObject::findWithTag(tags::Player))
         if (auto* tween = player->getComponent<engine::TweenAnimation>()) tween->enabled = true;
     invoke("MissonComp", 5.0f, [this] { MissonComp(); });
     invoke("rigidOff", 5.0f, [this] { rigidOff(); });
     Plane2 = body;
-    levelrun::setCanvasDrawn("NCanvas", false);
-    levelrun::setCanvasDrawn("hd", true);
+    levelrun::setCanvasDrawn(tags::NCanvas, false);
+    levelrun::setCanvasDrawn(tags::hd, true);
 }
 
 void LevelRun::rigidOff() {

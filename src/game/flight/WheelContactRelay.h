@@ -14,8 +14,6 @@ class Component;
 class WheelCollider;
 } // namespace engine
 
-namespace content {
-
 class WheelContactRelay : public engine::Behaviour {
   public:
     bool airborneOnce() const { return airborne_; }
@@ -30,5 +28,3 @@ class WheelContactRelay : public engine::Behaviour {
     bool airborne_ = false;
     float airTime_ = 0.0f;
 };
-
-} // namespace content

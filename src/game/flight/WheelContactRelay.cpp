@@ -1,4 +1,4 @@
-#include "content/career/WheelContactRelay.h"
+#include "game/flight/WheelContactRelay.h"
 
 #include <algorithm>
 
@@ -10,8 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/WheelHit.h"
-
-namespace content {
 
 namespace {
 
@@ -80,5 +78,3 @@ void WheelContactRelay::onFixedUpdate() {
         if (!gameObject().activeInHierarchy()) return; // a crash put the aircraft away
     }
 }
-
-} // namespace content

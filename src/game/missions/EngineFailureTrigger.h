@@ -3,8 +3,6 @@
 // aircraft flies into it.
 #include "engine/core/Behaviour.h"
 
-namespace content {
-
 class EngineFailureTrigger : public engine::Behaviour {
   protected:
     void onTriggerEnter(engine::Collider& other) override;
@@ -12,5 +10,3 @@ class EngineFailureTrigger : public engine::Behaviour {
   private:
     bool fired_ = false;
 };
-
-} // namespace content

@@ -20,6 +20,8 @@
 #include "engine/ui/UiFind.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/missions/manager.h"
+#include "game/missions/manager2.h"
+#include "game/state/Keys.h"
 #include "game/state/SceneNames.h"
 
 namespace content {
@@ -57,6 +59,16 @@ engine::Button* control(std::vector<std::pair<std::string, engine::Ref<engine::B
 
 Vector3 flat(Vector3 v) {
     return {v.x, 0.0f, v.z};
+}
+
+// The manager of the level being flown, of whichever mode the stored "modedb" names.
+LevelRun* runningLevel() {
+    if (Keys::modedb() == 1) return manager2::instance.get();
+    return manager::instance.get();
+}
+
+bool racing() {
+    return Keys::modedb() == 1;
 }
 
 } // namespace
@@ -172,7 +184,7 @@ bool CareerAutopilot::landingTarget(Vector3& touchdown, Vector3& direction) cons
     // aircraft coming in a little low still meets the paving and not the grass before it.
     touchdown = r->pointAt(std::min(200.0f, r->length() * 0.25f));
     // A spot landing puts them on the marked pad lying on the runway.
-    if (manager::instance && manager::instance->SpotLanding)
+    if (runningLevel() && runningLevel()->SpotLanding)
         for (GameObject* g : engine::allGameObjects())
             if (g->name() == objectnames::Spot && g->activeInHierarchy()) {
                 const Vector3 p = g->transform().position();
@@ -284,27 +296,37 @@ void CareerAutopilot::onUpdate() {
     s.bankDeg = plane.RollAngle() * Mathf::Rad2Deg;
     if (phase_ == Phase::Route) learnTurn(s);
     // More power in turns, which bleed speed.
-    const float cruiseThrottle = Mathf::clamp(
-        0.3f + (cruiseSpeed - s.forwardSpeed) * 0.05f + std::fabs(s.bankDeg) / 40.0f, 0.0f, 1.0f);
+    const float cruise = racing() ? raceSpeed : cruiseSpeed;
+    const float cruiseThrottle =
+        Mathf::clamp(0.3f + (cruise - s.forwardSpeed) * 0.05f + std::fabs(s.bankDeg) / 40.0f, 0.0f, 1.0f);
 
     if (trace_ && engine::Time::time() >= nextTrace_) {
         nextTrace_ = engine::Time::time() + (phase_ == Phase::Approach ? 0.5f : 2.0f);
         RouteHighlight* rh =
-            manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
+            runningLevel() ? runningLevel()->getComponentInChildren<RouteHighlight>() : nullptr;
         GameObject* nx = rh ? rh->next() : nullptr;
         Vector3 np = nx ? nx->transform().position() : Vector3{};
         std::fprintf(stderr,
                      "t=%.1f phase=%d pos=(%.0f %.0f %.0f) v=%.1f agl=%.0f thr=%.2f pitch=%.2f roll=%.2f "
-                     "next=%s (%.0f %.0f %.0f) %s engine=%s landed=%d R=%.0f\n",
+                     "next=%s (%.0f %.0f %.0f) %s engine=%s landed=%d R=%.0f ahead=%d\n",
                      engine::Time::time(), static_cast<int>(phase_), s.position.x, s.position.y, s.position.z,
                      s.forwardSpeed, s.heightAboveGround, s.throttle, plane.PitchAngle(), plane.RollAngle(),
                      nx ? nx->name().c_str() : "-", np.x, np.y, np.z, lastAction_.c_str(),
-                     manager::instance && !manager::instance->oneTime ? "failed" : "ok",
-                     manager::instance && manager::instance->islanded ? 1 : 0, turnRadius(s.forwardSpeed));
+                     runningLevel() && !runningLevel()->oneTime ? "failed" : "ok",
+                     runningLevel() && runningLevel()->islanded ? 1 : 0, turnRadius(s.forwardSpeed),
+                     runningLevel() ? runningLevel()->counter : 0);
     }
 
     switch (phase_) {
     case Phase::TakeOff: {
+        // A race starts at "GO": the pause button comes with it.
+        if (racing()) {
+            engine::Button* pause = control(controls_, "Pausebtn");
+            if (!pause || !pause->gameObject().activeInHierarchy()) {
+                neutral();
+                break;
+            }
+        }
         if (look) setPower(1.0f);
         StickCommand c;
         c.throttle = 1.0f;
@@ -319,7 +341,7 @@ void CareerAutopilot::onUpdate() {
     }
     case Phase::Route: {
         RouteHighlight* route =
-            manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
+            runningLevel() ? runningLevel()->getComponentInChildren<RouteHighlight>() : nullptr;
         GameObject* next = route ? route->next() : nullptr;
         director.minHeight = 40.0f;
         if (next) {
@@ -367,7 +389,8 @@ void CareerAutopilot::onUpdate() {
                 target.y = std::max(target.y, highest + 70.0f);
             }
             steer(director.flyTowards(s, target, cruiseThrottle));
-        } else if (manager::instance && !manager::instance->FireFightee && !manager::instance->Goods) {
+        } else if (runningLevel() && !runningLevel()->FireFightee && !runningLevel()->Goods &&
+                   (!racing() || runningLevel()->landinglvl)) {
             // Route flown and no task left: the level ends on the ground.
             phase_ = Phase::Approach;
             approachAligned_ = false;

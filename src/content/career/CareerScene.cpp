@@ -177,37 +177,8 @@ std::string CareerScene::defaultCareerTable() {
 }
 
 void CareerScene::registerScenes(engine::SceneManager& scenes, std::string careerTable) {
-    scenes.registerScene(1, "mainmenu", [](engine::Scene&) { buildMenu(); });
     scenes.registerScene(kSceneNumber, kSceneName,
                          [table = std::move(careerTable)](engine::Scene&) { build(table); });
-}
-
-void CareerScene::writeFirstRunValues() {
-    if (Keys::FT() != 0) return;
-    Keys::setcurrentplane(1);
-    Keys::setTotalScore(500);
-    Keys::setSound(1);
-    Keys::setVib(1);
-    Keys::setFT(1);
-}
-
-void CareerScene::buildMenu() {
-    AdsCallerSetup::build();
-    writeFirstRunValues();
-    GameObject& cam = GameObject::create("Main Camera");
-    cam.setTag(tags::MainCamera);
-    cam.addComponent<engine::Camera>();
-    GameObject& root = engine::UiBuilder::canvas("Menu").gameObject();
-    engine::UiBuilder::image(root, "Background", engine::UiPlacement::fill(), {0.12f, 0.3f, 0.5f});
-    engine::UiBuilder::text(root, "Title", engine::UiPlacement::centered({0, 160}, {900, 140}), "SKYHOP", 96);
-    engine::UiBuilder::button(root, "Career", engine::UiPlacement::centered({0, -60}, {360, 110}), "CAREER",
-                              [] {
-                                  Keys::setGameMode(state::GameMode::Career);
-                                  if (!state::isAircraftNumber(Keys::currentplane()))
-                                      Keys::setcurrentplane(1);
-                                  engine::Runtime::current().scenes().loadScene(kSceneNumber);
-                              },
-                              {0.3f, 0.8f, 0.3f});
 }
 
 void CareerScene::build(const std::string& careerTable) {

@@ -26,6 +26,7 @@
 #include "game/missions/manager2.h"
 #include "game/missions/manager3.h"
 #include "game/state/Keys.h"
+#include "game/state/StoredNumbers.h"
 #include "game/traffic/DemoController.h"
 #include "game/state/SceneNames.h"
 
@@ -145,7 +146,7 @@ void AeroplaneController::onTriggerEnter(Collider& other) {
     if (tag == tags::OffLandButton) landingHandOver();
     if (tag == tags::checkpoint) checkpointPassed(v);
     if (tag == tags::checkforAi && mode == GameMode::Race) {
-        const int entry = Keys::RWhichLevel() - 25;
+        const int entry = state::slotFrom(Keys::RWhichLevel(), state::kRaceLevels.first);
         if (entry >= 0 && static_cast<std::size_t>(entry) < AIplanesnew.size())
             setActive(AIplanesnew[entry], true);
     }
@@ -347,7 +348,7 @@ void AeroplaneController::obstacleCrash() {
     Log::info("fgg");
     Log::info("hURDLEcrash");
 
-    const int crashes = Keys::respawnvalue() + 1;
+    const int crashes = state::addHeld(Keys::respawnvalue(), 1);
     Keys::setrespawnvalue(crashes);
     const bool offerSkip = crashes >= 3; // the skip button from the third crash on
     if (skipbotn)

@@ -12,6 +12,7 @@
 #include "game/missions/manager2.h"
 #include "game/missions/manager3.h"
 #include "game/state/Keys.h"
+#include "game/state/StoredNumbers.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void LevelController::chooseLevel(bool guarded) {
         if (engine::GameObject* owner = objectAt(Level, whichlevel); owner && (managerscript || !guarded))
             managerscript = owner->getComponent<manager>();
     } else if (mode == state::GameMode::Race) {
-        whichlevel2 = Keys::RWhichLevel() - kRaceFirst;
+        whichlevel2 = state::slotFrom(Keys::RWhichLevel(), kRaceFirst);
         if (guarded)
             invoke("level2Inst", 3.0f, [this] { level2Inst(); });
         else
@@ -59,7 +60,7 @@ void LevelController::chooseLevel(bool guarded) {
         if (engine::GameObject* owner = objectAt(Level, whichlevel2); owner && (manager2script || !guarded))
             manager2script = owner->getComponent<manager2>();
     } else if (mode == state::GameMode::Rescue) {
-        whichlevel3 = Keys::RescueLevels() - kRescueFirst;
+        whichlevel3 = state::slotFrom(Keys::RescueLevels(), kRescueFirst);
         engine::GameObject* lvl = objectAt(LevelIns, whichlevel3);
         if (!guarded || (lvl && manager3script)) {
             if (lvl) lvl->setActive(true);
@@ -106,7 +107,7 @@ void LevelController::writeCoinLabels() {
 }
 
 void LevelController::completead() {
-    Keys::setTotalScore(Keys::TotalScore() + kReward);
+    Keys::setTotalScore(state::addHeld(Keys::TotalScore(), kReward));
     writeCoinLabels();
 }
 
@@ -116,7 +117,7 @@ void LevelController::DoubleFunc() {
 }
 
 void LevelController::GiveReward() {
-    Keys::setTotalScore(Keys::TotalScore() + kReward);
+    Keys::setTotalScore(state::addHeld(Keys::TotalScore(), kReward));
     writeCoinLabels();
     doublereward += 3000;
     setLabel(CRTEXT, std::to_string(doublereward));

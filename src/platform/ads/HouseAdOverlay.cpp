@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "platform/ads/HouseCreative.h"
@@ -64,7 +65,7 @@ engine::Ref<engine::GameObject> HouseAdOverlay::open(const std::shared_ptr<House
 
     if (o.rewarded_) {
         o.total_ = o.left_ = config.rewardSeconds;
-        auto& ringBg = UiBuilder::image(g, "RewardRingBack", UiPlacement::at({0.5f, 1}, {0, -90}, {130, 130}),
+        auto& ringBg = UiBuilder::image(g, "RewardRingBack", UiPlacement::at({0.5f, 0}, {0, 78}, {120, 120}),
                                         Color(0, 0, 0, 0.45f), ImageShape::Circle);
         ringBg.setRaycastTarget(false);
         auto& ring = UiBuilder::image(ringBg.gameObject(), "RewardRing", UiPlacement::fill(),
@@ -75,9 +76,7 @@ engine::Ref<engine::GameObject> HouseAdOverlay::open(const std::shared_ptr<House
         o.ring_ = &ring;
         o.countdown_ = &UiBuilder::text(ringBg.gameObject(), "HouseAdCountdown", UiPlacement::fill(), "", 54);
         o.countdown_->setBold(true);
-        UiBuilder::text(g, "RewardHint", UiPlacement::at({0.5f, 1}, {0, -185}, {900, 44}), "", 28)
-            .gameObject()
-            .setName("HouseAdRewardHint");
+        UiBuilder::text(g, "HouseAdRewardHint", UiPlacement::at({0.5f, 0}, {0, 22}, {1000, 44}), "", 28);
     } else if (format == engine::AdFormat::Interstitial && !ad->staticCreative()) {
         // The moving kind: a bar runs along the bottom and the close button comes after a moment.
         o.total_ = o.left_ = config.interstitialCloseAfter;
@@ -91,13 +90,23 @@ engine::Ref<engine::GameObject> HouseAdOverlay::open(const std::shared_ptr<House
         o.countdown_ =
             &UiBuilder::text(g, "HouseAdCountdown", UiPlacement::at({1, 1}, {-60, -60}, {84, 84}), "", 36);
         if (o.left_ > 0) close.gameObject().setActive(false);
+        if (engine::GameObject* e = card.gameObject().child("Emblem"))
+            o.flyer_ = e->getComponent<engine::RectTransform>();
     }
     o.refresh();
     return g.ref();
 }
 
 void HouseAdOverlay::onUpdate() {
-    if (closed_ || left_ <= 0.0f) return;
+    if (closed_) return;
+    if (flyer_) {
+        // The moving kind: its aircraft crosses the screen, again and again.
+        flown_ += engine::Time::unscaledDeltaTime();
+        const float span = 1280.0f + 440.0f;
+        const float x = std::fmod(flown_ * 260.0f + span * 0.5f, span) - span * 0.5f;
+        flyer_->setAnchoredPosition({x, flyer_->anchoredPosition().y});
+    }
+    if (left_ <= 0.0f) return;
     left_ -= engine::Time::unscaledDeltaTime();
     if (left_ <= 0.0f) {
         left_ = 0.0f;

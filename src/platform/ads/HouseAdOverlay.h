@@ -13,6 +13,7 @@
 namespace engine {
 class Button;
 class Image;
+class RectTransform;
 class Text;
 } // namespace engine
 
@@ -51,6 +52,8 @@ class HouseAdOverlay : public engine::Behaviour {
     engine::Ref<engine::Button> close_;
     engine::Ref<engine::Text> countdown_;
     engine::Ref<engine::Image> ring_, progress_;
+    engine::Ref<engine::RectTransform> flyer_; // the moving interstitial's aircraft
+    float flown_ = 0.0f;
 };
 
 } // namespace platform

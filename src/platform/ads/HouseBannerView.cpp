@@ -16,20 +16,21 @@ using engine::UiPlacement;
 namespace {
 
 UiPlacement placeOf(engine::AdSize size, AdPosition position) {
+    // The pivot sits on the anchor, so the card's edge meets the screen's.
     const engine::Vector2 s{static_cast<float>(size.width), static_cast<float>(size.height)};
     switch (position) {
     case AdPosition::Top:
-        return UiPlacement::at({0.5f, 1.0f}, {0, -s.y * 0.5f}, s);
+        return UiPlacement::at({0.5f, 1.0f}, {0, 0}, s);
     case AdPosition::Bottom:
-        return UiPlacement::at({0.5f, 0.0f}, {0, s.y * 0.5f}, s);
+        return UiPlacement::at({0.5f, 0.0f}, {0, 0}, s);
     case AdPosition::TopLeft:
-        return UiPlacement::at({0, 1}, {s.x * 0.5f, -s.y * 0.5f}, s);
+        return UiPlacement::at({0, 1}, {0, 0}, s);
     case AdPosition::TopRight:
-        return UiPlacement::at({1, 1}, {-s.x * 0.5f, -s.y * 0.5f}, s);
+        return UiPlacement::at({1, 1}, {0, 0}, s);
     case AdPosition::BottomLeft:
-        return UiPlacement::at({0, 0}, {s.x * 0.5f, s.y * 0.5f}, s);
+        return UiPlacement::at({0, 0}, {0, 0}, s);
     case AdPosition::BottomRight:
-        return UiPlacement::at({1, 0}, {-s.x * 0.5f, s.y * 0.5f}, s);
+        return UiPlacement::at({1, 0}, {0, 0}, s);
     case AdPosition::Center:
         break;
     }

@@ -19,22 +19,25 @@ Color darker(const Color& c, float f) {
     return Color(c.r * f, c.g * f, c.b * f, c.a);
 }
 
-// A little aircraft from the toolkit's shapes: fuselage, wings, tail and a sun behind it.
+// A little aircraft seen from above, from the toolkit's shapes, with a sun behind it.
 void emblem(engine::GameObject& parent, const UiPlacement& at, const Color& tint) {
     auto& box = UiBuilder::element(parent, "Emblem", at);
     engine::GameObject& g = box.gameObject();
-    UiBuilder::image(g, "Sun", UiPlacement::at({0.7f, 0.7f}, {0, 0}, {0.55f * at.size.x, 0.55f * at.size.y}),
+    const float w = at.size.x, h = at.size.y;
+    const float sun = 0.8f * (w < h ? w : h);
+    UiBuilder::image(g, "Sun", UiPlacement::at({0.5f, 0.5f}, {0.18f * w, 0.12f * h}, {sun, sun}),
                      Color(1.0f, 0.85f, 0.3f), ImageShape::Circle)
         .setRaycastTarget(false);
     auto part = [&](const char* name, engine::Vector2 pos, engine::Vector2 size) {
-        UiBuilder::image(g, name, UiPlacement::at({0.5f, 0.5f}, pos, size), tint, ImageShape::RoundedRect)
-            .setRaycastTarget(false);
+        auto& img = UiBuilder::image(g, name, UiPlacement::at({0.5f, 0.5f}, pos, size), tint,
+                                     ImageShape::RoundedRect);
+        img.setRaycastTarget(false);
+        img.setCornerRadius(0.45f * (size.x < size.y ? size.x : size.y));
     };
-    const float w = at.size.x, h = at.size.y;
-    part("Fuselage", {0, 0}, {0.8f * w, 0.14f * h});
-    part("Wing", {0.02f * w, 0}, {0.16f * w, 0.7f * h});
-    part("Tail", {-0.36f * w, 0.08f * h}, {0.08f * w, 0.3f * h});
-    part("Stabiliser", {-0.36f * w, 0}, {0.06f * w, 0.3f * h});
+    part("Fuselage", {0, 0}, {0.85f * w, 0.13f * h});
+    part("Wing", {0.06f * w, 0}, {0.13f * w, 0.9f * h});
+    part("Stabiliser", {-0.36f * w, 0}, {0.07f * w, 0.36f * h});
+    part("Propeller", {0.43f * w, 0}, {0.025f * w, 0.3f * h});
 }
 
 void mark(engine::GameObject& card, float size) {
@@ -56,7 +59,7 @@ void HouseCreative::draw(engine::GameObject& card, const HousePromotion& p, Crea
     bg.setCornerRadius(layout == CreativeLayout::FullScreen ? 0.0f : 8.0f);
     switch (layout) {
     case CreativeLayout::Banner:
-        emblem(card, UiPlacement::at({0, 0.5f}, {34, 0}, {56, 40}), Color::white());
+        emblem(card, UiPlacement::at({0, 0.5f}, {8, 0}, {56, 40}), Color::white());
         UiBuilder::text(card, "Headline", UiPlacement::fill(70, 4, 40, 4), p.headline, 20,
                         TextAnchor::MiddleLeft)
             .setBold(true);
@@ -66,18 +69,18 @@ void HouseCreative::draw(engine::GameObject& card, const HousePromotion& p, Crea
         UiBuilder::image(card, "Sky", UiPlacement::fill(10, 110, 10, 10), darker(base, 0.75f),
                          ImageShape::RoundedRect)
             .setRaycastTarget(false);
-        emblem(card, UiPlacement::at({0.5f, 1}, {0, -70}, {200, 110}), Color::white());
+        emblem(card, UiPlacement::at({0.5f, 1}, {0, -20}, {200, 110}), Color::white());
         UiBuilder::text(card, "Headline", UiPlacement::fill(12, 50, 12, 145), p.headline, 24).setBold(true);
         UiBuilder::text(card, "Body", UiPlacement::fill(12, 10, 12, 195), p.body, 18);
         mark(card, 20);
         break;
     case CreativeLayout::FullScreen:
-        UiBuilder::image(card, "Horizon", UiPlacement::fill(0, 0, 0, 460), darker(base, 0.6f))
+        UiBuilder::image(card, "Ground", UiPlacement::fill(0, 0, 0, 500), darker(base, 0.6f))
             .setRaycastTarget(false);
-        emblem(card, UiPlacement::at({0.5f, 0.5f}, {0, 130}, {520, 260}), Color::white());
-        UiBuilder::text(card, "Headline", UiPlacement::at({0.5f, 0.5f}, {0, -80}, {1100, 90}), p.headline, 64)
+        emblem(card, UiPlacement::at({0.5f, 0.5f}, {0, 170}, {440, 220}), Color::white());
+        UiBuilder::text(card, "Headline", UiPlacement::at({0.5f, 0.5f}, {0, -10}, {1100, 90}), p.headline, 64)
             .setBold(true);
-        UiBuilder::text(card, "Body", UiPlacement::at({0.5f, 0.5f}, {0, -160}, {1100, 60}), p.body, 32);
+        UiBuilder::text(card, "Body", UiPlacement::at({0.5f, 0.5f}, {0, -85}, {1100, 60}), p.body, 32);
         mark(card, 34);
         break;
     }

@@ -27,7 +27,4 @@ class HeadlessPlatform : public engine::Backend {
     double frameSeconds_;
 };
 
-// Per-user data folder: $XDG_DATA_HOME/skyhop, else ~/.local/share/skyhop, else ./skyhop-data.
-std::string defaultUserDataDir();
-
 } // namespace platform

@@ -9,19 +9,17 @@
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/career/CareerScene.h"
 #include "content/landscape/LandscapeScenes.h"
+#include "content/menu/MenuScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MemoryPrefsStore.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiBuilder.h"
 #include "game/ads/AdsCallerManager.h"
 #include "game/missions/manager.h"
 #include "game/state/Keys.h"
-#include "content/ads/AdsCallerSetup.h"
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/ads/HouseAdOverlay.h"
 
@@ -42,18 +40,6 @@ struct Presser : engine::Behaviour {
     }
 };
 
-// Until the real menu lands: the menu's free-coins button and its reward poll, as the garage
-// has them (a button that asks for the rewarded ad; 2000 coins once the reward is flagged).
-struct FreeCoinsMenu : engine::Behaviour {
-    void onStart() override { Keys::setRewardWacthed(0); }
-    void onUpdate() override {
-        if (Keys::RewardWacthed() == 1) {
-            Keys::setTotalScore(Keys::TotalScore() + 2000);
-            Keys::setRewardWacthed(0);
-        }
-    }
-};
-
 class HouseAdsE2E : public ::testing::Test {
   protected:
     engine::Runtime rt;
@@ -64,20 +50,13 @@ class HouseAdsE2E : public ::testing::Test {
         rt.setPrefs(std::make_unique<engine::MemoryPrefsStore>());
         content::registerLandscapes(rt.scenes());
         content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());
-        // The menu stand-in replaces the career scene's placeholder menu.
-        rt.scenes().registerScene(1, "mainmenu", [](engine::Scene&) {
-            content::AdsCallerSetup::build();
-            GameObject& root = engine::UiBuilder::canvas("Menu").gameObject();
-            root.addComponent<FreeCoinsMenu>();
-            engine::UiBuilder::button(root, "FreeCash", engine::UiPlacement::centered({0, 0}, {300, 90}),
-                                      "FREE COINS", [] { Keys::setRewardAdCallDB(1); });
-        });
+        content::MenuScene::registerScene(rt.scenes());
         platform::HouseAdConfig c = *platform::HouseAdConfig::preset("always-fill");
         c.minLatency = c.maxLatency = 0.0;
         auto network = std::make_unique<platform::HouseAdNetwork>(c);
         net = network.get();
         engine::AdSdk::install(std::move(network));
-        content::CareerScene::writeFirstRunValues();
+        Keys::setcurrentplane(1);
     }
     void TearDown() override { engine::Log::setQuiet(false); }
 
@@ -195,14 +174,15 @@ TEST_F(HouseAdsE2E, ExtraTimeWhenTheCountdownRunsOut) {
 }
 
 TEST_F(HouseAdsE2E, FreeCoinsInTheMenuArePaidOnce) {
+    Keys::setFT(1); // not a first run: the balance is the player's
     Keys::setTotalScore(1000);
     Keys::setCashDB(0);
-    rt.scenes().loadScene(1);
+    rt.scenes().loadScene(content::MenuScene::kSceneNumber);
     seconds(1.0);
     ASSERT_TRUE(AdsCallerManager::Instance());
     ASSERT_TRUE(AdsCallerManager::Instance()->rewardedInterstitialAd);
 
-    ASSERT_TRUE(press("FreeCash"));
+    ASSERT_TRUE(press("FreeCoins"));
     frames(2);
     watchRewardedAd();
     EXPECT_EQ(Keys::TotalScore(), 3000);
@@ -211,7 +191,7 @@ TEST_F(HouseAdsE2E, FreeCoinsInTheMenuArePaidOnce) {
     EXPECT_EQ(Keys::TotalScore(), 3000) << "paid once";
 
     // The menu is not covered any more: the button works again with the next ad.
-    ASSERT_TRUE(press("FreeCash"));
+    ASSERT_TRUE(press("FreeCoins"));
     frames(2);
     watchRewardedAd();
     EXPECT_EQ(Keys::TotalScore(), 5000);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -157,6 +158,8 @@ void LevelRun::MissonComp() {
     // over an open fail window.
     if (completed || failedOnce) return;
     completed = true;
+    // Star, ad request, coins and unlock are stored together or not at all.
+    engine::PrefsGroup group("level complete");
     const int L = levelIndex();
     levelrun::setCanvasDrawn(tags::hd, false);
     if (L == levels().last) disableNextButton();
@@ -164,7 +167,7 @@ void LevelRun::MissonComp() {
     Keys::setLvlCompleteAdCallDB(1);
     if (LCOBj) LCOBj->completead();
     openWindow(MissionCompWindow);
-    Keys::setUnlockKey(L + 1, 1);
+    Keys::setUnlockKey(state::addHeld(L, 1), 1);
     ShowBanner_Func();
     rectbannerShow();
     ShowInterstitial();
@@ -305,23 +308,25 @@ void LevelRun::restart() {
 }
 
 void LevelRun::Next() {
+    engine::PrefsGroup group("next level");
     HideBanner_Func();
     rectbannerhide();
     show(loadingscreen, true);
     Keys::setrespawnvalue(0);
     Keys::setrespawnvalue1(0);
     IsAlreadyPaused = false;
-    moveOnTo(levelIndex() + 1, MoveOn::Next);
+    moveOnTo(state::addHeld(levelIndex(), 1), MoveOn::Next);
     Keys::setNext(1);
     leaveTo(sceneNumber(), true);
 }
 
 void LevelRun::Skip() {
+    engine::PrefsGroup group("skip");
     show(loadingscreen, true);
     IsAlreadyPaused = false;
     const int L = levelIndex();
-    Keys::setUnlockKey(L + 1, 1);
-    moveOnTo(L + 1, MoveOn::Skip);
+    Keys::setUnlockKey(state::addHeld(L, 1), 1);
+    moveOnTo(state::addHeld(L, 1), MoveOn::Skip);
     Keys::setNext(1);
     HideBanner_Func();
     rectbannerhide();

@@ -55,11 +55,8 @@ struct Options {
     double timeLimit = 900.0; // game seconds before a headless autopilot run gives up
     std::vector<std::pair<std::string, int>> setPrefs; // --set-pref KEY=VALUE, before the first scene
     std::vector<std::string> printPrefs;               // --print-pref KEY: print and exit
-<<<<<<< HEAD
     std::string ads = "always-fill";                   // --ads: how the house-ad network behaves
-=======
     app::StartupOptions startup;
->>>>>>> main
 };
 
 void printHelp() {
@@ -82,17 +79,14 @@ void printHelp() {
                 "  --time-limit S    game seconds before a headless autopilot run gives up (900)\n"
                 "  --set-pref K=V    store the whole number V under the key K before starting\n"
                 "  --print-pref K    print K=value from the saved progress and exit\n"
-<<<<<<< HEAD
                 "  --ads MODE        the game's own house ads: always-fill (default), flaky (slow,\n"
                 "                    often empty or failing) or off (nothing ever loads)\n"
-=======
                 "  --lang CODE       show the game in this language instead of the desktop's\n"
                 "                    (en zh es de fr pt tr ja ar ko id th it; others keep English)\n"
                 "  --consent-region CC  the country whose privacy rules apply (DE, US, CN ...);\n"
                 "                    also SKYHOP_CONSENT_REGION; by default the locale's\n"
                 "  --quality N       start at quality level 0, 1 or 2 (the first scene may change it)\n"
                 "  --show-fps        draw a frame counter along the bottom edge\n"
->>>>>>> main
                 "  --help            show this text\n"
                 "  --version         print the version\n",
                 SKYHOP_VERSION);
@@ -352,13 +346,10 @@ int main(int argc, char** argv) {
         engine::Log::error("skyhop: no window could be opened (is there a display?); try --headless");
         return 1;
     }
-<<<<<<< HEAD
     // Ads come from the game's own house network; nothing leaves the machine.
     engine::AdSdk::install(
         std::make_unique<platform::HouseAdNetwork>(*platform::HouseAdConfig::preset(opt.ads)));
-=======
     app::installStartupServices(opt.startup, dataDir, !opt.headless);
->>>>>>> main
     if (directLevel)
         rt.scenes().loadScene(state::sceneNumber(static_cast<state::GameMode>(opt.levelMode)));
     else

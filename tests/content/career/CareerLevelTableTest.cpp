@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <set>
 #include <string>
 
@@ -87,34 +86,6 @@ TEST(CareerLevelTable, RoutesStayClearOfTheGround) {
                                 << ") at " << to.x << " " << to.y << " " << to.z << ": clearance " << c;
             EXPECT_GT(to.y - L.groundHeight(to.x, to.z), 8.0f) << "level " << l.index << " zone " << i;
             from = to;
-        }
-    }
-}
-
-// Prints the ground around each landscape's runway, for laying out routes by hand.
-TEST(CareerLevelTable, DISABLED_DumpLandscapes) {
-    for (const char* name : {"coast", "mountains", "city", "desert", "night"}) {
-        auto layout = LandscapeLibrary::layout(name);
-        if (!layout) continue;
-        const LandscapeLayout& L = *layout;
-        const Runway* r = L.runway(0);
-        std::printf("%s runway0 start %.0f %.0f %.0f end %.0f %.0f %.0f heading %.0f spot %.0f %.0f %.0f\n",
-                    name, r->start.x, r->start.y, r->start.z, r->end.x, r->end.y, r->end.z, r->heading(),
-                    L.spot.x, L.spot.y, L.spot.z);
-        for (const auto& [n, a] : L.anchors)
-            std::printf("  anchor %s %.0f %.0f %.0f h%.0f\n", n.c_str(), a.position.x, a.position.y,
-                        a.position.z, a.heading);
-        engine::Vector3 dir = r->direction(), right = engine::Vector3::cross(engine::Vector3::up(), dir);
-        std::printf("  ground relative to runway (rows: along -3000..5000 step 500; cols: right -2500..2500 "
-                    "step 500)\n");
-        for (int along = 5000; along >= -3000; along -= 500) {
-            std::printf("  %5d:", along);
-            for (int side = -2500; side <= 2500; side += 500) {
-                engine::Vector3 p =
-                    r->start + dir * static_cast<float>(along) + right * static_cast<float>(side);
-                std::printf(" %5.0f", L.groundHeight(p.x, p.z) - r->start.y);
-            }
-            std::printf("\n");
         }
     }
 }

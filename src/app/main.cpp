@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ArgNumbers.h"
+#include "app/StartupServices.h"
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/autopilot/RangeAutopilot.h"
 #include "content/career/CareerScene.h"
@@ -25,6 +26,7 @@
 #include "content/levels/LevelTableFolder.h"
 #include "content/levels/LevelTableLoader.h"
 #include "content/showcase/AircraftLineup.h"
+#include "content/startup/StartupScene.h"
 #include "engine/core/Log.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Runtime.h"
@@ -57,6 +59,7 @@ struct Options {
     double timeLimit = 900.0; // game seconds before a headless autopilot run gives up
     std::vector<std::pair<std::string, int>> setPrefs; // --set-pref KEY=VALUE, before the first scene
     std::vector<std::string> printPrefs;               // --print-pref KEY: print and exit
+    app::StartupOptions startup;
 };
 
 void printHelp() {
@@ -80,6 +83,12 @@ void printHelp() {
                 "  --time-limit S    game seconds before a headless autopilot run gives up (900)\n"
                 "  --set-pref K=V    store the whole number V under the key K before starting\n"
                 "  --print-pref K    print K=value from the saved progress and exit\n"
+                "  --lang CODE       show the game in this language instead of the desktop's\n"
+                "                    (en zh es de fr pt tr ja ar ko id th it; others keep English)\n"
+                "  --consent-region CC  the country whose privacy rules apply (DE, US, CN ...);\n"
+                "                    also SKYHOP_CONSENT_REGION; by default the locale's\n"
+                "  --quality N       start at quality level 0, 1 or 2 (the first scene may change it)\n"
+                "  --show-fps        draw a frame counter along the bottom edge\n"
                 "  --help            show this text\n"
                 "  --version         print the version\n",
                 SKYHOP_VERSION);
@@ -282,6 +291,28 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
                 return false;
             }
             o.timeLimit = *t;
+        } else if (a == "--lang" || a == "--consent-region" || a == "--quality") {
+            const std::string opt(a);
+            const char* v = value(opt.c_str());
+            std::string err = opt + " needs a value";
+            bool ok = false;
+            if (v && opt == "--lang") {
+                engine::SystemLanguage l{};
+                if ((ok = app::parseLanguage(v, l, err))) o.startup.language = l;
+            } else if (v && opt == "--consent-region") {
+                std::string r;
+                if ((ok = app::parseRegion(v, r, err))) o.startup.consentRegion = r;
+            } else if (v) {
+                int q = 0;
+                if ((ok = app::parseQuality(v, q, err))) o.startup.quality = q;
+            }
+            if (!ok) {
+                std::fprintf(stderr, "skyhop: %s\n", err.c_str());
+                exitCode = 2;
+                return false;
+            }
+        } else if (a == "--show-fps") {
+            o.startup.showFps = true;
         } else {
             std::fprintf(stderr, "skyhop: unknown option %s (see --help)\n", argv[i]);
             exitCode = 2;
@@ -308,6 +339,7 @@ int main(int argc, char** argv) {
         if (std::string sdlDir = platform::sdlUserDataDir(); !sdlDir.empty()) dataDir = sdlDir;
     }
 
+    content::StartupScene::registerScene(rt.scenes());
     content::registerLandscapes(rt.scenes());
     content::registerAircraftLineup(rt.scenes());
     content::registerFlightRange(rt.scenes());
@@ -343,7 +375,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::string first = opt.scene.empty() ? state::kMenuSceneName : opt.scene;
+    // The program opens on the first scene (splash, consent, profile); --scene and --level go
+    // straight past it.
+    std::string first = opt.scene.empty() ? content::StartupScene::kSceneName : opt.scene;
     if (!rt.scenes().hasScene(first)) {
         std::fprintf(stderr, "skyhop: no scene named %s\n", first.c_str());
         return 2;
@@ -359,6 +393,7 @@ int main(int argc, char** argv) {
         engine::Log::error("skyhop: no window could be opened (is there a display?); try --headless");
         return 1;
     }
+    app::installStartupServices(opt.startup, dataDir, !opt.headless);
     // Over every scene: the player is told when progress stops being saved.
     if (!opt.headless) content::SaveStatusNotice::attach();
     if (directLevel)

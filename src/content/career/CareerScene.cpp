@@ -1,4 +1,5 @@
 #include "content/career/CareerScene.h"
+#include "content/text/PhraseBook.h"
 #include "content/landscape/SkyLighting.h"
 
 #include <memory>
@@ -311,6 +312,8 @@ void CareerScene::build(const std::string& careerTable) {
     for (manager* m : managers)
         wiring.apply(*m);
     if (!managers.empty()) controller.managerscript = Ref<manager>(managers.front());
+    // Every fixed label of the level screens reads in the player's language.
+    PhraseBook::translateScene();
 }
 
 } // namespace content

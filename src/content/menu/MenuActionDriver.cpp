@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/state/LevelIndex.h"
 
@@ -25,6 +26,15 @@ bool MenuActionDriver::parse(std::string_view list, std::vector<std::string>& ou
         if (step.empty() || step == "?") {
             error = "empty step";
             return false;
+        }
+        if (step[0] == '=') {
+            const size_t colon = step.rfind(':');
+            char* end = nullptr;
+            if (colon == std::string::npos || colon < 2 || colon + 1 >= step.size() ||
+                (std::strtol(step.c_str() + colon + 1, &end, 10), *end != '\0')) {
+                error = "a saved-value step reads =KEY:WHOLE_NUMBER, not " + step;
+                return false;
+            }
         }
         if (step[0] == '@' && step != "@autopilot") {
             char* end = nullptr;
@@ -75,6 +85,11 @@ bool MenuActionDriver::tryStep(const std::string& step) {
         if (now < waitUntil_) return false;
         waitUntil_ = -1.0;
         return true;
+    }
+    if (step[0] == '=') {
+        const size_t colon = step.rfind(':');
+        return engine::Prefs::getInt(std::string_view(step).substr(1, colon - 1)) ==
+               std::strtol(step.c_str() + colon + 1, nullptr, 10);
     }
     if (step[0] == '?') return GameObject::find(std::string_view(step).substr(1)) != nullptr;
     engine::Button* b = ReachableButtons::find(step);

@@ -6,6 +6,7 @@
 //   NAME          press the button NAME once a player could press it (shown, interactable,
 //                 nothing over it)
 //   ?PATH         wait until the object at PATH (a name or a slash path) is shown
+//   =KEY:VALUE    wait until the saved value under KEY is VALUE
 //   @wait:S       wait S seconds (unscaled: windows that stop game time do not stop it)
 //   @autopilot    once a level scene is open, hand the aircraft to the autopilot
 #include <string>

@@ -8,6 +8,7 @@
 #include "content/menu/MenuStyle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/cameras/RG_RotateAround.h"
 #include "game/menu/planesCustomization.h"
 #include "game/menu/planesstickerscustomization.h"
 
@@ -116,10 +117,15 @@ void buildStickerPanel(MenuParts& p) {
     for (int k = 0; k < 3; ++k) {
         const Part& part = parts[k];
         button(box, part.tab, at(0, 1, 110 + static_cast<float>(k) * 205, -38, 190, 56), part.text,
-               p.on([lists, k](MainMenu& mm) {
+               p.on([lists, k, orbit = p.hangar.orbit](MainMenu& mm) {
                    mm.ButtonSoundFunc();
                    for (size_t j = 0; j < lists.size(); ++j)
                        if (lists[j]) lists[j]->setActive(static_cast<int>(j) == k);
+                   // Turn the view to the part: the fin's right side for the tail, from
+                   // above for the wings.
+                   if (!orbit) return;
+                   orbit->x = k == 0 ? 80.0f : 0.0f;
+                   orbit->y = k == 0 ? 8.0f : 20.0f;
                }),
                kBlue, 24);
         GameObject& list = *lists[static_cast<size_t>(k)];

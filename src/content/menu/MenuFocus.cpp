@@ -103,6 +103,31 @@ void MenuFocus::onUpdate() {
         Input::getKeyDown(KeyCode::Space))
         press();
     if (Input::getKeyDown(KeyCode::Escape) || Input::getKeyDown(KeyCode::Backspace)) back();
+
+    // The gamepad: d-pad or left stick move, A presses, B goes back.
+    using engine::GamepadAxis;
+    using engine::GamepadButton;
+    const float sx = Input::getGamepadAxis(GamepadAxis::LeftX),
+                sy = Input::getGamepadAxis(GamepadAxis::LeftY);
+    const bool now[7] = {Input::getGamepadButton(GamepadButton::DpadUp) || sy > 0.6f,
+                         Input::getGamepadButton(GamepadButton::DpadDown) || sy < -0.6f,
+                         Input::getGamepadButton(GamepadButton::DpadLeft) || sx < -0.6f,
+                         Input::getGamepadButton(GamepadButton::DpadRight) || sx > 0.6f,
+                         Input::getGamepadButton(GamepadButton::A),
+                         Input::getGamepadButton(GamepadButton::B),
+                         Input::getGamepadButton(GamepadButton::Start)};
+    const Move moves[4] = {Move::Up, Move::Down, Move::Left, Move::Right};
+    for (int i = 0; i < 7; ++i) {
+        if (now[i] && !padHeld_[i]) {
+            if (i < 4)
+                move(moves[i]);
+            else if (i == 4 || i == 6)
+                press();
+            else
+                back();
+        }
+        padHeld_[i] = now[i];
+    }
     placeFrame();
 }
 

@@ -30,6 +30,8 @@ class MenuFocus : public engine::Behaviour {
     engine::Ref<engine::GameObject> frame_;
     engine::Ref<engine::GameObject> canvas_;
     bool keyboard_ = false;
+    // Gamepad controls held in the last frame, so a held stick or button acts once.
+    bool padHeld_[7] = {};
 };
 
 } // namespace content

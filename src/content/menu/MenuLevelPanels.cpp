@@ -64,7 +64,7 @@ LevelButton levelButton(MenuParts& p, GameObject& parent, const std::string& nam
 // The details of one level on the right of its page, with the button that flies it.
 GameObject& detailsPanel(MenuParts& p, GameObject& page, const std::string& name, const LevelBlurb& blurb,
                          const std::string& flyName, std::function<void(MainMenu&)> fly) {
-    GameObject& d = panel(page, name, at(0.5f, 0.5f, 300, -20, 460, 400), kCard);
+    GameObject& d = panel(page, name, at(0.5f, 0.5f, 300, -20, 460, 400), Color(0.16f, 0.21f, 0.30f, 1.0f));
     label(d, "Title", at(0.5f, 1, 0, -50, 420, 60), blurb.title, 42);
     label(d, "Where", at(0.5f, 1, 0, -110, 420, 40), blurb.where, 28, TextAnchor::MiddleCenter, kTextDim);
     auto mission = label(d, "Mission", at(0.5f, 1, 0, -200, 400, 110), blurb.mission, 28);
@@ -181,9 +181,12 @@ void buildCareerPages(MenuParts& p, GameObject& levels, ObjectRef careerPanel) {
         int first, last, cols, rows;
         ObjectRef MainMenu::*field;
     };
-    const Page pages[4] = {{"Mode0_Levels", "FIRST FLIGHTS", 0, 9, 5, 2, &MainMenu::Mode0_Levels},
-                           {"Mode1_Levels", "OPEN SKIES", 10, 14, 5, 1, &MainMenu::Mode1_Levels},
-                           {"Mode2_Levels", "STORM SEASON", 15, 19, 5, 1, &MainMenu::Mode2_Levels},
+    // Each chapter opens with the unlock key of its own first level ("11", "16", "20"), so the
+    // level just before that key (index 10, index 15) ends the chapter before it: a chapter
+    // never starts with a level that only its own lock keeps shut.
+    const Page pages[4] = {{"Mode0_Levels", "FIRST FLIGHTS", 0, 10, 6, 2, &MainMenu::Mode0_Levels},
+                           {"Mode1_Levels", "OPEN SKIES", 11, 15, 5, 1, &MainMenu::Mode1_Levels},
+                           {"Mode2_Levels", "STORM SEASON", 16, 19, 4, 1, &MainMenu::Mode2_Levels},
                            {"Mode3_Levels", "MASTER PILOT", 20, 24, 5, 1, &MainMenu::Mode3_Levels}};
     auto backToCarousel = [careerPanel](GameObject& page) {
         return [careerPanel, r = page.ref()](MainMenu& mm) {
@@ -199,7 +202,7 @@ void buildCareerPages(MenuParts& p, GameObject& levels, ObjectRef careerPanel) {
         label(page, "Title", at(0.5f, 1, 0, -50, 560, 64), pg.title, 40);
         GameObject& area = listArea(page);
         for (int i = pg.first; i <= pg.last; ++i) {
-            const UiPlacement slot = gridSlot(i - pg.first, pg.cols, pg.rows, 112);
+            const UiPlacement slot = gridSlot(i - pg.first, pg.cols, pg.rows, pg.cols > 5 ? 96 : 112);
             GameObject& hi = panel(area, "Highlight" + std::to_string(i + 1), slot, kGold);
             hi.transform().setLocalScale({1.12f, 1.12f, 1});
             hi.setActive(false);
@@ -258,19 +261,19 @@ void buildCarousel(MenuParts& p, GameObject& careerPanel) {
         const char* line;
         ObjectRef MainMenu::*page;
         const char* openName;
-        int unlockLevel; // shown level number that opens it
+        int unlockLevel; // the shown number of the level whose completion opens it
     };
     const Entry entries[5] = {
-        {&MainMenu::Mode1, nullptr, "LEVELS 1 - 10", "Learn to fly: take off, rings and landings",
+        {&MainMenu::Mode1, nullptr, "LEVELS 1 - 11", "Learn to fly: take off, rings and landings",
          &MainMenu::Mode0_Levels, "OpenMode1", 0},
         {&MainMenu::Mode5, nullptr, "YOUR STARS", "Every race and rescue you have finished",
          &MainMenu::Mode5_Levels, "OpenMode5", 0},
-        {&MainMenu::Mode2, &MainMenu::Mode2Lock, "LEVELS 11 - 15", "Fire fighting and cargo drops",
-         &MainMenu::Mode1_Levels, "OpenMode2", 12},
-        {&MainMenu::Mode3, &MainMenu::Mode3Lock, "LEVELS 16 - 20", "Storms, night and short runways",
-         &MainMenu::Mode2_Levels, "OpenMode3", 17},
+        {&MainMenu::Mode2, &MainMenu::Mode2Lock, "LEVELS 12 - 16", "Fire fighting and cargo drops",
+         &MainMenu::Mode1_Levels, "OpenMode2", 11},
+        {&MainMenu::Mode3, &MainMenu::Mode3Lock, "LEVELS 17 - 20", "Storms, night and short runways",
+         &MainMenu::Mode2_Levels, "OpenMode3", 16},
         {&MainMenu::Mode4, &MainMenu::Mode4Lock, "LEVELS 21 - 25", "The hardest flying in the game",
-         &MainMenu::Mode3_Levels, "OpenMode4", 21},
+         &MainMenu::Mode3_Levels, "OpenMode4", 20},
     };
     for (const Entry& e : entries) {
         GameObject& card = panel(careerPanel, e.openName + 4, mid(0, -40, 620, 360), kCard);
@@ -290,7 +293,7 @@ void buildCarousel(MenuParts& p, GameObject& careerPanel) {
             GameObject& lock = panel(card, "Lock", UiPlacement::fill(), Color(0.05f, 0.05f, 0.08f, 0.85f));
             icon(lock, "Icon", mid(0, 40, 100, 100), ImageShape::Lock, kGold);
             label(lock, "Text", mid(0, -70, 520, 50),
-                  "Unlock level " + std::to_string(e.unlockLevel) + " to open", 30);
+                  "Finish level " + std::to_string(e.unlockLevel) + " to open", 30);
             m.*e.lock = lock.ref();
         }
         m.*e.entry = card.ref();

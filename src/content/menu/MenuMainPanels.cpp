@@ -2,6 +2,8 @@
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuStyle.h"
 #include "content/menu/OrbitDragArea.h"
+#include "content/menu/SettingsLabels.h"
+#include "game/startup/UmpManagerz.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -57,11 +59,19 @@ void buildSettingsPanel(MenuParts& p) {
            kMuted, 26);
 
     label(win, "SoundLabel", at(0.5f, 1, -150, -150, 260, 60), "Sound", 32, TextAnchor::MiddleLeft);
-    auto soundBtn = button(win, "Sound", at(0.5f, 1, 160, -150, 200, 64), "ON / OFF",
+    auto soundBtn = button(win, "Sound", at(0.5f, 1, 160, -150, 200, 64), "ON",
                            p.on([](MainMenu& mm) { mm.SoundFunc(); }), kBlue, 26);
     label(win, "VibLabel", at(0.5f, 1, -150, -235, 260, 60), "Vibration", 32, TextAnchor::MiddleLeft);
-    button(win, "Vibration", at(0.5f, 1, 160, -235, 200, 64), "ON / OFF",
-           p.on([](MainMenu& mm) { mm.VibRationFunc(); }), kBlue, 26);
+    auto vibBtn = button(win, "Vibration", at(0.5f, 1, 160, -235, 200, 64), "ON",
+                         p.on([](MainMenu& mm) { mm.VibRationFunc(); }), kBlue, 26);
+    auto& states = win.addComponent<SettingsLabels>();
+    states.menu = engine::Ref<MainMenu>(&m);
+    auto textOf = [](const engine::Ref<engine::Button>& b) {
+        GameObject* t = b->gameObject().child("Text");
+        return engine::Ref<engine::Text>(t ? t->getComponent<engine::Text>() : nullptr);
+    };
+    states.soundText = textOf(soundBtn);
+    states.vibText = textOf(vibBtn);
 
     label(win, "ControlsLabel", at(0.5f, 1, 0, -315, 500, 50), "Controls in flight", 30);
     struct Scheme {
@@ -85,13 +95,26 @@ void buildSettingsPanel(MenuParts& p) {
                         kCard, 26);
         if (s.op == &MainMenu::NormalButtonsOn) {
             m.bt3 = icon(b->gameObject(), "Tick", at(1, 1, -6, -6, 34, 34), ImageShape::Check, kGo).ref();
+        } else if (s.op == &MainMenu::joystickbuttonon) {
+            states.joystickMarker =
+                icon(b->gameObject(), "Tick", at(1, 1, -6, -6, 34, 34), ImageShape::Check, kGo).ref();
         } else if (s.op == &MainMenu::tiltbuttonon) {
             m.tt3 = icon(b->gameObject(), "Tick", at(1, 1, -6, -6, 34, 34), ImageShape::Check, kGo).ref();
         }
     }
-    button(win, "PrivacyChoices", at(0.5f, 0, 0, 45, 340, 56), "PRIVACY CHOICES",
+    // The advertising consent can be answered again: the answer is forgotten and the form asked
+    // for anew.
+    auto& consent = win.addComponent<UmpManagerz>();
+    button(win, "ConsentChoices", at(0.5f, 0, -180, 50, 320, 56), "AD CHOICES",
+           p.on([c = engine::Ref<UmpManagerz>(&consent)](MainMenu& mm) {
+               mm.ButtonSoundFunc();
+               if (!c) return;
+               c->ResetConsentCaller();
+               c->ConsentCall();
+           }),
+           kMuted, 24);
+    button(win, "PrivacyPolicy", at(0.5f, 0, 180, 50, 320, 56), "PRIVACY POLICY",
            p.on([](MainMenu& mm) { mm.showPrivacyClicked(); }), kMuted, 24);
-    (void)soundBtn;
     win.setActive(false);
 }
 

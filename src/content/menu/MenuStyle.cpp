@@ -1,6 +1,7 @@
 #include "content/menu/MenuStyle.h"
 
 #include "engine/ui/RectTransform.h"
+#include "content/menu/MenuTranslations.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace content::menu_style {
@@ -22,7 +23,9 @@ GameObject& group(GameObject& parent, const std::string& name, const engine::UiP
 engine::Ref<engine::Text> label(GameObject& parent, const std::string& name, const engine::UiPlacement& p,
                                 const std::string& text, int size, engine::TextAnchor align,
                                 engine::Color color) {
-    return engine::Ref<engine::Text>(&UiBuilder::text(parent, name, p, text, size, align, color));
+    auto& t = UiBuilder::text(parent, name, p, text, size, align, color);
+    translate(t, text);
+    return engine::Ref<engine::Text>(&t);
 }
 
 engine::Ref<engine::Button> button(GameObject& parent, const std::string& name, const engine::UiPlacement& p,
@@ -33,6 +36,10 @@ engine::Ref<engine::Button> button(GameObject& parent, const std::string& name, 
         if (auto* txt = t->getComponent<engine::Text>()) {
             txt->setFontSize(fontSize);
             txt->setBold(true);
+            // Light words on the dark buttons, dark ones on the bright.
+            const float lum = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+            txt->setColor(lum < 0.4f ? engine::Color::white() : engine::Color(0.05f, 0.05f, 0.08f));
+            translate(*txt, text);
         }
     }
     return engine::Ref<engine::Button>(&b);

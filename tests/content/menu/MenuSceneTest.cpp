@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "content/career/CareerScene.h"
+#include "content/menu/MenuFocus.h"
 #include "content/menu/MenuScene.h"
 #include "content/menu/ReachableButtons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/menu/MainMenu.h"
@@ -79,6 +81,60 @@ TEST_F(MenuSceneTest, LockedLevelsCannotBePressed) {
     frames(2);
     EXPECT_NE(content::ReachableButtons::find("Level1"), nullptr);
     EXPECT_EQ(content::ReachableButtons::find("Level2"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class MenuKeysTest : public MenuSceneTest {
+  protected:
+    void key(engine::KeyCode k) {
+        engine::Input::setKey(k, true);
+        frames(1);
+        engine::Input::setKey(k, false);
+        frames(1);
+    }
+    engine::GameObject* shown(const char* name) { return engine::GameObject::find(name); }
+};
+
+TEST_F(MenuKeysTest, EscapeGoesBackOnePanelAndOnTheMainPanelAsksToQuit) {
+    rt.scenes().loadScene(content::MenuScene::kSceneNumber);
+    frames(100); // the loading screen is gone
+    key(engine::KeyCode::Escape);
+    EXPECT_NE(shown("QuitWindow"), nullptr);
+    EXPECT_EQ(shown("MainPanel"), nullptr);
+    key(engine::KeyCode::Escape); // "no, stay"
+    EXPECT_EQ(shown("QuitWindow"), nullptr);
+    EXPECT_NE(shown("MainPanel"), nullptr);
+    EXPECT_FALSE(rt.quitRequested());
+    press("Settings");
+    EXPECT_NE(shown("SettingsPanel"), nullptr);
+    key(engine::KeyCode::Escape);
+    EXPECT_EQ(shown("SettingsPanel"), nullptr);
+    EXPECT_NE(shown("MainPanel"), nullptr);
+}
+
+TEST_F(MenuKeysTest, ArrowsAndTabMoveAVisibleFocusAndEnterPressesIt) {
+    rt.scenes().loadScene(content::MenuScene::kSceneNumber);
+    frames(100);
+    EXPECT_EQ(shown("FocusFrame"), nullptr); // no frame until a key is used
+    key(engine::KeyCode::Tab);
+    ASSERT_NE(shown("FocusFrame"), nullptr);
+    auto* nav = engine::GameObject::findObjectOfType<content::MenuFocus>();
+    ASSERT_NE(nav, nullptr);
+    ASSERT_NE(nav->focused(), nullptr);
+    // Walk down the right-hand column to SETTINGS and press it.
+    for (int i = 0; i < 8 && nav->focused()->gameObject().name() != "PlayGame"; ++i)
+        key(engine::KeyCode::Tab);
+    ASSERT_EQ(nav->focused()->gameObject().name(), "PlayGame");
+    key(engine::KeyCode::DownArrow);
+    EXPECT_EQ(nav->focused()->gameObject().name(), "Settings");
+    key(engine::KeyCode::UpArrow);
+    EXPECT_EQ(nav->focused()->gameObject().name(), "PlayGame");
+    key(engine::KeyCode::DownArrow);
+    key(engine::KeyCode::Return);
+    EXPECT_NE(shown("SettingsPanel"), nullptr);
 }
 
 } // namespace

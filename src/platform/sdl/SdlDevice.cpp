@@ -23,6 +23,12 @@ SdlDevice::~SdlDevice() {
     probe_.stop();
 }
 
+bool SdlDevice::waitForNetworkAnswer(int ms) const {
+    for (int waited = 0; probe_.checks() == 0 && waited < ms; waited += 5)
+        SDL_Delay(5);
+    return probe_.checks() > 0;
+}
+
 int SdlDevice::systemMemorySize() const {
     return SDL_GetSystemRAM();
 }

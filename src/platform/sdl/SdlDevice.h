@@ -32,6 +32,10 @@ class SdlDevice : public engine::Device {
     bool appStorePresent() const override { return false; }
     int sleepTimeout() const override { return sleepTimeout_; }
 
+    // Waits up to `ms` for the network probe's first answer, so a check made at start-up does
+    // not read "not reachable" only because nobody has looked yet. True when it answered.
+    bool waitForNetworkAnswer(int ms) const;
+
     // The language the player asked for (--lang) instead of the desktop's.
     void setLanguageOverride(engine::SystemLanguage l) {
         languageOverride_ = l;

@@ -32,9 +32,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/services/AdSdk.h"
 #include "game/menu/MainMenu.h"
 #include "game/state/Keys.h"
 #include "game/state/LevelIndex.h"
+#include "platform/ads/HouseAdNetwork.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/UserDataDir.h"
 #include "platform/sdl/SdlPaths.h"
@@ -59,6 +61,7 @@ struct Options {
     double timeLimit = 900.0; // game seconds before a headless autopilot run gives up
     std::vector<std::pair<std::string, int>> setPrefs; // --set-pref KEY=VALUE, before the first scene
     std::vector<std::string> printPrefs;               // --print-pref KEY: print and exit
+    std::string ads; // --ads: how the house-ad network behaves (empty: by the backend)
     app::StartupOptions startup;
 };
 
@@ -83,6 +86,9 @@ void printHelp() {
                 "  --time-limit S    game seconds before a headless autopilot run gives up (900)\n"
                 "  --set-pref K=V    store the whole number V under the key K before starting\n"
                 "  --print-pref K    print K=value from the saved progress and exit\n"
+                "  --ads MODE        the game's own house ads: always-fill (the default with a\n"
+                "                    window), flaky (slow, often empty or failing) or off (nothing\n"
+                "                    ever loads; the default with --headless, so bots fly undisturbed)\n"
                 "  --lang CODE       show the game in this language instead of the desktop's\n"
                 "                    (en zh es de fr pt tr ja ar ko id th it; others keep English)\n"
                 "  --consent-region CC  the country whose privacy rules apply (DE, US, CN ...);\n"
@@ -280,6 +286,15 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
                 return false;
             }
             o.printPrefs.emplace_back(v);
+        } else if (a == "--ads") {
+            const char* v = value("--ads");
+            if (!v || !platform::HouseAdConfig::preset(v)) {
+                std::fprintf(stderr, "skyhop: --ads needs one of %s\n",
+                             platform::HouseAdConfig::kPresetNames);
+                exitCode = 2;
+                return false;
+            }
+            o.ads = v;
         } else if (a == "--autopilot") {
             o.autopilot = true;
         } else if (a == "--time-limit") {
@@ -393,6 +408,9 @@ int main(int argc, char** argv) {
         engine::Log::error("skyhop: no window could be opened (is there a display?); try --headless");
         return 1;
     }
+    // Ads come from the game's own house network; nothing leaves the machine.
+    engine::AdSdk::install(std::make_unique<platform::HouseAdNetwork>(*platform::HouseAdConfig::preset(
+        !opt.ads.empty() ? opt.ads : (opt.headless ? "off" : "always-fill"))));
     app::installStartupServices(opt.startup, dataDir, !opt.headless);
     // Over every scene: the player is told when progress stops being saved.
     if (!opt.headless) content::SaveStatusNotice::attach();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ads/AdsCallerSetup.h"
 #include "content/aircraft/AircraftBuilder.h"
 #include "content/career/CareerCameras.h"
 #include "game/flight/WheelContactRelay.h"
@@ -178,6 +179,8 @@ void RaceScene::build(const std::string& raceTable) {
     LevelTableResult loaded = loadLevelTable(raceTable);
     if (!loaded.ok()) engine::Log::error(loaded.error.text());
 
+    // First, so the level managers find it when they are created.
+    AdsCallerSetup::build();
     Shared s;
     s.hud = RaceHud::build();
     const CareerHud& h = s.hud.base;

@@ -38,6 +38,8 @@ LIBRARIES = [
     ("FreeType", re.compile(r"^(ft2build\.h$|freetype/)"), {"platform/gl"}),
     ("Fontconfig", re.compile(r"^fontconfig/"), {"platform/gl"}),
     ("FriBidi", re.compile(r"^fribidi"), {"platform/gl"}),
+    ("HarfBuzz", re.compile(r"^(hb\.h$|hb-|harfbuzz/)"), {"platform/gl"}),
+    ("libnotify", re.compile(r"^libnotify/"), {"platform/services"}),
     ("stb", re.compile(r"^(stb/|stb_)"), {"platform/gl"}),
     ("Bullet", re.compile(r"^(bt[A-Z]\w*\.h$|BulletCollision/|BulletDynamics/|LinearMath/)"), {"engine/physics"}),
     ("SQLite", re.compile(r"^sqlite3\.h$"), {"engine/prefs"}),

@@ -1,4 +1,5 @@
 #include "content/career/CareerScene.h"
+#include "content/text/PhraseBook.h"
 #include "content/landscape/SkyLighting.h"
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "content/career/CareerLevelSetup.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelTableFolder.h"
 #include "content/levels/LevelTableLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -173,7 +175,7 @@ void configureAircraft(GameObject& plane, const CareerHud& h, const Ref<engine::
 } // namespace
 
 std::string CareerScene::defaultCareerTable() {
-    return std::string(SKYHOP_DATA_DIR) + "/career.json";
+    return LevelTableFolder::table("career.json");
 }
 
 void CareerScene::registerScenes(engine::SceneManager& scenes, std::string careerTable) {
@@ -310,6 +312,8 @@ void CareerScene::build(const std::string& careerTable) {
     for (manager* m : managers)
         wiring.apply(*m);
     if (!managers.empty()) controller.managerscript = Ref<manager>(managers.front());
+    // Every fixed label of the level screens reads in the player's language.
+    PhraseBook::translateScene();
 }
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/services/AnalyticsService.h"
+#include "game/ads/AdsCallerManager.h"
 #include "game/startup/UmpManagerz.h"
 #include "game/state/Keys.h"
 #include "game/state/LevelIndex.h"
@@ -24,6 +25,11 @@ void SplashScript::onStart() {
     AnalyticsConsentPIPL();
     if (_UmpManagerz) _UmpManagerz->ConsentCall();
     invoke("LoadAvatar", static_cast<float>(TimeDelay), [this] { LoadAvatar(); });
+}
+
+void SplashScript::onUpdate() {
+    // No rectangle banner over the splash, should one be left from an earlier visit.
+    if (AdsCallerManager* ads = AdsCallerManager::Instance()) ads->HideRectangularBanner();
 }
 
 void SplashScript::SetScreenSettings() {

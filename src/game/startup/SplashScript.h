@@ -48,6 +48,7 @@ class SplashScript : public engine::Behaviour {
   protected:
     void onAwake() override;
     void onStart() override;
+    void onUpdate() override;
 
   private:
     void loadMenu();

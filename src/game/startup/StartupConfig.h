@@ -8,6 +8,7 @@ namespace startup {
 
 inline constexpr std::string_view kPrivacyPolicyUrl = "https://skyhop.example.org/privacy";
 inline constexpr std::string_view kStorePackageIdentifier = "org.example.skyhop.store";
+inline constexpr std::string_view kStorePageUrl = "https://store.example.org/apps/skyhop";
 inline constexpr std::string_view kGameTitle = "Skyhop";
 
 struct Reengagement {

@@ -23,6 +23,12 @@ SdlDevice::~SdlDevice() {
     probe_.stop();
 }
 
+bool SdlDevice::waitForNetworkAnswer(int ms) const {
+    for (int waited = 0; probe_.checks() == 0 && waited < ms; waited += 5)
+        SDL_Delay(5);
+    return probe_.checks() > 0;
+}
+
 int SdlDevice::systemMemorySize() const {
     return SDL_GetSystemRAM();
 }
@@ -51,6 +57,7 @@ std::string SdlDevice::preferredLocale() {
 }
 
 engine::SystemLanguage SdlDevice::systemLanguage() const {
+    if (hasLanguageOverride_) return languageOverride_;
     std::string loc = preferredLocale();
     return loc.empty() ? engine::SystemLanguage::Unknown : engine::systemLanguageFromLocale(loc);
 }

@@ -32,6 +32,16 @@ class SdlDevice : public engine::Device {
     bool appStorePresent() const override { return false; }
     int sleepTimeout() const override { return sleepTimeout_; }
 
+    // Waits up to `ms` for the network probe's first answer, so a check made at start-up does
+    // not read "not reachable" only because nobody has looked yet. True when it answered.
+    bool waitForNetworkAnswer(int ms) const;
+
+    // The language the player asked for (--lang) instead of the desktop's.
+    void setLanguageOverride(engine::SystemLanguage l) {
+        languageOverride_ = l;
+        hasLanguageOverride_ = true;
+    }
+
     // Every mode the window's display offers, largest first, without repeats.
     std::vector<engine::Resolution> displayModes() const;
     // The locale text SDL prefers ("en_US"), else LANGUAGE, LC_ALL, LC_MESSAGES or LANG.
@@ -59,6 +69,8 @@ class SdlDevice : public engine::Device {
     int quality_ = kQualityLevelCount - 1;
     int sleepTimeout_ = kSystemSetting;
     int vibrations_ = 0;
+    engine::SystemLanguage languageOverride_ = engine::SystemLanguage::Unknown;
+    bool hasLanguageOverride_ = false;
 };
 
 } // namespace platform

@@ -6,14 +6,15 @@
 set -e
 bin=$1; dir=$2
 rm -rf "$dir"; mkdir -p "$dir"
-steps="PlayGame,Fly,Career,OpenMode1,?Mode0_Levels,Level1,FlyLevel1,@autopilot,CMenu"
+# The program opens on the first scene: privacy dialog and profile window first.
+steps="?Avatarwindow,Yes,Continue,PlayGame,Fly,Career,OpenMode1,?Mode0_Levels,Level1,FlyLevel1,@autopilot,CMenu"
 steps="$steps,=1:1,=TotalScore:4000"
 steps="$steps,PlayGame,Fly,Career,OpenMode1,?Mode0_Levels,Level2,?LevelDetails2"
 steps="$steps,Back,Back,Garage,Thumb2,Buy2,=Plane2:1,=currentplane:2"
 steps="$steps,Stickers,TailSticker3,TabLeftWing,LeftWingSticker5,Back,Fly"
 steps="$steps,Career,OpenMode1,Level2,FlyLevel2,@autopilot"
 steps="$steps,?TwoFanOBJ/TailStickers/Sticker3,?TwoFanOBJ/LeftWingStickers/Sticker5,CMenu,=2:1"
-"$bin" --headless --data-dir "$dir" --menu-action "$steps" >"$dir/run.log" 2>"$dir/stderr.log" || {
+"$bin" --headless --data-dir "$dir" --consent-region US --menu-action "$steps" >"$dir/run.log" 2>"$dir/stderr.log" || {
     cat "$dir/run.log"; grep -E 'menu-action|error' "$dir/stderr.log" | tail -30; exit 1; }
 cat "$dir/run.log"
 "$bin" --data-dir "$dir" --print-pref TotalScore --print-pref currentplane --print-pref tailsticker \

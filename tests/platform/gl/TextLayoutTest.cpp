@@ -84,3 +84,85 @@ TEST_F(FontTest, WrapsAlignsAndStaysInsideTheRectangle) {
 }
 
 } // namespace
+
+namespace {
+using platform::FontLibrary;
+using platform::PlacedGlyph;
+using platform::TextLayout;
+
+std::vector<PlacedGlyph> shaped(FontLibrary& fonts, const char* utf8) {
+    std::vector<PlacedGlyph> out;
+    TextLayout::shapeLine(fonts, TextLayout::decodeUtf8(utf8), 32, false, 0.0f, out);
+    return out;
+}
+} // namespace
+
+TEST(TextShapingTest, ArabicJoinsAndReadsRightToLeftThaiMarksSitOnTheirConsonant) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.ok());
+    // Meem alone is its isolated form; before reh it takes its initial form and, being the first
+    // letter, is drawn rightmost.
+    auto alone = shaped(fonts, "م");
+    auto joined = shaped(fonts, "مر");
+    ASSERT_EQ(alone.size(), 1u);
+    ASSERT_EQ(joined.size(), 2u);
+    const PlacedGlyph& rightmost = joined[0].x > joined[1].x ? joined[0] : joined[1];
+    EXPECT_NE(rightmost.glyph, alone[0].glyph) << "joined, not isolated";
+    EXPECT_NE(fonts.facePath(rightmost.face).find("Arabic"), std::string::npos);
+
+    // A Latin word leading an Arabic label: with the right-to-left mark it goes to the right end.
+    auto latinX = [&](const char* text) {
+        auto g = shaped(fonts, text);
+        float ok = 0, other = 1e9f;
+        for (const PlacedGlyph& p : g)
+            if (fonts.facePath(p.face).find("Arabic") == std::string::npos)
+                ok = std::max(ok, p.x);
+            else
+                other = std::min(other, p.x);
+        return ok > other;
+    };
+    EXPECT_FALSE(latinX("OK نعم")) << "left-to-right paragraph: OK first on the left";
+    EXPECT_TRUE(latinX("\u200FOK نعم")) << "right-to-left paragraph: OK on the right";
+
+    // Thai: the vowel above and the tone mark take no room of their own.
+    auto base = shaped(fonts, "ก");
+    auto marked = shaped(fonts, "กี่");
+    ASSERT_EQ(base.size(), 1u);
+    ASSERT_EQ(marked.size(), 3u);
+    float baseW = fonts.advance(base[0].face, base[0].glyph, 32);
+    for (const PlacedGlyph& p : marked) {
+        EXPECT_NE(fonts.facePath(p.face).find("Thai"), std::string::npos);
+        platform::GlyphBitmap bmp;
+        ASSERT_TRUE(fonts.render(p.face, p.glyph, 32, bmp));
+        EXPECT_GE(p.x + float(bmp.bearingX), -1.0f);
+        EXPECT_LE(p.x + float(bmp.bearingX + bmp.width), baseW + 1.0f)
+            << "every mark drawn over the consonant";
+    }
+    EXPECT_GT(marked[2].y, marked[1].y - 0.01f) << "the tone mark not below the vowel";
+}
+
+TEST(TextShapingTest, ChineseAndJapaneseWrapBetweenCharactersButNotBeforeClosingPunctuation) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.ok());
+    const engine::Rect r{0, 0, 300, 400};
+    auto lay = TextLayout::layout(
+        fonts, "広告の表示とゲームの改善のためにデータを使用します。プライバシーポリシーに同意しますか？", 28,
+        false, true, engine::TextAnchor::UpperLeft, r);
+    EXPECT_GE(lay.lines, 3);
+    EXPECT_LE(lay.width, r.width + 1);
+    // Each line start: never the full stop or the question mark.
+    float lastY = 1e9f;
+    for (size_t i = 0; i < lay.glyphs.size(); ++i) {
+        if (lay.glyphs[i].y < lastY - 1) {
+            const uint32_t stop = fonts.glyphIndex(lay.glyphs[i].face, 0x3002);
+            const uint32_t question = fonts.glyphIndex(lay.glyphs[i].face, 0xFF1F);
+            EXPECT_NE(lay.glyphs[i].glyph, stop);
+            EXPECT_NE(lay.glyphs[i].glyph, question);
+        }
+        lastY = lay.glyphs[i].y;
+    }
+    // Latin text still breaks at spaces only.
+    auto latin = TextLayout::layout(fonts, "Fly through every ring", 28, false, true,
+                                    engine::TextAnchor::UpperLeft, engine::Rect{0, 0, 150, 400});
+    EXPECT_EQ(latin.lines, 2); // "Fly through" / "every ring": no word cut
+}

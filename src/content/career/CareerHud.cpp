@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "content/career/FailReason.h"
 #include "game/flight/guihandlerscript.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/manager.h"
@@ -246,38 +247,55 @@ void buildWindows(CareerHud& h) {
     h.UICanvas = root.ref();
     UiBuilder::image(root, "Dim", UiPlacement::fill(), Color(0, 0, 0, 0.45f));
 
-    GameObject& mc = panel(root, "MissionComplete", {720, 520});
+    GameObject& mc = panel(root, "MissionComplete", {760, 540});
     mc.setTag("MC");
     h.MissionComplete = mc.ref();
-    label(mc, "Title", at(0.5f, 1, 0, -60, 600, 70), "MISSION COMPLETE", 44);
+    label(mc, "Title", at(0.5f, 1, 0, -55, 680, 70), "MISSION COMPLETE", 44);
+    // "LEVEL 7" under the title: the manager writes the number, the caption says what it is.
+    UiBuilder::text(mc, "LevelCaption", at(0.5f, 1, -20, -110, 140, 44), "LEVEL", 28, engine::TextAnchor::MiddleRight);
+    h.levelTextComp = engine::Ref<engine::Text>(
+        &UiBuilder::text(mc, "LevelNumber", at(0.5f, 1, 40, -110, 80, 44), "1", 30, engine::TextAnchor::MiddleLeft));
     for (int i = 0; i < 3; ++i)
-        UiBuilder::image(mc, "Star" + std::to_string(i + 1), at(0.5f, 1, (i - 1) * 110.0f, -125, 96, 96),
+        UiBuilder::image(mc, "Star" + std::to_string(i + 1), at(0.5f, 1, (i - 1) * 100.0f, -180, 84, 84),
                          Color::yellow(), ImageShape::Star);
-    h.levelTextComp = label(mc, "LevelNumber", at(1, 1, -30, -30, 80, 50), "1", 30);
-    UiBuilder::image(mc, "CoinIcon", at(0.5f, 0.5f, -90, 5, 60, 60), Color::yellow(), ImageShape::Coin);
-    h.ComTxt = label(mc, "Coins", at(0.5f, 0.5f, 40, 5, 220, 60), "0", 36);
-    h.Double = button(mc, "Double", at(0.5f, 0.5f, -40, -70, 300, 72), "DOUBLE COINS",
+    UiBuilder::image(mc, "CoinIcon", at(0.5f, 0.5f, -70, -10, 56, 56), Color::yellow(), ImageShape::Coin);
+    h.ComTxt = engine::Ref<engine::Text>(
+        &UiBuilder::text(mc, "Coins", at(0.5f, 0.5f, 60, -10, 200, 56), "0", 36, engine::TextAnchor::MiddleLeft));
+    // The offer and what it pays, both inside the button.
+    h.Double = button(mc, "Double", at(0.5f, 0.5f, 0, -90, 460, 76), "",
                       onController([](LevelController& c) { c.DoubleFunc(); }));
-    h.CRTEXT = label(h.Double->gameObject(), "Reward", at(1, 0.5f, 70, 0, 120, 50), "2000", 26);
-    h.CMenu = button(mc, "CMenu", at(0.5f, 0, -240, 70, 140, 80), "MENU");
-    h.CRestart = button(mc, "CRestart", at(0.5f, 0, -80, 70, 140, 80), "AGAIN");
-    h.CSkip = button(mc, "CSkip", at(0.5f, 0, 240, 70, 140, 80), "SKIP");
-    h.CNext = button(mc, "CNext", at(0.5f, 0, 80, 70, 140, 80), "NEXT", {}, Color(0.3f, 0.8f, 0.3f));
+    UiBuilder::text(h.Double->gameObject(), "Text", at(0, 0.5f, 150, 0, 270, 60), "DOUBLE COINS", 28);
+    UiBuilder::image(h.Double->gameObject(), "RewardCoin", at(1, 0.5f, -140, 0, 40, 40), Color::yellow(),
+                     ImageShape::Coin);
+    h.CRTEXT = engine::Ref<engine::Text>(&UiBuilder::text(h.Double->gameObject(), "Reward",
+                                                          at(1, 0.5f, -62, 0, 110, 50), "2000", 28,
+                                                          engine::TextAnchor::MiddleLeft));
+    h.CMenu = button(mc, "CMenu", at(0.5f, 0, -255, 70, 150, 80), "MENU");
+    h.CRestart = button(mc, "CRestart", at(0.5f, 0, -85, 70, 150, 80), "AGAIN");
+    h.CNext = button(mc, "CNext", at(0.5f, 0, 85, 70, 150, 80), "NEXT", {}, Color(0.3f, 0.8f, 0.3f));
+    h.CSkip = button(mc, "CSkip", at(0.5f, 0, 255, 70, 150, 80), "SKIP");
     h.nextselector = UiBuilder::image(h.CNext->gameObject(), "Selector", UiPlacement::fill(-6, -6, -6, -6),
                                       Color(1, 1, 1, 0.3f), ImageShape::RoundedRect)
                          .gameObject()
                          .ref();
-    h.NextDisabled = UiBuilder::image(mc, "NextDisabled", at(0.5f, 0, 80, 70, 140, 80),
-                                      Color(0.4f, 0.4f, 0.4f), ImageShape::RoundedRect)
-                         .gameObject()
-                         .ref();
+    // After the last level there is no next one: the same button, greyed and saying so.
+    GameObject& nextOff = UiBuilder::image(mc, "NextDisabled", at(0.5f, 0, 85, 70, 150, 80),
+                                           Color(0.42f, 0.42f, 0.45f), ImageShape::RoundedRect)
+                              .gameObject();
+    UiBuilder::text(nextOff, "Text", UiPlacement::fill(), "NEXT", 30, engine::TextAnchor::MiddleCenter,
+                    Color(0.72f, 0.72f, 0.74f));
+    h.NextDisabled = nextOff.ref();
     h.NextDisabled->setActive(false);
 
     GameObject& fail = panel(root, "Fail", {640, 420});
     fail.setTag("Fail");
     h.FailWindow = fail.ref();
-    label(fail, "Title", at(0.5f, 1, 0, -70, 560, 70), "MISSION FAILED", 44);
-    h.FailTxt = label(fail, "Coins", at(0.5f, 0.5f, 0, 20, 300, 60), "0", 32);
+    label(fail, "Title", at(0.5f, 1, 0, -60, 560, 70), "MISSION FAILED", 44);
+    h.failReason = label(fail, "Reason", at(0.5f, 1, 0, -125, 600, 50), "You crashed", 30);
+    h.failReason->gameObject().addComponent<FailReasonLabel>();
+    UiBuilder::image(fail, "CoinIcon", at(0.5f, 0.5f, -60, 0, 50, 50), Color::yellow(), ImageShape::Coin);
+    h.FailTxt = engine::Ref<engine::Text>(
+        &UiBuilder::text(fail, "Coins", at(0.5f, 0.5f, 50, 0, 200, 56), "0", 32, engine::TextAnchor::MiddleLeft));
     h.FMenu = button(fail, "FMenu", at(0.5f, 0, -150, 70, 160, 80), "MENU");
     h.FRestart = button(fail, "FRestart", at(0.5f, 0, 30, 70, 160, 80), "RETRY");
     h.FailSkip = button(fail, "FailSkip", at(0.5f, 0, 210, 70, 160, 80), "SKIP",
@@ -294,7 +312,9 @@ void buildWindows(CareerHud& h) {
     pause.setTag("Pause");
     h.PauseWindow = pause.ref();
     label(pause, "Title", at(0.5f, 1, 0, -70, 500, 70), "PAUSED", 44);
-    h.PauseTxt = label(pause, "Coins", at(0.5f, 0.5f, 0, 20, 300, 60), "0", 32);
+    UiBuilder::image(pause, "CoinIcon", at(0.5f, 0.5f, -60, 20, 50, 50), Color::yellow(), ImageShape::Coin);
+    h.PauseTxt = engine::Ref<engine::Text>(
+        &UiBuilder::text(pause, "Coins", at(0.5f, 0.5f, 50, 20, 200, 56), "0", 32, engine::TextAnchor::MiddleLeft));
     h.PMenu = button(pause, "PMenu", at(0.5f, 0, -170, 70, 150, 80), "MENU");
     h.PRestart = button(pause, "PRestart", at(0.5f, 0, 0, 70, 150, 80), "RESTART");
     h.PResume =
@@ -310,6 +330,7 @@ void buildWindows(CareerHud& h) {
     auto rewRef = h.rewpanel;
     h.NoThanks->onClick.addListener([rewRef] {
         if (rewRef) rewRef->setActive(false);
+        FailReason::set(FailReason::Kind::OutOfTime);
         if (manager::instance) manager::instance->Fail();
     });
     rew.setActive(false);

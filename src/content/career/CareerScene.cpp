@@ -231,7 +231,7 @@ void CareerScene::build(const std::string& careerTable) {
 
     // The nine aircraft (entry 0 unused), each wired to the screens.
     s.planes.resize(10);
-    std::vector<GameObject*> anchors(10, nullptr);
+    std::vector<CareerCameras::Aircraft> cameraInfo(10);
     auto& boom = sound("ExplosionSound", nullptr, engine::AudioClip::explosion());
     for (int a = 1; a <= 9; ++a) {
         BuiltAircraft parts = AircraftBuilder::build(a);
@@ -241,9 +241,9 @@ void CareerScene::build(const std::string& careerTable) {
         start.enabled = false;
         configureAircraft(*parts.root, s.hud, Ref<engine::AudioSource>(&boom));
         s.planes[static_cast<size_t>(a)] = parts.root->ref();
-        anchors[static_cast<size_t>(a)] = parts.cameraAnchor;
+        cameraInfo[static_cast<size_t>(a)] = {parts.cameraAnchor, parts.size, parts.seat};
     }
-    s.cams = CareerCameras::build(anchors);
+    s.cams = CareerCameras::build(cameraInfo);
 
     sound("CheckpointSound", "CPS", engine::AudioClip::chime());
     sound("NotificationSound", "Noti", engine::AudioClip::beep());

@@ -166,7 +166,7 @@ void AeroplaneController::CalculateForwardSpeed() {
 
 void AeroplaneController::ControlThrottle() {
     if (m_Immobilized) {
-        engine::Log::info("Throttle up auto");
+        engine::Log::debug("Throttle up auto");
         throttleInput_ = -0.5f;
     }
     throttle_ = Mathf::clamp(throttle_ + throttleInput_ * engine::Time::deltaTime() * m_ThrottleChangeSpeed,

@@ -216,7 +216,7 @@ void AeroplaneController::checkpointPassed(GameObject& v) {
     withManager(*this, [this](auto& m) { m.CheckPointHandler(m_Rigidbody); });
     if (mode == GameMode::Race) {
         ++manager2::Counter;
-        Log::info(std::to_string(manager2::Counter));
+        Log::debug(std::to_string(manager2::Counter));
     }
 
     setActive(stars, true);
@@ -321,7 +321,7 @@ void AeroplaneController::onCollisionEnter(const Collision& collision) {
     if (!tookOff()) return;
     if (o->name() == "Spot") {
         if (landingsoundonce) {
-            Log::info("LANDED1");
+            Log::debug("LANDED1");
             withManager(*this, [](auto& m) { m.LandingSound(); });
             vibrateIfWanted();
             landingsoundonce = false;
@@ -345,8 +345,8 @@ void AeroplaneController::onCollisionEnter(const Collision& collision) {
 void AeroplaneController::obstacleCrash() {
     // Two obstacles touched in the same step are one crash: the aircraft is already gone.
     if (!gameObject().activeSelf()) return;
-    Log::info("fgg");
-    Log::info("hURDLEcrash");
+    Log::debug("fgg");
+    Log::debug("hURDLEcrash");
 
     const int crashes = Keys::respawnvalue() + 1;
     Keys::setrespawnvalue(crashes);
@@ -364,7 +364,7 @@ void AeroplaneController::obstacleCrash() {
 }
 
 void AeroplaneController::explode(const char* logLine) {
-    Log::info(logLine);
+    Log::debug(logLine);
     if (Explosion) {
         if (GameObject* boom = Explosion(nullptr)) {
             boom->transform().setPosition(transform().position());

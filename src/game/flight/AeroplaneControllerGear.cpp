@@ -54,7 +54,7 @@ void AeroplaneController::checkgearOff() {
 }
 
 void AeroplaneController::checkgearOn() {
-    engine::Log::info("GEARONSTART");
+    engine::Log::debug("GEARONSTART");
 }
 
 void AeroplaneController::decplanelanding() {

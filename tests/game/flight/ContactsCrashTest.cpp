@@ -34,6 +34,9 @@ TEST_F(ContactsCrash, ObstacleExplodesHidesTheAircraftAndFailsTwoSecondsLater) {
     EXPECT_TRUE(logged("fgg"));
     EXPECT_TRUE(logged("hURDLEcrash"));
     EXPECT_TRUE(logged("ExplosionClone1"));
+    // Diagnostic lines, not a player's business: written at debug level.
+    for (const char* line : {"fgg", "hURDLEcrash", "ExplosionClone1"})
+        EXPECT_EQ(levelOf(line), engine::LogLevel::Debug) << line;
     EXPECT_EQ(device->vibrationCount(), 1);
     EXPECT_EQ(Keys::respawnvalue(), 1);
 

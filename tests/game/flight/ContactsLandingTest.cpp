@@ -109,6 +109,7 @@ TEST_F(ContactsLanding, TouchingTheSpotLandsThereEveryTimeButSoundsOnce) {
     liftOff();
     mgr->islanded = mgr->InArea = false;
     log.clear();
+    logLevels.clear();
     body->setPosition(spot.transform().position() + Vector3(0, 0.95f, 0));
     body->setUseGravity(true);
     step(3);

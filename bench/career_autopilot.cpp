@@ -10,7 +10,7 @@
 #include "content/landscape/LandscapeScenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 
 namespace {

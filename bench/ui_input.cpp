@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputControlsBuilder.h"
+#include "engine/ui/controls/InputControlsBuilder.h"
 #include "engine/input/OnScreenAxes.h"
 #include "engine/input/TiltInput.h"
 #include "engine/input/VirtualInput.h"

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/input/AxisHoldButton.h"
-#include "engine/input/InputControlsBuilder.h"
+#include "engine/ui/controls/AxisHoldButton.h"
+#include "engine/ui/controls/InputControlsBuilder.h"
 #include "engine/input/TiltInput.h"
-#include "engine/input/TouchAxisButton.h"
-#include "engine/input/TouchButton.h"
-#include "engine/input/VirtualJoystick.h"
+#include "engine/ui/controls/TouchAxisButton.h"
+#include "engine/ui/controls/TouchButton.h"
+#include "engine/ui/controls/VirtualJoystick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/RuntimeInternals.h"
+#include "engine/core/internal/RuntimeInternals.h"
 
 namespace engine {
 

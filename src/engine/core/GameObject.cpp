@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/RuntimeInternals.h"
+#include "engine/core/internal/RuntimeInternals.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
-#include "engine/core/RuntimeInternals.h"
-#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/core/internal/RuntimeInternals.h"
+#include "engine/core/MemoryPrefsStore.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "engine/core/Subsystem.h"
-#include "engine/input/AxisTable.h"
+#include "engine/input/internal/AxisTable.h"
 #include "engine/input/InputPackage.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"

@@ -1,6 +1,6 @@
 #include "engine/input/PackageFeed.h"
 
-#include "engine/input/PackageTables.h"
+#include "engine/input/internal/PackageTables.h"
 
 namespace engine {
 

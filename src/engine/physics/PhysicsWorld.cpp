@@ -10,9 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SimConvert.h"
+#include "engine/physics/internal/SimConvert.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 // Bodies: their shape and mass from their colliders, and moving state in and out of the step.
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SimConvert.h"
+#include "engine/physics/internal/SimConvert.h"
 
 namespace engine {
 

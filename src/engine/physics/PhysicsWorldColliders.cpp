@@ -1,5 +1,5 @@
 // Where each collider lives in the simulation: static, trigger, or part of a body.
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SimConvert.h"
+#include "engine/physics/internal/SimConvert.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // Which objects may touch, contact materials, contacts handed to the tracker, and ray casts.
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SimConvert.h"
+#include "engine/physics/internal/SimConvert.h"
 
 namespace engine {
 

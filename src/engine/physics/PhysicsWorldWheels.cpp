@@ -1,5 +1,5 @@
 // Wheels: a ray per wheel, then the tyre and suspension forces of WheelSolver on the body.
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -10,9 +10,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SimConvert.h"
+#include "engine/physics/internal/SimConvert.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/physics/WheelSolver.h"
+#include "engine/physics/internal/WheelSolver.h"
 
 namespace engine {
 

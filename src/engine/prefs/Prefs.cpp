@@ -1,7 +1,7 @@
 #include "engine/prefs/Prefs.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/prefs/PrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 namespace engine {
 

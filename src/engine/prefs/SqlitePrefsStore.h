@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

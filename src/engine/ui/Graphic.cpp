@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDrawList.h"
-#include "engine/ui/UiHierarchy.h"
+#include "engine/ui/internal/UiHierarchy.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiParts.h"
 

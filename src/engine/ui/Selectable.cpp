@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiHierarchy.h"
+#include "engine/ui/internal/UiHierarchy.h"
 
 namespace engine {
 

@@ -1,31 +1,115 @@
 #include "game/missions/manager2.h"
 
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/missions/levelrun/LevelRunUtil.h"
+#include "game/state/Keys.h"
+
+using engine::GameObject;
+using levelrun::show;
+
 engine::Ref<manager2> manager2::instance;
 int manager2::Counter = 0;
 
-void manager2::onStart() {
-    instance = this;
+// ---- what the race supplies ---------------------------------------------------------------
+
+int manager2::levelIndex() const {
+    return Keys::RWhichLevel();
 }
 
-void manager2::CheckPointHandler(engine::Ref<engine::Rigidbody>) {}
-void manager2::NotificationFunc() {}
-void manager2::LandingSound() {}
-void manager2::LandingSoundFunc() {
-    islanded = true;
+void manager2::storeLevelIndex(int level) {
+    Keys::setRWhichLevel(level);
 }
-void manager2::LandUP() {
-    islanded = false;
+
+const LevelRun::ObjectRef* manager2::spawnPointOf(int a) const {
+    // Aircraft 8 and 9 stay where the scene put them.
+    switch (a) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        return &spawnpointplane1;
+    case 5:
+        return &spawnpointplane2;
+    case 6:
+    case 7:
+        return &spawnpointplane3and4;
+    default:
+        return nullptr;
+    }
 }
-void manager2::LandedOnSpot() {
-    islanded = true;
-    InArea = true;
+
+engine::Text* manager2::countdownText() const {
+    return TimeText.get();
 }
-void manager2::allothercameraoffDestroy() {
-    if (CockCamera) CockCamera->setActive(false);
+
+engine::Button* manager2::completeNextButton() const {
+    return NCNext.get();
 }
-void manager2::Fail() {}
-void manager2::MissonComp() {}
-void manager2::lvlcompleteHandler(engine::Ref<engine::Rigidbody>) {}
+
+void manager2::writeStar(int level) {
+    Keys::setStarMode2(level);
+}
+
+int manager2::modePage(int n, MoveOn) const {
+    if (n <= 35) return 0;
+    if (n <= 40) return 1;
+    if (n <= 45) return 2;
+    if (n <= 51) return 3;
+    return -1;
+}
+
+// ---- creation and start -------------------------------------------------------------------
+
+void manager2::onAwake() {
+    const int R = levelIndex();
+    loadLandscape(LevelNamesRace, R);
+    takeSpawnPoints(levelSlot(R));
+    if (findAdvertising()) {
+        // The race asks the advertising manager for the pause ad at once.
+        Keys::setPauseAdCallDB(1);
+        Keys::setFirstTimeAd(1);
+    }
+}
+
+void manager2::onStart() {
+    const int R = levelIndex();
+    const int A = Keys::currentplane();
+
+    instance = this;
+    showLoadingScreen();
+    resetTimeAndAudio();
+    IsAlreadyPaused = false;
+
+    GameObject* aircraft = placeAircraft(A);
+    activateMainCamera(A);
+    if (A >= 1 && A <= 8 && aircraft) applyStickers(*aircraft);
+
+    findTaggedSounds();
+    applySoundSetting();
+    findLevelController();
+    findWindows(false);
+    WingCamera = GameObject::findWithTag("WingCamera");
+    showLevelNumber(R);
+
+    wireCameraButton();
+    wireDropButton();
+    hideTaskNotices();
+    wireWindowButtons(
+        {NCNext, NCSkip, NCRestart, NFRestart, NPRestart, NPMenu, NCMenu, NFMenu, Pausebtn, NPResume});
+
+    hideWindows();
+    findTaskObjects(false);
+    show(time, Timer);
+    if (InAir) engine::Log::info("ThrottleOnAuto");
+    setFarClip();
+    show(RateUs_Panel, false);
+    writeBannerHideKeys();
+}
+
+// ---- race order, leaving ------------------------------------------------------------------
+
 void manager2::calculatepostion(bool opponentFinished) {
     if (opponentFinished) {
         ++counter;
@@ -36,17 +120,15 @@ void manager2::calculatepostion(bool opponentFinished) {
     else
         invoke("MissonComp", 8.8f, [this] { MissonComp(); });
 }
-void manager2::OnDropButton() {}
-void manager2::DropWater() {}
-void manager2::DropGoods() {}
-void manager2::WaterAidKit() {}
-void manager2::CollectWaterFunc() {}
-void manager2::CollectedWaterFunc() {}
-void manager2::letsplay() {}
-void manager2::StartBtn_Click() {}
-void manager2::Pause() {}
-void manager2::PauseRes() {}
-void manager2::restart() {}
-void manager2::Next() {}
-void manager2::Skip() {}
-void manager2::Menufunc() {}
+
+void manager2::Menufunc() {
+    leaveTo(state::kMenuScene, true);
+}
+
+void manager2::Rate_Us() {
+    show(RateUs_Panel, false);
+}
+
+void manager2::LaterRate() {
+    show(RateUs_Panel, false);
+}

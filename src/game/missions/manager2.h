@@ -1,78 +1,52 @@
 #pragma once
-// Runs one race level.
+// Runs one race level. What it shares with the career manager lives in LevelRun; this class
+// holds only the race's own fields, operations and per-level choices.
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "game/missions/levelrun/LevelRun.h"
 
 namespace engine {
-class Rigidbody;
-class Text;
+class Material;
+class PathFollower;
 } // namespace engine
 
-class manager2 : public engine::Behaviour {
+class manager2 : public LevelRun {
   public:
-    using ObjectRef = engine::Ref<engine::GameObject>;
-
     static engine::Ref<manager2> instance;
     static int Counter; // checkpoints passed in this race
 
-    bool Timer = false;
-    float TimerValue = 0.0f;
-    bool TimeStopper = false;
-    bool IsAlreadyPaused = false;
-    bool checker = false;
-    bool chekrewpanel = true;
-    int CamValue = 1;
-    int counter = 0;
-    bool DropArea = false;
-    bool DropOneTime = true;
-    bool FireFightee = false;
-    bool Goods = false;
-    bool islanded = false;
-    bool InArea = false;
-    bool SpotLanding = false;
-    bool landinglvl = false;
     bool racebool1 = false;
     bool InAir = false;
 
     std::vector<std::string> LevelNamesRace;
-    std::vector<ObjectRef> planes;
-    std::vector<ObjectRef> AIplanes;
-    ObjectRef NormanlCanvas, UICanvas, rewpanel, Adsbreakssrace, RateUs_Panel, pausebutton;
-    ObjectRef steady, lftright, updowntag, waterKit;
-    ObjectRef gearupobjM2, geardownobjM2;
-    ObjectRef MainCamera, finishviewcamera, AnimCamera, CockCamera, WingCamera;
-    engine::Ref<engine::Text> TimeText;
+    std::vector<ObjectRef> AIplanes; // opponent group of each race level
+    ObjectRef Adsbreakssrace, RateUs_Panel, pausebutton, WingCamera;
+    ObjectRef startcounting, throttlepoint;
+    engine::Ref<engine::Text> TimeText, StartCountText;
+    std::shared_ptr<engine::Material> sb, sbb, sbbb, cloudy, skyboxcloud;
 
-    void CheckPointHandler(engine::Ref<engine::Rigidbody> body);
-    void NotificationFunc();
-    void LandingSound();
-    void LandingSoundFunc();
-    void LandUP();
-    void LandedOnSpot();
-    void allothercameraoffDestroy();
-    void Fail();
-    void MissonComp();
-    void lvlcompleteHandler(engine::Ref<engine::Rigidbody> body);
-    void calculatepostion(bool opponentFinished);
-    void OnDropButton();
-    void DropWater();
-    void DropGoods();
-    void WaterAidKit();
-    void CollectWaterFunc();
-    void CollectedWaterFunc();
-    void letsplay();
-    void StartBtn_Click();
-    void Pause();
-    void PauseRes();
-    void restart();
-    void Next();
-    void Skip();
+    // Window buttons.
+    ButtonRef NCRestart, NCMenu, NCNext, NCSkip, NPRestart, NPMenu, NPResume, NFRestart, NFMenu;
+    ObjectRef gearupobjM2, geardownobjM2;
+
+    void calculatepostion(bool opponentFinished) override;
     void Menufunc();
+    void Rate_Us();
+    void LaterRate();
 
   protected:
+    void onAwake() override;
     void onStart() override;
+
+    int levelIndex() const override;
+    void storeLevelIndex(int level) override;
+    state::LevelRange levels() const override { return state::kRaceLevels; }
+    int sceneNumber() const override { return state::kRaceScene; }
+    const ObjectRef* spawnPointOf(int aircraft) const override;
+    engine::Text* countdownText() const override;
+    engine::Button* completeNextButton() const override;
+    void writeStar(int level) override;
+    int modePage(int level, MoveOn how) const override;
 };

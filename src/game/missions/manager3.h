@@ -1,76 +1,51 @@
 #pragma once
-// Runs one rescue level.
+// Runs one rescue level. What it shares with the career manager lives in LevelRun; this class
+// holds only the rescue's own fields, operations and per-level choices.
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "game/missions/levelrun/LevelRun.h"
 
 namespace engine {
-class Rigidbody;
-class Text;
+class Animator;
+class Material;
 } // namespace engine
 
-class manager3 : public engine::Behaviour {
+class manager3 : public LevelRun {
   public:
-    using ObjectRef = engine::Ref<engine::GameObject>;
-
     static engine::Ref<manager3> instance;
 
-    bool Timer = false;
-    float TimerValue = 0.0f;
-    bool TimeStopper = false;
-    bool IsAlreadyPaused = false;
-    bool checker = false;
-    bool chekrewpanel = true;
-    int CamValue = 1;
-    int counter = 0;
-    bool complete = false;
-    bool DropArea = false;
-    bool DropOneTime = true;
-    bool FireFightee = false;
-    bool Goods = false;
-    bool islanded = false;
-    bool InArea = false;
-    bool SpotLanding = false;
-    bool landinglvl = false;
+    bool complete = false; // set by mission complete; a crash after it fails nothing
 
     std::vector<std::string> LevelNamesRescue;
-    std::vector<ObjectRef> planes;
     std::vector<ObjectRef> LandingAnimations;
-    ObjectRef NormanlCanvas, UICanvas, rewpanel, Adsbreakrescue, RateUs_Panel, currentPLANE;
-    ObjectRef steady, lftright, updowntag, waterKit;
-    ObjectRef gearupobjM3, geardownobjM3;
-    ObjectRef MainCamera, finishviewcamera, AnimCamera, CockCamera, WingCamera;
+    engine::Ref<engine::Animator> anim;
+    ObjectRef Adsbreakrescue, RateUs_Panel, currentPLANE, WingCamera;
     engine::Ref<engine::Text> TimeTxt;
+    std::shared_ptr<engine::Material> sb;
 
-    void CheckPointHandler(engine::Ref<engine::Rigidbody> body);
-    void NotificationFunc();
-    void LandingSound();
-    void LandingSoundFunc();
-    void LandUP();
-    void LandedOnSpot();
-    void allothercameraoffDestroy();
-    void Fail();
-    void MissonComp();
-    void lvlcompleteHandler(engine::Ref<engine::Rigidbody> body);
-    void calculatepostion(bool opponentFinished);
-    void OnDropButton();
-    void DropWater();
-    void DropGoods();
-    void WaterAidKit();
-    void CollectWaterFunc();
-    void CollectedWaterFunc();
-    void letsplay();
-    void StartBtn_Click();
-    void Pause();
-    void PauseRes();
-    void restart();
-    void Next();
-    void Skip();
+    // Window buttons.
+    ButtonRef CRestart, CMenu, CNext, CSkip, PRestart, PMenu, PResume, FRestart, FMenu;
+    ObjectRef gearupobjM3, geardownobjM3;
+
+    void Fail() override;
+    void MissonComp() override;
     void Menufunc();
+    void Rate_Us();
+    void LaterRate();
 
   protected:
+    void onAwake() override;
     void onStart() override;
+
+    int levelIndex() const override;
+    void storeLevelIndex(int level) override;
+    state::LevelRange levels() const override { return state::kRescueLevels; }
+    int sceneNumber() const override { return state::kRescueScene; }
+    const ObjectRef* spawnPointOf(int aircraft) const override;
+    engine::Text* countdownText() const override;
+    engine::Button* completeNextButton() const override;
+    void writeStar(int level) override;
+    int modePage(int level, MoveOn how) const override;
 };

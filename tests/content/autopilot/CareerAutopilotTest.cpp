@@ -8,7 +8,7 @@
 #include "content/autopilot/FlightDirector.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"

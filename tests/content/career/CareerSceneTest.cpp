@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/missions/manager.h"

@@ -3,7 +3,7 @@
 #include "PhysicsFixture.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/physics/WheelSolver.h"
+#include "engine/physics/internal/WheelSolver.h"
 
 using namespace physics_test;
 

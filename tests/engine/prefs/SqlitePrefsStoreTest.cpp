@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 
 using namespace engine;

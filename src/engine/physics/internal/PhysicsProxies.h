@@ -7,7 +7,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/ShapeFactory.h"
+#include "engine/physics/internal/ShapeFactory.h"
 
 class btCollisionObject;
 class btCompoundShape;

@@ -1,4 +1,4 @@
-#include "engine/physics/ShapeFactory.h"
+#include "engine/physics/internal/ShapeFactory.h"
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>

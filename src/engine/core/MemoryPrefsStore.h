@@ -2,7 +2,7 @@
 // Preferences kept in memory only: for tests and for a program that has nowhere to write.
 #include <map>
 
-#include "engine/prefs/PrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 namespace engine {
 

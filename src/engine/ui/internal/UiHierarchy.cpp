@@ -1,4 +1,4 @@
-#include "engine/ui/UiHierarchy.h"
+#include "engine/ui/internal/UiHierarchy.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A touch button of the virtual-input package that holds an axis (throttle up/down, rudder)
 // at `value` while pressed.
-#include "engine/input/AxisHoldButton.h"
+#include "engine/ui/controls/AxisHoldButton.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/input/InputControlsBuilder.h"
+#include "engine/ui/controls/InputControlsBuilder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/AxisHoldButton.h"
-#include "engine/input/TouchAxisButton.h"
-#include "engine/input/TouchButton.h"
-#include "engine/input/VirtualJoystick.h"
+#include "engine/ui/controls/AxisHoldButton.h"
+#include "engine/ui/controls/TouchAxisButton.h"
+#include "engine/ui/controls/TouchButton.h"
+#include "engine/ui/controls/VirtualJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 

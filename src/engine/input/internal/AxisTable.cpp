@@ -1,4 +1,4 @@
-#include "engine/input/AxisTable.h"
+#include "engine/input/internal/AxisTable.h"
 
 #include <cmath>
 

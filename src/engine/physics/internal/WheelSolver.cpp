@@ -1,4 +1,4 @@
-#include "engine/physics/WheelSolver.h"
+#include "engine/physics/internal/WheelSolver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/core/MemoryPrefsStore.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/input/VirtualJoystick.h"
+#include "engine/ui/controls/VirtualJoystick.h"
 
 #include <algorithm>
 #include <cmath>

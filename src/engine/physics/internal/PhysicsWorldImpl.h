@@ -7,8 +7,8 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/ContactTracker.h"
-#include "engine/physics/PhysicsProxies.h"
+#include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/PhysicsProxies.h"
 #include "engine/physics/PhysicsWorld.h"
 
 class btCollisionDispatcher;

@@ -1,4 +1,4 @@
-#include "engine/physics/SimConvert.h"
+#include "engine/physics/internal/SimConvert.h"
 
 #include <btBulletDynamicsCommon.h>
 

@@ -207,7 +207,7 @@ void CareerAutopilot::flyApproach(const Vector3& touchdown, const Vector3& dir) 
     const float speedThrottle = Mathf::clamp(0.45f + (approachSpeed - s.forwardSpeed) * 0.05f, 0.0f, 1.0f);
 
     if (!approachAligned_) {
-        const Vector3 fix = foot - dir * 2400.0f + Vector3{0, 140.0f, 0};
+        const Vector3 fix = foot - dir * 1800.0f + Vector3{0, 120.0f, 0};
         s.heightAboveGround = s.position.y - groundBelow(s.position);
         director.minHeight = 60.0f;
         StickCommand c = director.flyTowards(
@@ -216,7 +216,7 @@ void CareerAutopilot::flyApproach(const Vector3& touchdown, const Vector3& dir) 
         const float heading =
             Mathf::deltaAngle(FlightDirector::headingOf(flat(s.velocity)), FlightDirector::headingOf(dir));
         if ((flat(s.position - fix).magnitude() < 400.0f) ||
-            (along < -1500.0f && std::fabs(lateral) < 200.0f && std::fabs(heading) < 25.0f))
+            (along < -1300.0f && std::fabs(lateral) < 200.0f && std::fabs(heading) < 25.0f))
             approachAligned_ = true;
         return;
     }

@@ -63,17 +63,34 @@ engine::Ref<engine::Text> label(GameObject& parent, const char* name, const UiPl
 }
 
 engine::Ref<Button> button(GameObject& parent, const char* name, const UiPlacement& p, const char* text,
-                           std::function<void()> fn = {}, Color c = Color(0.95f, 0.65f, 0.15f)) {
-    return engine::Ref<Button>(&UiBuilder::button(parent, name, p, text, std::move(fn), c));
+                           std::function<void()> fn = {}, Color c = Color(0.95f, 0.65f, 0.15f),
+                           ImageShape shape = ImageShape::RoundedRect) {
+    return engine::Ref<Button>(&UiBuilder::button(parent, name, p, text, std::move(fn), c, shape));
 }
 
-GameObject& hint(GameObject& parent, const char* name, const char* text) {
-    GameObject& g = UiBuilder::image(parent, name, at(0.5f, 0.75f, 0, 0, 620, 80), Color(0, 0, 0, 0.55f),
+GameObject& hint(GameObject& parent, const char* name, const char* text, bool active = false) {
+    GameObject& g = UiBuilder::image(parent, name, at(0.5f, 0, 0, 250, 540, 70), Color(0, 0, 0, 0.6f),
                                      ImageShape::RoundedRect)
                         .gameObject();
-    UiBuilder::text(g, "Text", UiPlacement::fill(), text, 28);
-    g.setActive(false);
+    UiBuilder::text(g, "Text", UiPlacement::fill(10, 0, 10, 0), text, 26);
+    g.setActive(active);
     return g;
+}
+
+// A dark box with a small caption over a big value: "SPEED" over "172 kt".
+engine::Ref<engine::Text> readout(GameObject& parent, const char* name, const UiPlacement& p, const char* caption,
+                                  const char* unit, const char* tag = nullptr) {
+    GameObject& box =
+        UiBuilder::image(parent, name, p, Color(0, 0, 0, 0.45f), ImageShape::RoundedRect).gameObject();
+    UiBuilder::text(box, "Caption", at(0.5f, 1, 0, -13, 180, 22), caption, 18, engine::TextAnchor::MiddleCenter,
+                    Color(0.8f, 0.85f, 0.9f));
+    engine::Text& value = UiBuilder::text(box, "Value", UiPlacement::fill(8, 2, unit ? 52 : 8, 22), "0", 30,
+                                          unit ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleCenter);
+    if (tag) value.gameObject().setTag(tag);
+    if (unit)
+        UiBuilder::text(box, "Unit", at(1, 0.5f, -28, -10, 48, 30), unit, 20, engine::TextAnchor::MiddleLeft,
+                        Color(0.8f, 0.85f, 0.9f));
+    return engine::Ref<engine::Text>(&value);
 }
 
 void buildFlyingControls(CareerHud& h) {
@@ -84,8 +101,12 @@ void buildFlyingControls(CareerHud& h) {
     hudPanel.setTag("HUDPANEL");
     hudPanel.addComponent<engine::CanvasGroup>();
 
+    // The touch controls: shown to a player who touches the screen, out of the way of one
+    // with keys or a gamepad (the HUD's input watch decides).
+    GameObject& touch = UiBuilder::element(hudPanel, "TouchControls", UiPlacement::fill()).gameObject();
+    h.touchControls = touch.ref();
     // Scheme 0: steering buttons feeding the on-screen axes.
-    GameObject& buttons = UiBuilder::element(hudPanel, "SteerButtons", UiPlacement::fill()).gameObject();
+    GameObject& buttons = UiBuilder::element(touch, "SteerButtons", UiPlacement::fill()).gameObject();
     h.ButtonCanvas = buttons.ref();
     using engine::InputControlsBuilder;
     InputControlsBuilder::holdButton(buttons, "Left", at(0, 0, 110, 200, 110, 110), "Horizontal1", -1.0f,
@@ -97,30 +118,34 @@ void buildFlyingControls(CareerHud& h) {
     InputControlsBuilder::holdButton(buttons, "Down", at(1, 0, -160, 140, 110, 110), "Vertical1", 1.0f,
                                      ImageShape::ArrowDown);
     // Scheme 1: the virtual joystick.
-    auto& stick = InputControlsBuilder::joystick(hudPanel, "Joystick", at(0, 0, 190, 200, 240, 240));
+    auto& stick = InputControlsBuilder::joystick(touch, "Joystick", at(0, 0, 190, 200, 240, 240));
     h.joystick = stick.gameObject().ref();
     // Scheme 2: device tilt.
-    GameObject& tilt = GameObject::create("TiltControls", &hudPanel);
+    GameObject& tilt = GameObject::create("TiltControls", &touch);
     tilt.addComponent<engine::TiltInput>();
     h.tiltControls = tilt.ref();
-    h.tuto = hint(hudPanel, "TiltHint", "Tilt the phone to steer").ref();
-    h.tuto1 = hint(hudPanel, "TiltHint1", "Tilt towards you to climb").ref();
-    h.tuto2 = hint(hudPanel, "TiltHint2", "Hold the phone level to fly straight").ref();
 
     // Rudder, throttle lever and air brake of the virtual-input package.
-    InputControlsBuilder::touchAxisButton(hudPanel, "RudderLeft", at(0.5f, 0, -220, 70, 90, 90),
-                                          "Horizontal1", -1.0f);
-    InputControlsBuilder::touchAxisButton(hudPanel, "RudderRight", at(0.5f, 0, 220, 70, 90, 90),
-                                          "Horizontal1", 1.0f);
-    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleUp", at(1, 0, -55, 300, 80, 80), "Vertical",
-                                          1.0f, ImageShape::Plus);
-    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleDown", at(1, 0, -55, 205, 80, 80), "Vertical",
-                                          -1.0f, ImageShape::Minus);
-    InputControlsBuilder::touchButton(hudPanel, "AirBrake", at(0.5f, 0, 0, 70, 100, 90), "Fire1",
+    InputControlsBuilder::touchAxisButton(touch, "RudderLeft", at(0.5f, 0, -220, 70, 90, 90), "Horizontal1",
+                                          -1.0f);
+    InputControlsBuilder::touchAxisButton(touch, "RudderRight", at(0.5f, 0, 220, 70, 90, 90), "Horizontal1",
+                                          1.0f);
+    InputControlsBuilder::touchAxisButton(touch, "ThrottleUp", at(1, 0, -55, 300, 80, 80), "Vertical", 1.0f,
+                                          ImageShape::Plus);
+    InputControlsBuilder::touchAxisButton(touch, "ThrottleDown", at(1, 0, -55, 205, 80, 80), "Vertical", -1.0f,
+                                          ImageShape::Minus);
+    InputControlsBuilder::touchButton(touch, "AirBrake", at(0.5f, 0, 0, 70, 100, 90), "Fire1",
                                       ImageShape::RoundedRect);
+    h.schemeButtons = button(touch, "ButtonsScheme", at(1, 1, -440, -60, 80, 72), "BTN")->gameObject().ref();
+    h.schemeJoystick = button(touch, "JoystickScheme", at(1, 1, -350, -60, 80, 72), "JOY")->gameObject().ref();
+    h.schemeTilt = button(touch, "TiltScheme", at(1, 1, -260, -60, 80, 72), "TILT")->gameObject().ref();
 
-    // The power slider the flight model finds by its tag.
-    GameObject& throttle = UiBuilder::element(hudPanel, "Throtle", at(0, 0.5f, 60, 80, 56, 300)).gameObject();
+    // What the keys and the pad do, in one line, for a player without touch controls.
+    h.inputHint = label(hudPanel, "InputHint", at(0.5f, 0, 0, 22, 1180, 34),
+                        "Arrows/WASD steer   Shift/Ctrl power   G gear   C camera   P pause", 20);
+
+    // The power slider the flight model finds by its tag; it also shows the power set.
+    GameObject& throttle = UiBuilder::element(hudPanel, "Throtle", at(0, 0.5f, 60, 20, 56, 300)).gameObject();
     h.Throtle = throttle.ref();
     auto& slider = UiBuilder::slider(throttle, "PowerSlider", UiPlacement::fill(), 0.0f, 1.0f, 0.0f,
                                      engine::SliderDirection::BottomToTop);
@@ -129,18 +154,20 @@ void buildFlyingControls(CareerHud& h) {
         if (manager::instance) manager::instance->SliderSpeedchangebtn();
     });
     h.power = engine::Ref<engine::Slider>(&slider);
+    UiBuilder::text(throttle, "Caption", at(0.5f, 1, 0, 18, 100, 26), "POWER", 18);
 
-    h.SpeedUp = button(hudPanel, "SpeedUp", at(1, 1, -60, -165, 90, 70), ">>",
+    h.SpeedUp = button(hudPanel, "SpeedUp", at(1, 1, -60, -250, 90, 70), ">>",
                        onManager([](manager& m) { m.Speed_Up(); }))
                     ->gameObject()
                     .ref();
-    h.SpeedDown = button(hudPanel, "SpeedDown", at(1, 1, -60, -165, 90, 70), ">",
+    h.SpeedDown = button(hudPanel, "SpeedDown", at(1, 1, -60, -250, 90, 70), ">",
                          onManager([](manager& m) { m.Speed_Down(); }))
                       ->gameObject()
                       .ref();
     h.SpeedDown->setActive(false);
-    button(hudPanel, "Cambtn", at(1, 1, -60, -250, 90, 70), "CAM")->gameObject().setTag("Cambtn");
-    h.Pausebtn = button(hudPanel, "Pausebtn", at(1, 1, -60, -60, 90, 90), "||");
+    button(hudPanel, "Cambtn", at(1, 1, -60, -160, 90, 70), "CAM")->gameObject().setTag("Cambtn");
+    h.Pausebtn = button(hudPanel, "Pausebtn", at(1, 1, -60, -60, 90, 90), "", {}, Color(0.95f, 0.65f, 0.15f),
+                        ImageShape::Pause);
     h.gearUp = button(hudPanel, "GearUp", at(1, 0, -330, 140, 120, 90), "GEAR UP")->gameObject().ref();
     h.gearDown = button(hudPanel, "GearDown", at(1, 0, -330, 140, 120, 90), "GEAR DOWN")->gameObject().ref();
     h.Pointer1 = UiBuilder::image(hudPanel, "Pointer1", at(1, 0, -330, 230, 72, 72), Color::yellow(),
@@ -170,46 +197,48 @@ void buildFlyingControls(CareerHud& h) {
     h.DropButton =
         button(hudPanel, "DropButton", at(1, 0, -520, 140, 140, 90), "DROP", {}, Color(0.3f, 0.6f, 1.0f));
 
-    GameObject& speedBox = UiBuilder::image(hudPanel, "SpeedBox", at(0, 1, 220, -60, 200, 80),
-                                            Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
-                               .gameObject();
-    UiBuilder::text(speedBox, "Caption", at(0, 0.5f, 12, 0, 60, 40), "SPD", 22);
-    UiBuilder::text(speedBox, "SpeedText", at(1, 0.5f, -12, 0, 110, 60), "0", 36)
-        .gameObject()
-        .setTag("Speed");
-    GameObject& altBox = UiBuilder::image(hudPanel, "AltitudeBox", at(0, 1, 430, -60, 200, 80),
-                                          Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
-                             .gameObject();
-    UiBuilder::text(altBox, "Caption", at(0, 0.5f, 12, 0, 60, 40), "ALT", 22);
-    UiBuilder::text(altBox, "AltitudeText", at(1, 0.5f, -12, 0, 110, 60), "0", 36)
-        .gameObject()
-        .setTag("Alti");
-    h.stagetimetext = label(hudPanel, "StageTime", at(0.5f, 1, 0, -40, 200, 60), "00:00", 30);
-    h.levelText = label(hudPanel, "LevelText", at(0, 1, 60, -60, 80, 60), "1", 34);
-    GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 0, -150, 220, 70),
+    // Read-outs along the top left: level and coins, then speed and altitude with their units.
+    h.levelText = readout(hudPanel, "LevelBox", at(0, 1, 85, -42, 130, 66), "LEVEL", nullptr);
+    GameObject& coinBox = UiBuilder::image(hudPanel, "CoinBox", at(0, 1, 245, -42, 170, 66), Color(0, 0, 0, 0.45f),
+                                           ImageShape::RoundedRect)
+                              .gameObject();
+    UiBuilder::image(coinBox, "CoinIcon", at(0, 0.5f, 30, 0, 40, 40), Color::yellow(), ImageShape::Coin);
+    h.hudCoins = engine::Ref<engine::Text>(
+        &UiBuilder::text(coinBox, "Coins", at(1, 0.5f, -62, 0, 110, 50), "0", 30, engine::TextAnchor::MiddleRight));
+    readout(hudPanel, "SpeedBox", at(0, 1, 120, -118, 200, 70), "SPEED", "kt", "Speed");
+    readout(hudPanel, "AltitudeBox", at(0, 1, 330, -118, 200, 70), "ALTITUDE", "m", "Alti");
+    h.stagetimetext = label(hudPanel, "StageTime", at(0.5f, 1, 0, -36, 180, 50), "00:00", 30);
+    GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 0, -100, 200, 64),
                                              Color(0, 0, 0, 0.5f), ImageShape::RoundedRect)
                                 .gameObject();
     h.TimeText = label(countdown, "TimeText", UiPlacement::fill(), "00:00", 40);
     h.time = countdown.ref();
 
-    h.schemeButtons =
-        button(hudPanel, "ButtonsScheme", at(1, 1, -440, -60, 80, 72), "BTN")->gameObject().ref();
-    h.schemeJoystick =
-        button(hudPanel, "JoystickScheme", at(1, 1, -350, -60, 80, 72), "JOY")->gameObject().ref();
-    h.schemeTilt = button(hudPanel, "TiltScheme", at(1, 1, -260, -60, 80, 72), "TILT")->gameObject().ref();
+    // Where to fly next: a mark on the next ring, or an arrow at the edge when it is off screen.
+    GameObject& pointer = UiBuilder::element(hudPanel, "CheckpointPointer", UiPlacement::fill())
+                              .gameObject();
+    h.pointer = pointer.ref();
 
-    h.TutorialObj = hint(hudPanel, "TutorialObj", "Push the throttle up to take off").ref();
-    h.steady = hint(hudPanel, "steady", "Let go of the stick: the aircraft flies level").ref();
-    h.lftright = hint(hudPanel, "lftright", "Left and right bank the aircraft into a turn").ref();
-    h.updowntag = hint(hudPanel, "updowntag", "Up and down raise and lower the nose").ref();
-    h.upanimturtl = hint(hudPanel, "LandingTutorial", "Lower the gear and throttle back to land").ref();
-    h.FailureIns = hint(hudPanel, "FailureIns", "Engine failure! Land as soon as you can").ref();
-    h.Landhere = hint(hudPanel, "Landhere", "Land here").ref();
-    h.CollectWater = hint(hudPanel, "CollectWater", "Skim the water to fill the tank").ref();
+    // The hints share one place over the bottom controls; the stack keeps shown ones apart.
+    GameObject& hints = UiBuilder::element(hudPanel, "Hints", UiPlacement::fill()).gameObject();
+    h.hints = hints.ref();
+    h.tuto = hint(hints, "TiltHint", "Tilt the phone to steer").ref();
+    h.tuto1 = hint(hints, "TiltHint1", "Tilt towards you to climb").ref();
+    h.tuto2 = hint(hints, "TiltHint2", "Hold the phone level to fly straight").ref();
+    h.TutorialObj = hint(hints, "TutorialObj", "Push the power up to take off").ref();
+    h.steady = hint(hints, "steady", "Let go of the stick: the aircraft flies level").ref();
+    h.lftright = hint(hints, "lftright", "Left and right bank the aircraft into a turn").ref();
+    h.updowntag = hint(hints, "updowntag", "Up and down lower and raise the nose").ref();
+    h.upanimturtl = hint(hints, "LandingTutorial", "Lower the gear and throttle back to land").ref();
+    h.FailureIns = hint(hints, "FailureIns", "Engine failure! Land as soon as you can").ref();
+    h.Landhere = hint(hints, "Landhere", "Land here").ref();
+    // Found by their tags at start and put away by the manager itself, so built shown.
+    h.CollectWater = hint(hints, "CollectWater", "Skim the water to fill the tank", true).ref();
     h.CollectWater->setTag("CWater");
-    h.waterCollected = hint(hudPanel, "WaterCollected", "Water on board").ref();
+    h.waterCollected = hint(hints, "WaterCollected", "Water on board: fly to the fire", true).ref();
     h.waterCollected->setTag("WaterC");
-    h.waterKit = hint(hudPanel, "WaterKit", "Load away!").ref();
+    h.waterKit = hint(hints, "WaterKit", "Load away!").ref();
+    h.boundary = hint(hints, "BoundaryWarning", "TURN BACK: you are leaving the area").ref();
     h.stars = UiBuilder::image(hudPanel, "CheckpointStar", at(0.5f, 0.5f, 0, 150, 90, 90), Color::yellow(),
                                ImageShape::Star)
                   .gameObject()
@@ -392,6 +421,12 @@ void buildOverlays(CareerHud& h) {
             if (startRef) startRef->setActive(false);
         },
         Color(0.3f, 0.8f, 0.3f));
+    // The level's task in one line, above the play button (the level's setup writes it).
+    GameObject& brief = UiBuilder::image(start, "ObjectiveBox", UiPlacement::centered({0, 110}, {900, 120}),
+                                         Color(0.05f, 0.08f, 0.14f, 0.8f), ImageShape::RoundedRect)
+                            .gameObject();
+    h.objective = engine::Ref<engine::Text>(
+        &UiBuilder::text(brief, "Objective", UiPlacement::fill(20, 8, 20, 8), "", 30));
 
     GameObject& loading = UiBuilder::canvas("LoadingScreen", 50).gameObject();
     UiBuilder::image(loading, "Background", UiPlacement::fill(), Color(0.08f, 0.1f, 0.16f));

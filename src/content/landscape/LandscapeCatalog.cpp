@@ -50,7 +50,7 @@ LandscapeParams mountains() {
     p.runways = {{0, -300, 15, 1000, 40}};
     p.towns = {{"town", -250, -900, 160, 18, TownStyle::Village, 6, 11}};
     p.lakes = {{"lake", 250, 650, 200, 14}};
-    p.fire = {"fire", -330, 350};
+    p.fire = {"fire", 420, 1230};
     p.spot = {"spot", 150, 1150};
     p.extraAnchors = {{"pass", 430, 1320}, {"peak", -950, 100}};
     p.trees = 320;

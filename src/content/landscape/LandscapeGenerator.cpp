@@ -169,11 +169,11 @@ LandscapeLayout LandscapeGenerator::generate(const LandscapeParams& p) {
     // The sea plane runs on past the map towards the horizon; on a south coast it stops a little
     // inland so it never shows beyond the northern edge.
     if (p.sea == SeaLayout::South)
-        out.water.push_back(WaterBody{"sea", p.waterLevel, -p.size * 1.5f, -p.size * 1.5f, p.size * 1.5f,
+        out.water.push_back(WaterBody{"sea", p.waterLevel, -p.size * 5.0f, -p.size * 5.0f, p.size * 5.0f,
                                       p.coastZ + p.coastWidth + 300.0f});
     if (p.sea == SeaLayout::Island)
         out.water.push_back(
-            WaterBody{"sea", p.waterLevel, -p.size * 1.5f, -p.size * 1.5f, p.size * 1.5f, p.size * 1.5f});
+            WaterBody{"sea", p.waterLevel, -p.size * 5.0f, -p.size * 5.0f, p.size * 5.0f, p.size * 5.0f});
     float highestWater = -1e9f;
     for (const WaterBody& w : out.water)
         highestWater = std::max(highestWater, w.level);
@@ -230,6 +230,24 @@ LandscapeLayout LandscapeGenerator::generate(const LandscapeParams& p) {
         rw.end = Vector3{r.x, h, r.z} + f * (r.length * 0.5f);
         rw.width = r.width;
         out.runways.push_back(rw);
+    }
+    // The approach to the main runway stays open: no hill rises into the glide slope, so a
+    // landing from the long final never meets the ground short of the paving.
+    if (!out.runways.empty()) {
+        const Runway& rw = out.runways.front();
+        const Vector3 d = rw.direction();
+        const Vector3 side = Vector3::cross(Vector3::up(), d);
+        const float slope = std::tan(3.5f * Mathf::Deg2Rad) * 0.5f;
+        for (int j = 0; j < hf.samplesZ(); ++j)
+            for (int i = 0; i < hf.samplesX(); ++i) {
+                const Vector3 rel{hf.sampleX(i) - rw.start.x, 0, hf.sampleZ(j) - rw.start.z};
+                const float before = -Vector3::dot(rel, d);
+                if (before <= 0.0f) continue;
+                const float lateral = std::fabs(Vector3::dot(rel, side));
+                const float halfWidth = 150.0f + before * 0.12f;
+                const float cap = rw.start.y - 6.0f + before * slope + std::max(0.0f, lateral - halfWidth) * 0.7f;
+                if (hf.at(i, j) > cap) hf.set(i, j, cap);
+            }
     }
     out.terrain = hf;
     out.spot = {p.spot.x, spotHeight, p.spot.z};

@@ -89,6 +89,7 @@ void AeroplaneController::onFixedUpdate() {
         if (m_Rigidbody) m_Rigidbody->setConstraints(engine::RigidbodyConstraints::None);
     }
     if (PowerSlider) m_MaxEnginePower = powerForSlider(PowerSlider->value(), m_MaxEnginePower);
+    if (m_Rigidbody) preStepVelocity_ = m_Rigidbody->velocity();
 }
 
 void AeroplaneController::onUpdate() {

@@ -1,5 +1,6 @@
 // How the player's aircraft reacts to the level's volumes and objects, the landing-stop rule
 // and the small operations those reactions schedule.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -21,6 +22,8 @@
 #include "game/cameras/NewCameraView.h"
 #include "game/cameras/SmoothFollow.h"
 #include "game/flight/AeroplaneController.h"
+
+#include <algorithm>
 #include "game/flight/PA46.h"
 #include "game/missions/manager.h"
 #include "game/missions/manager2.h"
@@ -314,6 +317,8 @@ void AeroplaneController::onCollisionEnter(const Collision& collision) {
 
     if (o->compareTag("Hurdles")) obstacleCrash();
     if (o->name() == "hurdles") DemoController::a = true;
+    // The airframe hitting the ground hard, not on its wheels, is a crash like an obstacle's.
+    if (!o->compareTag("Hurdles") && tookOff() && impactSpeed(collision) > kCrashImpactSpeed) obstacleCrash();
 
     // The aircraft starts on a runway: the contact made when its body is released there is no
     // touchdown (it would land, brake and end the level before take-off). Touchdowns count
@@ -422,6 +427,16 @@ void AeroplaneController::landingStopRule() {
         else
             invoke("CompleteLevel3", 2.0f, [this] { CompleteLevel3(); });
     });
+}
+
+float AeroplaneController::impactSpeed(const Collision& collision) const {
+    float fastest = 0.0f;
+    for (const auto& c : collision.contacts) {
+        // Wheel contacts come relayed without a collider of ours: the gear takes those.
+        if (!c.thisCollider || (c.otherCollider && c.otherCollider->isTrigger())) continue;
+        fastest = std::max(fastest, -Vector3::dot(preStepVelocity_, c.normal));
+    }
+    return fastest;
 }
 
 bool AeroplaneController::tookOff() const {

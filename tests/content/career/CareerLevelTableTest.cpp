@@ -105,6 +105,16 @@ TEST(CareerLevelTable, DISABLED_DumpLandscapes) {
             std::printf("  anchor %s %.0f %.0f %.0f h%.0f\n", n.c_str(), a.position.x, a.position.y,
                         a.position.z, a.heading);
         engine::Vector3 dir = r->direction(), right = engine::Vector3::cross(engine::Vector3::up(), dir);
+        std::printf("  world ground heights (rows: z 1500..-1500 step 250; cols: x -1500..1500 step 250)\n");
+        for (int z = 1500; z >= -1500; z -= 250) {
+            std::printf("  %5d:", z);
+            for (int x = -1500; x <= 1500; x += 250)
+                std::printf(" %4.0f%s", L.groundHeight(float(x), float(z)),
+                            L.waterAt(float(x), float(z)) ? "~" : (L.terrain.heightAt(float(x), float(z)) > 0 ? " " : "_"));
+            std::printf("\n");
+        }
+        for (size_t i = 0; i < L.buildings.size(); i += 10)
+            std::printf("  building %.0f %.0f h%.0f\n", L.buildings[i].base.x, L.buildings[i].base.z, L.buildings[i].size.y);
         std::printf("  ground relative to runway (rows: along -3000..5000 step 500; cols: right -2500..2500 "
                     "step 500)\n");
         for (int along = 5000; along >= -3000; along -= 500) {

@@ -121,7 +121,16 @@ float CareerAutopilot::turnRadius(float speed) const {
 
 float CareerAutopilot::groundBelow(const Vector3& p) const {
     const LandscapeInfo* land = landscape();
-    return land ? land->layout().groundHeight(p.x, p.z) : 0.0f;
+    if (!land) return 0.0f;
+    const LandscapeLayout& L = land->layout();
+    float h = L.groundHeight(p.x, p.z);
+    // A person keeps clear of the rooftops too, with room to spare on every side.
+    for (const Building& b : L.buildings) {
+        const float reach = 0.75f * std::max(b.size.x, b.size.z) + 40.0f;
+        if (std::fabs(p.x - b.base.x) < reach && std::fabs(p.z - b.base.z) < reach)
+            h = std::max(h, b.base.y + b.size.y);
+    }
+    return h;
 }
 
 void CareerAutopilot::setPower(float v) {
@@ -275,8 +284,17 @@ void CareerAutopilot::onUpdate() {
     s.forward = plane.transform().forward();
     s.forwardSpeed = plane.ForwardSpeed();
     s.throttle = plane.Throttle();
-    const Vector3 ahead = s.position + flat(s.velocity).normalized() * 250.0f;
-    const Vector3 further = s.position + flat(s.velocity).normalized() * 500.0f;
+    // Looks ahead for rising ground, but not past a ring it is about to fly through: the hill
+    // behind a ring is for after the ring.
+    float lookAhead = 500.0f;
+    if (phase_ == Phase::Route && manager::instance)
+        if (auto* route = manager::instance->getComponentInChildren<RouteHighlight>())
+            if (GameObject* next = route->next()) {
+                const float d = flat(next->transform().position() - s.position).magnitude();
+                if (d < lookAhead) lookAhead = std::max(60.0f, d);
+            }
+    const Vector3 ahead = s.position + flat(s.velocity).normalized() * (lookAhead * 0.5f);
+    const Vector3 further = s.position + flat(s.velocity).normalized() * lookAhead;
     s.heightAboveGround =
         s.position.y - std::max({groundBelow(s.position), groundBelow(ahead), groundBelow(further)});
     s.bankDeg = plane.RollAngle() * Mathf::Rad2Deg;

@@ -24,6 +24,8 @@ const char* FailReason::text(Kind k) {
 
 FailReason::Kind FailReasonLabel::reasonNow() {
     if (FailReason::current() != FailReason::Kind::None) return FailReason::current();
+    if (manager::instance && manager::instance->Timer && manager::instance->TimerValue <= 0.0f)
+        return FailReason::Kind::OutOfTime;
     if (manager::instance && manager::instance->SpotLanding && manager::instance->islanded &&
         !manager::instance->InArea)
         return FailReason::Kind::MissedSpot;

@@ -5,6 +5,7 @@
 
 #include "content/career/FailReason.h"
 #include "content/landscape/LandscapeInfo.h"
+#include "engine/anim/SplineFollower.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/flight/AeroplaneController.h"
@@ -53,8 +54,10 @@ void FlightWatch::watchEdge(AeroplaneController& plane, float dt) {
 void FlightWatch::watchRest(AeroplaneController& plane, float dt) {
     auto* body = plane.getComponent<engine::Rigidbody>();
     const bool tookOff = !plane.GiveRot || !plane.onGround;
-    // The landing rules judge a stop on a runway or the spot; a held body is not resting.
-    if (!tookOff || !body || body->isKinematic() || manager::instance->islanded ||
+    // The landing rules judge a stop on a runway or the spot; a held body is not resting, nor
+    // is one the automatic landing leads along its path.
+    const bool led = plane.getComponent<engine::SplineFollower>() != nullptr;
+    if (!tookOff || !body || led || body->isKinematic() || manager::instance->islanded ||
         body->velocity().magnitude() >= restSpeed) {
         still_ = 0;
         return;

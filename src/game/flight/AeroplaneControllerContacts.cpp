@@ -420,6 +420,8 @@ void AeroplaneController::landingStopRule() {
             m.Fail();
             return;
         }
+        // Landed in time: the countdown must not run out in the moments before the window.
+        m.TimeStopper = true;
         if (mode == GameMode::Career)
             invoke("CompleteLevel", 2.0f, [this] { CompleteLevel(); });
         else if (mode == GameMode::Race)

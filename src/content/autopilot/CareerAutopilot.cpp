@@ -155,6 +155,13 @@ void CareerAutopilot::neutral() {
     steer(StickCommand{});
 }
 
+bool CareerAutopilot::turnBackShown() {
+    if (!turnBack_)
+        for (GameObject* g : engine::allGameObjects())
+            if (g->name() == "BoundaryWarning") turnBack_ = g->ref();
+    return turnBack_ && turnBack_->activeInHierarchy();
+}
+
 bool CareerAutopilot::pressIfShown(const char* name) {
     engine::Button* b = control(controls_, name);
     return b && b->gameObject().activeInHierarchy() && b->click();
@@ -217,7 +224,11 @@ void CareerAutopilot::flyApproach(const Vector3& touchdown, const Vector3& dir) 
 
     if (!approachAligned_) {
         const Vector3 fix = foot - dir * 1800.0f + Vector3{0, 120.0f, 0};
-        s.heightAboveGround = s.position.y - groundBelow(s.position);
+        // On the way to the fix the ground ahead counts too: the fix may lie beyond a ridge.
+        const Vector3 way = flat(s.velocity).normalized();
+        s.heightAboveGround =
+            s.position.y - std::max({groundBelow(s.position), groundBelow(s.position + way * 250.0f),
+                                     groundBelow(s.position + way * 500.0f)});
         director.minHeight = 60.0f;
         StickCommand c = director.flyTowards(
             s, fix, Mathf::clamp(0.55f + (cruiseSpeed - s.forwardSpeed) * 0.05f, 0.0f, 1.0f));
@@ -337,7 +348,7 @@ void CareerAutopilot::onUpdate() {
         RouteHighlight* route =
             manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
         GameObject* next = route ? route->next() : nullptr;
-        director.minHeight = 40.0f;
+        director.minHeight = 50.0f;
         if (next) {
             Vector3 target = next->transform().position();
             Vector3 to = flat(target - s.position);
@@ -364,10 +375,14 @@ void CareerAutopilot::onUpdate() {
                 steer(director.holdPath(s, path, cruiseThrottle, onLine));
                 break;
             }
-            // Too close to come round onto the line: fly on straight, then come back for it.
-            if (extending_ || (dist < 500.0f && off > 70.0f)) {
+            // Too close to come round onto the line: fly on straight, then come back for it;
+            // but never on past the "turn back" warning.
+            if (turnBackShown()) extending_ = false;
+            if (!turnBackShown() && (extending_ || (dist < 500.0f && off > 70.0f))) {
                 extending_ = dist < 1300.0f;
-                steer(director.holdPath(s, Mathf::clamp((target.y - s.position.y) * 0.1f, -6.0f, 8.0f),
+                // Well clear of the ground for the turn back, whatever lies out there.
+                const float safe = std::max(target.y, groundBelow(s.position) + 110.0f);
+                steer(director.holdPath(s, Mathf::clamp((safe - s.position.y) * 0.1f, -6.0f, 8.0f),
                                         cruiseThrottle, FlightDirector::headingOf(heading)));
                 break;
             }

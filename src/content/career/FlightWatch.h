@@ -19,7 +19,7 @@ class FlightWatch : public engine::Behaviour {
     float margin = 1000;     // the area reaches this far past the map's edge (the land runs on)
     float warnInset = 250;   // metres inside the area's edge where the warning starts
     float failOutset = 200;  // metres past the area's edge where the level fails at once
-    float warnSeconds = 12;  // beyond the warning line this long fails too
+    float warnSeconds = 15;  // beyond the warning line this long fails too
     float restSpeed = 4;     // metres per second: slower than this is at rest
     float restSeconds = 4;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/SplineFollower.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -433,6 +434,8 @@ void AeroplaneController::landingStopRule() {
 
 float AeroplaneController::impactSpeed(const Collision& collision) const {
     float fastest = 0.0f;
+    // The automatic landing sets the aircraft down along its path; that is no impact.
+    if (getComponent<engine::SplineFollower>()) return 0.0f;
     for (const auto& c : collision.contacts) {
         // Wheel contacts come relayed without a collider of ours: the gear takes those.
         if (!c.thisCollider || (c.otherCollider && c.otherCollider->isTrigger())) continue;

@@ -434,8 +434,10 @@ void AeroplaneController::landingStopRule() {
 
 float AeroplaneController::impactSpeed(const Collision& collision) const {
     float fastest = 0.0f;
-    // The automatic landing sets the aircraft down along its path; that is no impact.
+    // The automatic landing sets the aircraft down along its path; that is no impact. Nor is
+    // anything on the flight range, where no level runs to end.
     if (getComponent<engine::SplineFollower>()) return 0.0f;
+    if (!ManagerOBJ && !ManagerOBJ2 && !ManagerOBJ3) return 0.0f;
     for (const auto& c : collision.contacts) {
         // Wheel contacts come relayed without a collider of ours: the gear takes those.
         if (!c.thisCollider || (c.otherCollider && c.otherCollider->isTrigger())) continue;

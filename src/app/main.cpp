@@ -2,27 +2,38 @@
 // runs the frame loop.
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/ArgNumbers.h"
+#include "app/StartupServices.h"
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/autopilot/RangeAutopilot.h"
 #include "content/career/CareerScene.h"
+#include "content/race/RaceScene.h"
 #include "content/flightrange/FlightRange.h"
 #include "content/landscape/LandscapeScenes.h"
+#include "content/menu/MenuActionDriver.h"
+#include "content/menu/MenuScene.h"
 #include "content/showcase/AircraftLineup.h"
+#include "content/startup/StartupScene.h"
 #include "engine/core/Log.h"
+#include "engine/backend/Backend.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "game/menu/MainMenu.h"
+#include "game/state/Keys.h"
+#include "game/state/LevelIndex.h"
 #include "platform/headless/HeadlessPlatform.h"
-#ifdef SKYHOP_HAVE_WINDOW
+#include "platform/headless/UserDataDir.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/WindowedPlatform.h"
-#endif
 
 namespace {
 
@@ -34,11 +45,15 @@ struct Options {
     std::string screenshot; // with --frames: a PNG of the last frame (windowed)
     int width = 1280, height = 720;
     bool fullscreen = false;
-    int careerLevel = 0; // 1..25 with --level career:N
+    int levelMode = -1;                   // --level MODE:N: 0 career, 1 race, 2 rescue
+    int levelIndex = -1;                  // the level index of that level
+    int shownLevel = 0;                   // N
+    std::vector<std::string> menuActions; // --menu-action A,B,C
     bool autopilot = false;
     double timeLimit = 900.0; // game seconds before a headless autopilot run gives up
     std::vector<std::pair<std::string, int>> setPrefs; // --set-pref KEY=VALUE, before the first scene
     std::vector<std::string> printPrefs;               // --print-pref KEY: print and exit
+    app::StartupOptions startup;
 };
 
 void printHelp() {
@@ -52,15 +67,59 @@ void printHelp() {
                 "  --height H        window height in pixels (720)\n"
                 "  --fullscreen      start full screen (F11 or Alt+Enter toggles)\n"
                 "  --screenshot PATH with --frames N: save the last frame as a PNG\n"
-                "  --level career:N  open career level N (1..25) directly\n"
+                "  --level MODE:N    open a level directly: career:1..25, race:1..11, rescue:1..10\n"
+                "  --menu-action L   press the named buttons of list L (comma separated) in order,\n"
+                "                    as a player would; ?NAME waits for an object to show,\n"
+                "                    @wait:S waits S seconds, @autopilot flies the open level\n"
                 "  --autopilot       let the autopilot fly the level; with --headless it runs flat\n"
                 "                    out and prints the outcome (exit status 0 only when completed)\n"
                 "  --time-limit S    game seconds before a headless autopilot run gives up (900)\n"
                 "  --set-pref K=V    store the whole number V under the key K before starting\n"
                 "  --print-pref K    print K=value from the saved progress and exit\n"
+                "  --lang CODE       show the game in this language instead of the desktop's\n"
+                "                    (en zh es de fr pt tr ja ar ko id th it; others keep English)\n"
+                "  --consent-region CC  the country whose privacy rules apply (DE, US, CN ...);\n"
+                "                    also SKYHOP_CONSENT_REGION; by default the locale's\n"
+                "  --quality N       start at quality level 0, 1 or 2 (the first scene may change it)\n"
+                "  --show-fps        draw a frame counter along the bottom edge\n"
                 "  --help            show this text\n"
                 "  --version         print the version\n",
                 SKYHOP_VERSION);
+}
+
+// A headless run without --frames is a smoke run: ten game seconds.
+constexpr long long kHeadlessFrames = 600;
+
+std::unique_ptr<engine::Backend> makeBackend(const Options& opt) {
+    if (opt.headless) return std::make_unique<platform::HeadlessPlatform>();
+    platform::WindowedOptions w;
+    w.window.width = opt.width;
+    w.window.height = opt.height;
+    w.window.fullScreen = opt.fullscreen;
+    w.frames = opt.frames;
+    w.screenshotPath = opt.screenshot;
+    return std::make_unique<platform::WindowedPlatform>(w);
+}
+
+// "career:3" -> mode 0, level index 2; "race:1" -> 1, 25; "rescue:10" -> 2, 46.
+bool parseLevel(std::string_view v, Options& o) {
+    struct Mode {
+        const char* prefix;
+        state::GameMode mode;
+    };
+    for (const Mode& m : {Mode{"career:", state::GameMode::Career}, Mode{"race:", state::GameMode::Race},
+                          Mode{"rescue:", state::GameMode::Rescue}}) {
+        const std::string_view prefix = m.prefix;
+        if (v.substr(0, prefix.size()) != prefix) continue;
+        const state::LevelRange r = state::levelRange(m.mode);
+        const auto n = app::wholeNumber(v.substr(prefix.size()), 1, r.count());
+        if (!n) return false;
+        o.levelMode = static_cast<int>(m.mode);
+        o.levelIndex = r.first + static_cast<int>(*n) - 1;
+        o.shownLevel = static_cast<int>(*n);
+        return true;
+    }
+    return false;
 }
 
 bool parse(int argc, char** argv, Options& o, int& exitCode) {
@@ -85,36 +144,39 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             o.headless = true;
         } else if (a == "--frames") {
             const char* v = value("--frames");
-            char* end = nullptr;
-            if (!v || (o.frames = std::strtoll(v, &end, 10), *end != '\0') || o.frames < 0) {
+            auto n = v ? app::wholeNumber(v, 0, std::numeric_limits<int64_t>::max()) : std::nullopt;
+            if (!n) {
                 std::fprintf(stderr, "skyhop: --frames needs a whole number of frames\n");
                 exitCode = 2;
                 return false;
             }
+            o.frames = *n;
         } else if (a == "--data-dir") {
             const char* v = value("--data-dir");
-            if (!v) {
+            if (!v || !*v) {
+                // An empty folder would quietly mean the player's real save.
+                if (v) std::fprintf(stderr, "skyhop: --data-dir needs a folder\n");
                 exitCode = 2;
                 return false;
             }
             o.dataDir = v;
         } else if (a == "--scene") {
             const char* v = value("--scene");
-            if (!v) {
+            if (!v || !*v) {
+                if (v) std::fprintf(stderr, "skyhop: --scene needs a scene name\n");
                 exitCode = 2;
                 return false;
             }
             o.scene = v;
         } else if (a == "--width" || a == "--height") {
             const char* v = value(a == "--width" ? "--width" : "--height");
-            char* end = nullptr;
-            long n = v ? std::strtol(v, &end, 10) : 0;
-            if (!v || *end != '\0' || n < 64 || n > 16384) {
+            auto n = v ? app::wholeNumber(v, 64, 16384) : std::nullopt;
+            if (!n) {
                 std::fprintf(stderr, "skyhop: %s needs a size in pixels (64 to 16384)\n", argv[i - 1]);
                 exitCode = 2;
                 return false;
             }
-            (a == "--width" ? o.width : o.height) = static_cast<int>(n);
+            (a == "--width" ? o.width : o.height) = static_cast<int>(*n);
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--screenshot") {
@@ -126,33 +188,40 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             o.screenshot = v;
         } else if (a == "--level") {
             const char* v = value("--level");
-            std::string_view lv = v ? v : "";
-            char* end = nullptr;
-            long n = 0;
-            if (lv.substr(0, 7) == "career:") n = std::strtol(v + 7, &end, 10);
-            if (!v || lv.substr(0, 7) != "career:" || *end != '\0' || n < 1 ||
-                n > content::CareerScene::kLevels) {
-                std::fprintf(stderr, "skyhop: --level needs career:N with N from 1 to %d\n",
-                             content::CareerScene::kLevels);
+            if (!parseLevel(v ? v : "", o)) {
+                std::fprintf(stderr, "skyhop: --level needs career:N (1 to 25), race:N (1 to 11) or rescue:N "
+                                     "(1 to 10)\n");
                 exitCode = 2;
                 return false;
             }
-            o.careerLevel = static_cast<int>(n);
+        } else if (a == "--menu-action") {
+            const char* v = value("--menu-action");
+            std::string error;
+            if (!v || !content::MenuActionDriver::parse(v, o.menuActions, error)) {
+                std::fprintf(stderr,
+                             "skyhop: --menu-action needs a comma-separated list of button names: %s\n",
+                             error.c_str());
+                exitCode = 2;
+                return false;
+            }
         } else if (a == "--set-pref") {
             const char* v = value("--set-pref");
-            std::string kv = v ? v : "";
+            std::string_view kv = v ? v : "";
             size_t eq = kv.find('=');
-            char* end = nullptr;
-            long n = eq == std::string::npos ? 0 : std::strtol(kv.c_str() + eq + 1, &end, 10);
-            if (eq == std::string::npos || eq == 0 || !end || *end != '\0' || end == kv.c_str() + eq + 1) {
-                std::fprintf(stderr, "skyhop: --set-pref needs KEY=WHOLE_NUMBER\n");
+            auto n = eq == std::string_view::npos
+                         ? std::nullopt
+                         : app::wholeNumber(kv.substr(eq + 1), std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max());
+            if (eq == 0 || !n) {
+                std::fprintf(stderr, "skyhop: --set-pref needs KEY=WHOLE_NUMBER (a 32-bit whole number)\n");
                 exitCode = 2;
                 return false;
             }
-            o.setPrefs.emplace_back(kv.substr(0, eq), static_cast<int>(n));
+            o.setPrefs.emplace_back(std::string(kv.substr(0, eq)), static_cast<int>(*n));
         } else if (a == "--print-pref") {
             const char* v = value("--print-pref");
-            if (!v) {
+            if (!v || !*v) {
+                if (v) std::fprintf(stderr, "skyhop: --print-pref needs a key\n");
                 exitCode = 2;
                 return false;
             }
@@ -161,12 +230,35 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             o.autopilot = true;
         } else if (a == "--time-limit") {
             const char* v = value("--time-limit");
-            char* end = nullptr;
-            if (!v || (o.timeLimit = std::strtod(v, &end), *end != '\0') || o.timeLimit <= 0) {
+            auto t = v ? app::positiveSeconds(v) : std::nullopt;
+            if (!t) {
                 std::fprintf(stderr, "skyhop: --time-limit needs a positive number of seconds\n");
                 exitCode = 2;
                 return false;
             }
+            o.timeLimit = *t;
+        } else if (a == "--lang" || a == "--consent-region" || a == "--quality") {
+            const std::string opt(a);
+            const char* v = value(opt.c_str());
+            std::string err = opt + " needs a value";
+            bool ok = false;
+            if (v && opt == "--lang") {
+                engine::SystemLanguage l{};
+                if ((ok = app::parseLanguage(v, l, err))) o.startup.language = l;
+            } else if (v && opt == "--consent-region") {
+                std::string r;
+                if ((ok = app::parseRegion(v, r, err))) o.startup.consentRegion = r;
+            } else if (v) {
+                int q = 0;
+                if ((ok = app::parseQuality(v, q, err))) o.startup.quality = q;
+            }
+            if (!ok) {
+                std::fprintf(stderr, "skyhop: %s\n", err.c_str());
+                exitCode = 2;
+                return false;
+            }
+        } else if (a == "--show-fps") {
+            o.startup.showFps = true;
         } else {
             std::fprintf(stderr, "skyhop: unknown option %s (see --help)\n", argv[i]);
             exitCode = 2;
@@ -185,38 +277,46 @@ int main(int argc, char** argv) {
 
     engine::Runtime rt;
     std::string dataDir = opt.dataDir.empty() ? platform::defaultUserDataDir() : opt.dataDir;
-#ifdef SKYHOP_HAVE_WINDOW
     // Progress lives where SDL says this user's data belongs, headless or not, so a bot run
     // and the windowed game see the same saved game.
     if (opt.dataDir.empty()) {
         if (std::string sdlDir = platform::sdlUserDataDir(); !sdlDir.empty()) dataDir = sdlDir;
     }
-#endif
     rt.setPrefs(std::make_unique<engine::SqlitePrefsStore>(dataDir + "/prefs.sqlite"));
 
+    content::StartupScene::registerScene(rt.scenes());
     content::registerLandscapes(rt.scenes());
     content::registerAircraftLineup(rt.scenes());
     content::registerFlightRange(rt.scenes());
+    content::MenuScene::registerScene(rt.scenes());
     content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());
+    content::RaceScene::registerScenes(rt.scenes(), content::RaceScene::defaultRaceTable());
     if (!opt.printPrefs.empty()) {
         for (const std::string& k : opt.printPrefs)
             std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
         return 0;
     }
-    // A level opened directly starts from what the menu would have written on a first run;
-    // values given with --set-pref come after, so they win.
-    if (opt.careerLevel > 0) content::CareerScene::writeFirstRunValues();
+    // A level opened directly meets the store a player would bring from the menu: the menu's
+    // first start has happened (it always has before any level), values given with --set-pref
+    // come next, then exactly what the menu's load operation for that mode writes.
+    const bool directLevel = opt.levelMode >= 0;
+    if (directLevel) MainMenu::writeFirstStartValues();
     for (const auto& [k, v] : opt.setPrefs)
         engine::Prefs::setInt(k, v);
-    if (opt.careerLevel > 0) {
-        // What the menu hands over when the player picks a career level.
-        engine::Prefs::setInt("modedb", 0);
-        engine::Prefs::setInt("WhichLevel", opt.careerLevel - 1);
-        const int plane = engine::Prefs::getInt("currentplane");
-        if (plane < 1 || plane > 9) engine::Prefs::setInt("currentplane", 1);
-        opt.scene = content::CareerScene::kSceneName;
+    if (directLevel) {
+        const auto mode = static_cast<state::GameMode>(opt.levelMode);
+        Keys::setrespawnvalue(0);
+        engine::Prefs::setInt(Keys::selectedLevelKey(mode), opt.levelIndex);
+        Keys::setmodedb(opt.levelMode);
+        if (!rt.scenes().hasScene(state::sceneNumber(mode))) {
+            std::fprintf(stderr, "skyhop: this build has no %s levels yet\n",
+                         opt.levelMode == 1 ? "race" : "rescue");
+            return 2;
+        }
     }
-    std::string first = opt.scene.empty() ? "mainmenu" : opt.scene;
+    // The program opens on the first scene (splash, consent, profile); --scene and --level go
+    // straight past it.
+    std::string first = opt.scene.empty() ? content::StartupScene::kSceneName : opt.scene;
     if (!rt.scenes().hasScene(first)) {
         std::fprintf(stderr, "skyhop: no scene named %s\n", first.c_str());
         return 2;
@@ -225,38 +325,54 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skyhop: --screenshot needs a window and --frames N\n");
         return 2;
     }
-#ifdef SKYHOP_HAVE_WINDOW
-    // The window, sound and the real Device come before the first scene, so its objects meet them.
-    std::unique_ptr<platform::WindowedPlatform> window;
-    if (!opt.headless) {
-        platform::WindowedOptions w;
-        w.window.width = opt.width;
-        w.window.height = opt.height;
-        w.window.fullScreen = opt.fullscreen;
-        w.frames = opt.frames;
-        w.screenshotPath = opt.screenshot;
-        window = platform::WindowedPlatform::openProgram(rt, w);
-        if (!window) return 1;
+    // The backend (its window, sound and Device) comes before the first scene, so the scene's
+    // objects meet them.
+    std::unique_ptr<engine::Backend> backend = makeBackend(opt);
+    if (!backend->open(rt)) {
+        engine::Log::error("skyhop: no window could be opened (is there a display?); try --headless");
+        return 1;
     }
-#endif
-    rt.scenes().loadScene(first);
+    app::installStartupServices(opt.startup, dataDir, !opt.headless);
+    if (directLevel)
+        rt.scenes().loadScene(state::sceneNumber(static_cast<state::GameMode>(opt.levelMode)));
+    else
+        rt.scenes().loadScene(first);
 
-    if (opt.autopilot && opt.headless && opt.careerLevel > 0) {
+    if (!opt.menuActions.empty() && opt.headless) {
+        // Flat out until the list is done or fails (a failure also when time runs out).
+        engine::Ref<content::MenuActionDriver> d(&content::MenuActionDriver::attach(opt.menuActions));
+        double seconds = 0.0;
+        while (d && d->state() == content::MenuActionDriver::State::Running && seconds < opt.timeLimit * 3) {
+            rt.runFrame(content::HeadlessAutopilotRun::kFrameSeconds);
+            seconds += content::HeadlessAutopilotRun::kFrameSeconds;
+        }
+        // A few more frames let the last press take effect (a scene load, a purchase).
+        for (int i = 0; i < 10; ++i)
+            rt.runFrame(content::HeadlessAutopilotRun::kFrameSeconds);
+        const bool done = d && d->state() == content::MenuActionDriver::State::Done;
+        std::printf("%s\n", d ? d->line().c_str() : "menu-action=failed (driver gone)");
+        std::fflush(stdout);
+        backend->close();
+        return done ? 0 : 1;
+    }
+    if (!opt.menuActions.empty()) content::MenuActionDriver::attach(opt.menuActions);
+
+    if (opt.autopilot && opt.headless && directLevel) {
         content::AutopilotResult r = content::HeadlessAutopilotRun::run(rt, opt.timeLimit);
-        std::printf("%s\n", r.line(opt.careerLevel, engine::Prefs::getInt("TotalScore")).c_str());
+        static const char* const kModeNames[] = {"career", "race", "rescue"};
+        std::printf("%s\n", r.line(kModeNames[opt.levelMode], opt.shownLevel, Keys::TotalScore()).c_str());
         std::fflush(stdout);
         return r.completed ? 0 : 1;
     }
-    if (opt.autopilot && first == content::kFlightRangeSceneName)
+    if (!opt.menuActions.empty()) {
+        // The list says when the autopilot takes over (@autopilot).
+    } else if (opt.autopilot && first == content::kFlightRangeSceneName)
         content::RangeAutopilot::attach();
     else if (opt.autopilot)
         content::HeadlessAutopilotRun::attach();
 
-#ifdef SKYHOP_HAVE_WINDOW
-    if (window) return window->runProgram();
-#endif
-    platform::HeadlessPlatform headless;
-    long long frames = opt.frames >= 0 ? opt.frames : (opt.headless ? 600 : 600);
-    headless.run(rt, frames);
-    return 0;
+    long long frames = opt.frames >= 0 ? opt.frames : (opt.headless ? kHeadlessFrames : -1);
+    engine::runFrames(rt, *backend, frames);
+    backend->close();
+    return backend->exitStatus();
 }

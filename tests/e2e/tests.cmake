@@ -19,3 +19,14 @@ add_test(NAME e2e_career_progress
          COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check_career_progress.sh $<TARGET_FILE:skyhop>
                  ${CMAKE_BINARY_DIR}/e2e-data/career-progress)
 set_tests_properties(e2e_career_progress PROPERTIES TIMEOUT 300 LABELS e2e)
+# Every race: the autopilot wins it headless from a fresh data folder; one more run checks what a
+# won race leaves in the store and that a careless pilot loses.
+foreach(n RANGE 1 11)
+  add_test(NAME e2e_race_${n}
+           COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_race.sh $<TARGET_FILE:skyhop> ${CMAKE_BINARY_DIR}/e2e-data/race-${n} ${n})
+  set_tests_properties(e2e_race_${n} PROPERTIES TIMEOUT 300 LABELS e2e)
+endforeach()
+add_test(NAME e2e_race_progress
+         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check_race_progress.sh $<TARGET_FILE:skyhop>
+                 ${CMAKE_BINARY_DIR}/e2e-data/race-progress)
+set_tests_properties(e2e_race_progress PROPERTIES TIMEOUT 300 LABELS e2e)

@@ -30,6 +30,7 @@
 #include "game/flight/PA46.h"
 #include "game/flight/PropellerAnimator.h"
 #include "game/flight/forgears.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -158,7 +159,7 @@ BuiltAircraft AircraftBuilder::build(int number, GameObject* parent, AircraftRol
     GameObject& root = GameObject::create(t->objectName, parent);
     out.root = &root;
     const bool player = role == AircraftRole::Player;
-    if (player) root.setTag("Player");
+    if (player) root.setTag(tags::Player);
 
     // The sticker holders come first: the level managers and the garage find them by index.
     const char* holderNames[3] = {"LeftWingStickers", "RightWingStickers", "TailStickers"};
@@ -174,7 +175,7 @@ BuiltAircraft AircraftBuilder::build(int number, GameObject* parent, AircraftRol
                       std::min(shape.fin.height * 0.5f, shape.fin.rootChord * 0.5f));
 
     GameObject& anchor = GameObject::create("CameraAnchor", &root);
-    anchor.setTag("CAMOBJ");
+    anchor.setTag(tags::CAMOBJ);
     anchor.transform().setLocalPosition({0, shape.radius * 1.2f, 0});
     out.cameraAnchor = &anchor;
     out.size = std::max({shape.length, shape.wing.span, shape.biplane ? shape.upperWing.span : 0.0f});
@@ -274,13 +275,13 @@ BuiltAircraft AircraftBuilder::build(int number, GameObject* parent, AircraftRol
     }
 
     GameObject& gearSound = GameObject::create("GearSound", &root);
-    gearSound.setTag("LGS");
+    gearSound.setTag(tags::LGS);
     auto& lgs = gearSound.addComponent<engine::AudioSource>();
     lgs.setClip(AircraftAssets::gearClip());
     lgs.setPlayOnAwake(false);
     lgs.setVolume(0.0f);
 
-    GameObject& smoke = GameObject::create("SmokePoint", &root);
+    GameObject& smoke = GameObject::create(objectnames::SmokePoint, &root);
     smoke.transform().setLocalPosition({0, shape.radius * 0.5f, shape.length * 0.4f});
     // The finish: a climbing roll away from the finish camera.
     auto& tween = root.addComponent<engine::TweenAnimation>();

@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/state/LevelIndex.h"
 
 namespace content {
 
@@ -70,7 +71,7 @@ struct AircraftTuning {
 
 class AircraftTable {
   public:
-    static constexpr int kCount = 9;
+    static constexpr int kCount = state::kAircraftCount;
     static const std::array<AircraftTuning, kCount>& all();
     // Row of aircraft `number` (1..9); null for other numbers.
     static const AircraftTuning* find(int number);

@@ -20,6 +20,9 @@
 #include "engine/ui/UiFind.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/missions/manager.h"
+#include "game/missions/manager2.h"
+#include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -58,11 +61,22 @@ Vector3 flat(Vector3 v) {
     return {v.x, 0.0f, v.z};
 }
 
+// The manager of the level being flown, of whichever mode the stored "modedb" names.
+LevelRun* runningLevel() {
+    if (Keys::modedb() == 1) return manager2::instance.get();
+    return manager::instance.get();
+}
+
+bool racing() {
+    return Keys::modedb() == 1;
+}
+
 } // namespace
 
 CareerAutopilot::Outcome CareerAutopilot::outcome() {
-    if (GameObject::findWithTag("MC")) return Outcome::Completed;
-    if (GameObject::findWithTag("Fail") || GameObject::find("rewpanel")) return Outcome::Failed;
+    if (GameObject::findWithTag(tags::MC)) return Outcome::Completed;
+    if (GameObject::findWithTag(tags::Fail) || GameObject::find(objectnames::rewpanel))
+        return Outcome::Failed;
     return Outcome::Running;
 }
 
@@ -70,11 +84,11 @@ CareerAutopilot::Outcome CareerAutopilot::seenOutcome() {
     if (!windowsFound_) {
         windowsFound_ = true;
         for (GameObject* g : engine::allGameObjects()) {
-            if (g->compareTag("MC"))
+            if (g->compareTag(tags::MC))
                 complete_ = g->ref();
-            else if (g->compareTag("Fail"))
+            else if (g->compareTag(tags::Fail))
                 fail_ = g->ref();
-            else if (g->name() == "rewpanel")
+            else if (g->name() == objectnames::rewpanel)
                 timeout_ = g->ref();
         }
     }
@@ -186,9 +200,9 @@ bool CareerAutopilot::landingTarget(Vector3& touchdown, Vector3& direction) cons
     // aircraft coming in a little low still meets the paving and not the grass before it.
     touchdown = r->pointAt(std::min(200.0f, r->length() * 0.25f));
     // A spot landing puts them on the marked pad lying on the runway.
-    if (manager::instance && manager::instance->SpotLanding)
+    if (runningLevel() && runningLevel()->SpotLanding)
         for (GameObject* g : engine::allGameObjects())
-            if (g->name() == "Spot" && g->activeInHierarchy()) {
+            if (g->name() == objectnames::Spot && g->activeInHierarchy()) {
                 const Vector3 p = g->transform().position();
                 if (!r->contains(p.x, p.z)) continue;
                 touchdown = r->pointAt(Vector3::dot(flat(p - r->start), direction));
@@ -311,27 +325,37 @@ void CareerAutopilot::onUpdate() {
     s.bankDeg = plane.RollAngle() * Mathf::Rad2Deg;
     if (phase_ == Phase::Route) learnTurn(s);
     // More power in turns, which bleed speed.
-    const float cruiseThrottle = Mathf::clamp(
-        0.3f + (cruiseSpeed - s.forwardSpeed) * 0.05f + std::fabs(s.bankDeg) / 40.0f, 0.0f, 1.0f);
+    const float cruise = racing() ? raceSpeed : cruiseSpeed;
+    const float cruiseThrottle =
+        Mathf::clamp(0.3f + (cruise - s.forwardSpeed) * 0.05f + std::fabs(s.bankDeg) / 40.0f, 0.0f, 1.0f);
 
     if (trace_ && engine::Time::time() >= nextTrace_) {
         nextTrace_ = engine::Time::time() + (phase_ == Phase::Approach ? 0.5f : 2.0f);
         RouteHighlight* rh =
-            manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
+            runningLevel() ? runningLevel()->getComponentInChildren<RouteHighlight>() : nullptr;
         GameObject* nx = rh ? rh->next() : nullptr;
         Vector3 np = nx ? nx->transform().position() : Vector3{};
         std::fprintf(stderr,
                      "t=%.1f phase=%d pos=(%.0f %.0f %.0f) v=%.1f agl=%.0f thr=%.2f pitch=%.2f roll=%.2f "
-                     "next=%s (%.0f %.0f %.0f) %s engine=%s landed=%d R=%.0f\n",
+                     "next=%s (%.0f %.0f %.0f) %s engine=%s landed=%d R=%.0f ahead=%d\n",
                      engine::Time::time(), static_cast<int>(phase_), s.position.x, s.position.y, s.position.z,
                      s.forwardSpeed, s.heightAboveGround, s.throttle, plane.PitchAngle(), plane.RollAngle(),
                      nx ? nx->name().c_str() : "-", np.x, np.y, np.z, lastAction_.c_str(),
-                     manager::instance && !manager::instance->oneTime ? "failed" : "ok",
-                     manager::instance && manager::instance->islanded ? 1 : 0, turnRadius(s.forwardSpeed));
+                     runningLevel() && !runningLevel()->oneTime ? "failed" : "ok",
+                     runningLevel() && runningLevel()->islanded ? 1 : 0, turnRadius(s.forwardSpeed),
+                     runningLevel() ? runningLevel()->counter : 0);
     }
 
     switch (phase_) {
     case Phase::TakeOff: {
+        // A race starts at "GO": the pause button comes with it.
+        if (racing()) {
+            engine::Button* pause = control(controls_, "Pausebtn");
+            if (!pause || !pause->gameObject().activeInHierarchy()) {
+                neutral();
+                break;
+            }
+        }
         if (look) setPower(1.0f);
         StickCommand c;
         c.throttle = 1.0f;
@@ -346,7 +370,7 @@ void CareerAutopilot::onUpdate() {
     }
     case Phase::Route: {
         RouteHighlight* route =
-            manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
+            runningLevel() ? runningLevel()->getComponentInChildren<RouteHighlight>() : nullptr;
         GameObject* next = route ? route->next() : nullptr;
         director.minHeight = 50.0f;
         if (next) {
@@ -398,7 +422,8 @@ void CareerAutopilot::onUpdate() {
                 target.y = std::max(target.y, highest + 70.0f);
             }
             steer(director.flyTowards(s, target, cruiseThrottle));
-        } else if (manager::instance && !manager::instance->FireFightee && !manager::instance->Goods) {
+        } else if (runningLevel() && !runningLevel()->FireFightee && !runningLevel()->Goods &&
+                   (!racing() || runningLevel()->landinglvl)) {
             // Route flown and no task left: the level ends on the ground.
             phase_ = Phase::Approach;
             approachAligned_ = false;

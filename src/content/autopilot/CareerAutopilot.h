@@ -39,6 +39,10 @@ class CareerAutopilot : public engine::Behaviour {
     }();
     float cruiseSpeed = 85.0f; // units per second
     float approachSpeed = 70.0f;
+    // A race is flown faster; SKYHOP_AUTOPILOT_RACE_SPEED flies it like a careless pilot instead.
+    float raceSpeed = std::getenv("SKYHOP_AUTOPILOT_RACE_SPEED")
+                          ? std::strtof(std::getenv("SKYHOP_AUTOPILOT_RACE_SPEED"), nullptr)
+                          : 110.0f;
 
     Phase phase() const { return phase_; }
     // Read off the screen: the mission-complete window, or the fail window or time-out offer.

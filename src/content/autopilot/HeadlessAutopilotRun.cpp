@@ -10,10 +10,10 @@
 
 namespace content {
 
-std::string AutopilotResult::line(int level, int coins) const {
+std::string AutopilotResult::line(const char* mode, int level, int coins) const {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "outcome=%s level=career:%d game_seconds=%.1f coins=%d",
-                  completed ? "completed" : "failed", level, gameSeconds, coins);
+    std::snprintf(buf, sizeof buf, "outcome=%s level=%s:%d game_seconds=%.1f coins=%d",
+                  completed ? "completed" : "failed", mode, level, gameSeconds, coins);
     std::string out = buf;
     if (!completed && !reason.empty()) out += " reason=\"" + reason + "\"";
     return out;

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Slider.h"
 #include "game/flight/AeroplaneController.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -16,7 +17,7 @@ void RangeAutopilot::attach() {
 void RangeAutopilot::onUpdate() {
     AeroplaneController* ac = AeroplaneController::instance.get();
     if (!ac) return;
-    if (engine::GameObject* p = engine::GameObject::findWithTag("Power"))
+    if (engine::GameObject* p = engine::GameObject::findWithTag(tags::Power))
         if (auto* s = p->getComponent<engine::Slider>(); s && s->value() < 1.0f) s->setValue(1.0f);
 
     engine::Transform& t = ac->transform();

@@ -10,6 +10,7 @@
 #include "game/cameras/NewCameraView.h"
 #include "game/cameras/SmoothFollow.h"
 #include "game/cameras/SmoothFollownew.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -62,11 +63,11 @@ template <class T, class F> std::vector<T> byAircraft(const std::vector<CareerCa
 
 CareerCameras CareerCameras::build(const std::vector<Aircraft>& aircraft) {
     CareerCameras c;
-    c.MainCamera = chaseCamera("MainCamera", "MainCamera", 18.0f, 5.0f).ref();
-    c.MainCameratwofan = chaseCamera("MainCameratwofan", "MainCamera2", 26.0f, 7.0f).ref();
-    c.MainCameraboeing = chaseCamera("BoeingCamera", "MainCamera", 42.0f, 11.0f).ref();
+    c.MainCamera = chaseCamera("MainCamera", tags::MainCamera, 18.0f, 5.0f).ref();
+    c.MainCameratwofan = chaseCamera("MainCameratwofan", tags::MainCamera2, 26.0f, 7.0f).ref();
+    c.MainCameraboeing = chaseCamera(objectnames::BoeingCamera, tags::MainCamera, 42.0f, 11.0f).ref();
 
-    GameObject& cockpit = camera("CockpitCamera", "CockCamera", 70.0f);
+    GameObject& cockpit = camera("CockpitCamera", tags::CockCamera, 70.0f);
     cockpit.addComponent<CockpitView>().seats =
         byAircraft<engine::Vector3>(aircraft, [](const Aircraft& a) { return a.seat; });
     cockpit.getComponent<engine::Camera>()->setNearClipPlane(0.1f);

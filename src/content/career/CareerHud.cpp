@@ -21,6 +21,7 @@
 #include "game/flight/guihandlerscript.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/manager.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -95,10 +96,10 @@ engine::Ref<engine::Text> readout(GameObject& parent, const char* name, const Ui
 
 void buildFlyingControls(CareerHud& h) {
     GameObject& root = UiBuilder::canvas("NormanlCanvas", 10).gameObject();
-    root.setTag("NCanvas");
+    root.setTag(tags::NCanvas);
     h.NormanlCanvas = root.ref();
     GameObject& hudPanel = UiBuilder::element(root, "HUDPANEL", UiPlacement::fill()).gameObject();
-    hudPanel.setTag("HUDPANEL");
+    hudPanel.setTag(tags::HUDPANEL);
     hudPanel.addComponent<engine::CanvasGroup>();
 
     // The touch controls: shown to a player who touches the screen, out of the way of one
@@ -149,7 +150,7 @@ void buildFlyingControls(CareerHud& h) {
     h.Throtle = throttle.ref();
     auto& slider = UiBuilder::slider(throttle, "PowerSlider", UiPlacement::fill(), 0.0f, 1.0f, 0.0f,
                                      engine::SliderDirection::BottomToTop);
-    slider.gameObject().setTag("Power");
+    slider.gameObject().setTag(tags::Power);
     slider.onValueChanged.addListener([](float) {
         if (manager::instance) manager::instance->SliderSpeedchangebtn();
     });
@@ -165,7 +166,7 @@ void buildFlyingControls(CareerHud& h) {
                       ->gameObject()
                       .ref();
     h.SpeedDown->setActive(false);
-    button(hudPanel, "Cambtn", at(1, 1, -60, -160, 90, 70), "CAM")->gameObject().setTag("Cambtn");
+    button(hudPanel, "Cambtn", at(1, 1, -60, -160, 90, 70), "CAM")->gameObject().setTag(tags::Cambtn);
     h.Pausebtn = button(hudPanel, "Pausebtn", at(1, 1, -60, -60, 90, 90), "", {}, Color(0.95f, 0.65f, 0.15f),
                         ImageShape::Pause);
     h.gearUp = button(hudPanel, "GearUp", at(1, 0, -330, 140, 120, 90), "GEAR UP")->gameObject().ref();
@@ -205,8 +206,8 @@ void buildFlyingControls(CareerHud& h) {
     UiBuilder::image(coinBox, "CoinIcon", at(0, 0.5f, 30, 0, 40, 40), Color::yellow(), ImageShape::Coin);
     h.hudCoins = engine::Ref<engine::Text>(
         &UiBuilder::text(coinBox, "Coins", at(1, 0.5f, -62, 0, 110, 50), "0", 30, engine::TextAnchor::MiddleRight));
-    readout(hudPanel, "SpeedBox", at(0, 1, 120, -118, 200, 70), "SPEED", "kt", "Speed");
-    readout(hudPanel, "AltitudeBox", at(0, 1, 330, -118, 200, 70), "ALTITUDE", "m", "Alti");
+    readout(hudPanel, "SpeedBox", at(0, 1, 120, -118, 200, 70), "SPEED", "kt", tags::Speed);
+    readout(hudPanel, "AltitudeBox", at(0, 1, 330, -118, 200, 70), "ALTITUDE", "m", tags::Alti);
     h.stagetimetext = label(hudPanel, "StageTime", at(0.5f, 1, 0, -36, 180, 50), "00:00", 30);
     GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 0, -100, 200, 64),
                                              Color(0, 0, 0, 0.5f), ImageShape::RoundedRect)
@@ -234,9 +235,9 @@ void buildFlyingControls(CareerHud& h) {
     h.Landhere = hint(hints, "Landhere", "Land here").ref();
     // Found by their tags at start and put away by the manager itself, so built shown.
     h.CollectWater = hint(hints, "CollectWater", "Skim the water to fill the tank", true).ref();
-    h.CollectWater->setTag("CWater");
+    h.CollectWater->setTag(tags::CWater);
     h.waterCollected = hint(hints, "WaterCollected", "Water on board: fly to the fire", true).ref();
-    h.waterCollected->setTag("WaterC");
+    h.waterCollected->setTag(tags::WaterC);
     h.waterKit = hint(hints, "WaterKit", "Load away!").ref();
     h.boundary = hint(hints, "BoundaryWarning", "TURN BACK: you are leaving the area").ref();
     h.stars = UiBuilder::image(hudPanel, "CheckpointStar", at(0.5f, 0.5f, 0, 150, 90, 90), Color::yellow(),
@@ -277,7 +278,7 @@ void buildWindows(CareerHud& h) {
     UiBuilder::image(root, "Dim", UiPlacement::fill(), Color(0, 0, 0, 0.45f));
 
     GameObject& mc = panel(root, "MissionComplete", {760, 540});
-    mc.setTag("MC");
+    mc.setTag(tags::MC);
     h.MissionComplete = mc.ref();
     label(mc, "Title", at(0.5f, 1, 0, -55, 680, 70), "MISSION COMPLETE", 44);
     // "LEVEL 7" under the title: the manager writes the number, the caption says what it is.
@@ -317,7 +318,7 @@ void buildWindows(CareerHud& h) {
     h.NextDisabled->setActive(false);
 
     GameObject& fail = panel(root, "Fail", {640, 420});
-    fail.setTag("Fail");
+    fail.setTag(tags::Fail);
     h.FailWindow = fail.ref();
     label(fail, "Title", at(0.5f, 1, 0, -60, 560, 70), "MISSION FAILED", 44);
     h.failReason = label(fail, "Reason", at(0.5f, 1, 0, -125, 600, 50), "You crashed", 30);
@@ -338,7 +339,7 @@ void buildWindows(CareerHud& h) {
     h.skipbotninternal->setActive(false);
 
     GameObject& pause = panel(root, "Pause", {600, 420});
-    pause.setTag("Pause");
+    pause.setTag(tags::Pause);
     h.PauseWindow = pause.ref();
     label(pause, "Title", at(0.5f, 1, 0, -70, 500, 70), "PAUSED", 44);
     UiBuilder::image(pause, "CoinIcon", at(0.5f, 0.5f, -60, 20, 50, 50), Color::yellow(), ImageShape::Coin);
@@ -349,7 +350,7 @@ void buildWindows(CareerHud& h) {
     h.PResume =
         button(pause, "PResume", at(0.5f, 0, 170, 70, 150, 80), "RESUME", {}, Color(0.3f, 0.8f, 0.3f));
 
-    GameObject& rew = panel(root, "rewpanel", {640, 380});
+    GameObject& rew = panel(root, objectnames::rewpanel, {640, 380});
     h.rewpanel = rew.ref();
     label(rew, "Title", at(0.5f, 1, 0, -70, 560, 70), "TIME IS UP", 44);
     label(rew, "Offer", at(0.5f, 0.5f, 0, 10, 560, 60), "Watch an ad for 60 more seconds?", 28);
@@ -391,7 +392,7 @@ void buildOverlays(CareerHud& h) {
     choice.setActive(false);
 
     auto& hdCanvas = UiBuilder::canvas("AutoLandingHud", 15);
-    hdCanvas.gameObject().setTag("hd");
+    hdCanvas.gameObject().setTag(tags::hd);
     label(hdCanvas.gameObject(), "Text", at(0.5f, 1, 0, -60, 600, 60), "AUTOMATIC LANDING", 36);
     h.imageanim = UiBuilder::image(hdCanvas.gameObject(), "imageanim", at(0.5f, 0, 0, 120, 200, 80),
                                    Color(1, 1, 1, 0.6f), ImageShape::RoundedRect)

@@ -8,6 +8,7 @@
 #include "game/missions/Level.h"
 #include "game/missions/manager.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -21,7 +22,7 @@ void CareerLevelSetup::onAwake() {
         engine::GameObject& plane = *m->planes[static_cast<size_t>(a)];
         m->PlaneRigidbody = engine::Ref<engine::Rigidbody>(plane.getComponent<engine::Rigidbody>());
         m->ParentOBj = plane.ref();
-        if (engine::Transform* smoke = plane.transform().find("SmokePoint")) {
+        if (engine::Transform* smoke = plane.transform().find(objectnames::SmokePoint)) {
             m->SmokePoint = smoke->gameObject().ref();
             // The engine-problem push is applied at ForcePoint's local position taken as a world
             // position, so the point is a root object kept on the aircraft's nose.

@@ -1,23 +1,23 @@
 #include "content/career/CareerScene.h"
+#include "content/text/PhraseBook.h"
 #include "content/landscape/SkyLighting.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/ads/AdsCallerSetup.h"
 #include "content/aircraft/AircraftBuilder.h"
 #include "content/career/CareerCameras.h"
 #include "content/career/CareerHud.h"
 #include "content/career/CareerLevelSetup.h"
 #include "content/career/CheckpointPointer.h"
 #include "content/career/DroppedLoad.h"
-#include "content/career/EngineFailureTrigger.h"
 #include "content/career/FailReason.h"
 #include "content/career/FireDrop.h"
 #include "content/career/FlightWatch.h"
 #include "content/career/HintStack.h"
 #include "content/career/HudInputWatch.h"
-#include "content/career/WheelContactRelay.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelTableLoader.h"
@@ -39,10 +39,14 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/flight/PA46.h"
+#include "game/flight/WheelContactRelay.h"
+#include "game/missions/CareerLevelWiring.h"
+#include "game/missions/EngineFailureTrigger.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/NxtChckENB.h"
 #include "game/missions/manager.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -85,94 +89,78 @@ GameObject* makeExplosion(GameObject* parent) {
     return &g;
 }
 
-struct Shared {
-    CareerHud hud;
-    CareerCameras cams;
-    std::vector<Ref<GameObject>> planes;
-    Ref<GameObject> rain, clouds[4];
-    Ref<engine::AudioSource> failureBeep;
-    std::vector<std::shared_ptr<engine::Material>> skies;
-};
+// The career scene's own objects for the level managers: its screens, cameras, aircraft and
+// skies, in the one wiring the tests' career scene uses too.
+CareerLevelWiring wiringOf(const CareerHud& h, const CareerCameras& c,
+                           const std::vector<Ref<GameObject>>& planes) {
+    CareerLevelWiring w;
+    w.planes = planes;
+    w.startAnimations.resize(planes.size());
+    for (size_t a = 0; a < planes.size(); ++a)
+        if (planes[a]) w.startAnimations[a] = planes[a]->getComponent<engine::Animator>();
+    w.skyboxlevel1 = engine::Material::sky(engine::SkyKind::Day, "skyboxlevel1");
+    w.skyboxlevel2 = engine::Material::sky(engine::SkyKind::Cloudy, "skyboxlevel2");
+    w.skyboxlevel3 = engine::Material::sky(engine::SkyKind::Day, "skyboxlevel3");
+    w.skyboxlevel6 = engine::Material::sky(engine::SkyKind::Storm, "skyboxlevel6");
+    w.skyboxlevel8 = engine::Material::sky(engine::SkyKind::Storm, "skyboxlevel8");
+    w.skyboxlevel9 = engine::Material::sky(engine::SkyKind::Dusk, "skyboxlevel9");
+    w.skyboxlevel11 = engine::Material::sky(engine::SkyKind::Storm, "skyboxlevel11");
+    w.skyboxlevel12 = engine::Material::sky(engine::SkyKind::Dusk, "skyboxlevel12");
+    w.skyboxdark = engine::Material::sky(engine::SkyKind::Night, "skyboxdark");
 
-void configureManager(manager& m, const Shared& s) {
-    const CareerHud& h = s.hud;
-    m.planes = s.planes;
-    m.Rain = s.rain;
-    m.cloud1 = s.clouds[0];
-    m.cloud2 = s.clouds[1];
-    m.cloud3 = s.clouds[2];
-    m.cloud4 = s.clouds[3];
-    m.skyboxlevel1 = engine::Material::sky(engine::SkyKind::Day, "skyboxlevel1");
-    m.skyboxlevel2 = engine::Material::sky(engine::SkyKind::Cloudy, "skyboxlevel2");
-    m.skyboxlevel3 = engine::Material::sky(engine::SkyKind::Day, "skyboxlevel3");
-    m.skyboxlevel6 = engine::Material::sky(engine::SkyKind::Storm, "skyboxlevel6");
-    m.skyboxlevel8 = engine::Material::sky(engine::SkyKind::Storm, "skyboxlevel8");
-    m.skyboxlevel9 = engine::Material::sky(engine::SkyKind::Dusk, "skyboxlevel9");
-    m.skyboxlevel11 = engine::Material::sky(engine::SkyKind::Storm, "skyboxlevel11");
-    m.skyboxlevel12 = engine::Material::sky(engine::SkyKind::Dusk, "skyboxlevel12");
-    m.skyboxdark = engine::Material::sky(engine::SkyKind::Night, "skyboxdark");
+    w.MainCamera = c.MainCamera;
+    w.MainCameratwofan = c.MainCameratwofan;
+    w.MainCameraboeing = c.MainCameraboeing;
+    w.finishviewcamera = c.finishviewcamera;
+    w.AnimCamera = c.AnimCamera;
+    w.Gearupanimationcamera1 = c.Gearupanimationcamera1;
+    w.Gearupanimationcamera2 = c.Gearupanimationcamera2;
+    w.Gearupanimationcamera3 = c.Gearupanimationcamera3;
+    w.Gearupanimationcamera4 = c.Gearupanimationcamera4;
+    w.Gearupanimationcamera7 = c.Gearupanimationcamera7;
+    w.CamTarget_1 = c.CamTarget_1;
 
-    const CareerCameras& c = s.cams;
-    m.MainCamera = c.MainCamera;
-    m.MainCameratwofan = c.MainCameratwofan;
-    m.MainCameraboeing = c.MainCameraboeing;
-    m.finishviewcamera = c.finishviewcamera;
-    m.AnimCamera = c.AnimCamera;
-    m.Gearupanimationcamera1 = c.Gearupanimationcamera1;
-    m.Gearupanimationcamera2 = c.Gearupanimationcamera2;
-    m.Gearupanimationcamera3 = c.Gearupanimationcamera3;
-    m.Gearupanimationcamera4 = c.Gearupanimationcamera4;
-    m.Gearupanimationcamera7 = c.Gearupanimationcamera7;
-    m.CamTarget_1 = c.CamTarget_1;
-    Ref<engine::Animator>* starts[8] = {&m.roatationcameraplane1, &m.roatationcameraplane2,
-                                        &m.roatationcameraplane3, &m.roatationcameraplane4,
-                                        &m.roatationcameraplane5, &m.roatationcameraplane6,
-                                        &m.roatationcameraplane7, &m.roatationcameraplane8};
-    for (int a = 1; a <= 8; ++a)
-        if (s.planes[static_cast<size_t>(a)])
-            *starts[a - 1] = s.planes[static_cast<size_t>(a)]->getComponent<engine::Animator>();
-
-    m.loadingscreen = h.loadingscreen;
-    m.NormanlCanvas = h.NormanlCanvas;
-    m.UICanvas = h.UICanvas;
-    m.rewpanel = h.rewpanel;
-    m.Adsbreakss = h.Adsbreakss;
-    m.time = h.time;
-    m.TimeText = h.TimeText;
-    m.stagetimetext = h.stagetimetext;
-    m.levelText = h.levelText;
-    m.levelTextComp = h.levelTextComp;
-    m.Left = h.Left;
-    m.Right = h.Right;
-    m.Mountain = h.Mountain;
-    m.CRestart = h.CRestart;
-    m.CMenu = h.CMenu;
-    m.CNext = h.CNext;
-    m.CSkip = h.CSkip;
-    m.PRestart = h.PRestart;
-    m.PMenu = h.PMenu;
-    m.PResume = h.PResume;
-    m.FRestart = h.FRestart;
-    m.FMenu = h.FMenu;
-    m.Pausebtn = h.Pausebtn;
-    m.DropButton = h.DropButton;
-    m.NextDisabled = h.NextDisabled;
-    m.nextselector = h.nextselector;
-    m.gearupobjM1 = h.gearUp;
-    m.geardownobjM1 = h.gearDown;
-    m.Throtle = h.Throtle;
-    m.SpeedUp = h.SpeedUp;
-    m.SpeedDown = h.SpeedDown;
-    m.Smoke = makeSmoke;
-    m.FailureIns = h.FailureIns;
-    m.FailureBeep = s.failureBeep;
-    m.Landhere = h.Landhere;
-    m.TutorialObj = h.TutorialObj;
-    m.upanimturtl = h.upanimturtl;
-    m.steady = h.steady;
-    m.lftright = h.lftright;
-    m.updowntag = h.updowntag;
-    m.waterKit = h.waterKit;
+    w.loadingscreen = h.loadingscreen;
+    w.NormanlCanvas = h.NormanlCanvas;
+    w.UICanvas = h.UICanvas;
+    w.rewpanel = h.rewpanel;
+    w.Adsbreakss = h.Adsbreakss;
+    w.time = h.time;
+    w.TimeText = h.TimeText;
+    w.stagetimetext = h.stagetimetext;
+    w.levelText = h.levelText;
+    w.levelTextComp = h.levelTextComp;
+    w.Left = h.Left;
+    w.Right = h.Right;
+    w.Mountain = h.Mountain;
+    w.CRestart = h.CRestart;
+    w.CMenu = h.CMenu;
+    w.CNext = h.CNext;
+    w.CSkip = h.CSkip;
+    w.PRestart = h.PRestart;
+    w.PMenu = h.PMenu;
+    w.PResume = h.PResume;
+    w.FRestart = h.FRestart;
+    w.FMenu = h.FMenu;
+    w.Pausebtn = h.Pausebtn;
+    w.DropButton = h.DropButton;
+    w.NextDisabled = h.NextDisabled;
+    w.nextselector = h.nextselector;
+    w.gearupobjM1 = h.gearUp;
+    w.geardownobjM1 = h.gearDown;
+    w.Throtle = h.Throtle;
+    w.SpeedUp = h.SpeedUp;
+    w.SpeedDown = h.SpeedDown;
+    w.Smoke = makeSmoke;
+    w.FailureIns = h.FailureIns;
+    w.Landhere = h.Landhere;
+    w.TutorialObj = h.TutorialObj;
+    w.upanimturtl = h.upanimturtl;
+    w.steady = h.steady;
+    w.lftright = h.lftright;
+    w.updowntag = h.updowntag;
+    w.waterKit = h.waterKit;
+    return w;
 }
 
 void configureAircraft(GameObject& plane, const CareerHud& h, const Ref<engine::AudioSource>& boom) {
@@ -196,7 +184,7 @@ void configureAircraft(GameObject& plane, const CareerHud& h, const Ref<engine::
 // The water let go over a fire: a curtain of spray that falls with the load.
 GameObject& waterLoad() {
     GameObject& water = GameObject::create("WaterLoad");
-    water.setTag("Water");
+    water.setTag(tags::Water);
     GameObject& spray = GameObject::create("Spray", &water);
     spray.transform().setLocalRotation(engine::Quaternion::euler(90, 0, 0));
     auto& ps = spray.addComponent<engine::ParticleSystem>();
@@ -244,7 +232,7 @@ void wireHud(const CareerHud& h) {
 
 GameObject& goodsLoad() {
     GameObject& goods = GameObject::create("Goods");
-    goods.setTag("Goods");
+    goods.setTag(tags::Goods);
     FlatMeshBuilder crate;
     crate.setColor({0.62f, 0.44f, 0.22f});
     crate.box({0, 0.9f, 0}, {2.4f, 1.8f, 2.4f}, true);
@@ -262,67 +250,41 @@ std::string CareerScene::defaultCareerTable() {
 }
 
 void CareerScene::registerScenes(engine::SceneManager& scenes, std::string careerTable) {
-    scenes.registerScene(1, "mainmenu", [](engine::Scene&) { buildMenu(); });
     scenes.registerScene(kSceneNumber, kSceneName,
                          [table = std::move(careerTable)](engine::Scene&) { build(table); });
-}
-
-void CareerScene::writeFirstRunValues() {
-    if (Keys::FT() != 0) return;
-    Keys::setcurrentplane(1);
-    Keys::setTotalScore(500);
-    Keys::setSound(1);
-    Keys::setVib(1);
-    Keys::setFT(1);
-}
-
-void CareerScene::buildMenu() {
-    writeFirstRunValues();
-    GameObject& cam = GameObject::create("Main Camera");
-    cam.setTag("MainCamera");
-    cam.addComponent<engine::Camera>();
-    GameObject& root = engine::UiBuilder::canvas("Menu").gameObject();
-    engine::UiBuilder::image(root, "Background", engine::UiPlacement::fill(), {0.12f, 0.3f, 0.5f});
-    engine::UiBuilder::text(root, "Title", engine::UiPlacement::centered({0, 160}, {900, 140}), "SKYHOP", 96);
-    engine::UiBuilder::button(root, "Career", engine::UiPlacement::centered({0, -60}, {360, 110}), "CAREER",
-                              [] {
-                                  Keys::setmodedb(0);
-                                  if (Keys::currentplane() < 1 || Keys::currentplane() > 9)
-                                      Keys::setcurrentplane(1);
-                                  engine::Runtime::current().scenes().loadScene(kSceneNumber);
-                              },
-                              {0.3f, 0.8f, 0.3f});
 }
 
 void CareerScene::build(const std::string& careerTable) {
     LevelTableResult loaded = loadLevelTable(careerTable);
     if (!loaded.ok()) engine::Log::error(loaded.error.text());
 
+    // First, so the level managers find it when they are created.
+    AdsCallerSetup::build();
     FailReason::clear();
-    Shared s;
-    s.hud = CareerHud::build();
-    wireHud(s.hud);
+    const CareerHud hud = CareerHud::build();
+    wireHud(hud);
+    std::vector<Ref<GameObject>> planes;
 
-    // The nine aircraft (entry 0 unused), each wired to the screens.
-    s.planes.resize(10);
-    std::vector<CareerCameras::Aircraft> cameraInfo(10);
+    // Every aircraft (entry 0 unused), each wired to the screens.
+    planes.resize(state::kLastAircraft + 1);
+    std::vector<CareerCameras::Aircraft> cameraInfo(planes.size());
     auto& boom = sound("ExplosionSound", nullptr, engine::AudioClip::explosion());
-    for (int a = 1; a <= 9; ++a) {
+    for (int a = state::kFirstAircraft; a <= state::kLastAircraft; ++a) {
         BuiltAircraft parts = AircraftBuilder::build(a);
         parts.root->setActive(false);
         parts.root->addComponent<WheelContactRelay>();
         auto& start = parts.root->addComponent<engine::Animator>();
         start.enabled = false;
-        configureAircraft(*parts.root, s.hud, Ref<engine::AudioSource>(&boom));
-        s.planes[static_cast<size_t>(a)] = parts.root->ref();
+        configureAircraft(*parts.root, hud, Ref<engine::AudioSource>(&boom));
+        planes[static_cast<size_t>(a)] = parts.root->ref();
         cameraInfo[static_cast<size_t>(a)] = {parts.cameraAnchor, parts.size, parts.seat};
     }
-    s.cams = CareerCameras::build(cameraInfo);
+    CareerLevelWiring wiring = wiringOf(hud, CareerCameras::build(cameraInfo), planes);
 
-    sound("CheckpointSound", "CPS", engine::AudioClip::chime());
-    sound("NotificationSound", "Noti", engine::AudioClip::beep());
-    sound("TouchdownSound", "LandingSound", engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
-    s.failureBeep =
+    sound("CheckpointSound", tags::CPS, engine::AudioClip::chime());
+    sound("NotificationSound", tags::Noti, engine::AudioClip::beep());
+    sound("TouchdownSound", tags::LandingSound, engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
+    wiring.FailureBeep =
         Ref<engine::AudioSource>(&sound("FailureBeep", nullptr, engine::AudioClip::beep(660.0f, 0.6f)));
 
     GameObject::create("Sky Lighting").addComponent<SkyLighting>();
@@ -335,11 +297,14 @@ void CareerScene::build(const std::string& careerTable) {
     drops.setEmissionRate(300.0f);
     drops.setLoop(true);
     rain.setActive(false);
-    s.rain = rain.ref();
-    for (int i = 0; i < 4; ++i) {
-        GameObject& cloud = GameObject::create("cloud" + std::to_string(i + 1));
-        cloud.setActive(false);
-        s.clouds[i] = cloud.ref();
+    wiring.Rain = rain.ref();
+    for (auto [cloud, name] : {std::pair{&wiring.cloud1, "cloud1"},
+                               {&wiring.cloud2, "cloud2"},
+                               {&wiring.cloud3, "cloud3"},
+                               {&wiring.cloud4, "cloud4"}}) {
+        GameObject& g = GameObject::create(name);
+        g.setActive(false);
+        *cloud = g.ref();
     }
 
     // The level objects, one per career level; only the stored level's becomes active.
@@ -348,16 +313,21 @@ void CareerScene::build(const std::string& careerTable) {
     controller.talk = Ref<engine::AudioSource>(&sound("Briefing", nullptr, nullptr));
     controller.victory =
         Ref<engine::AudioSource>(&sound("Victory", nullptr, engine::AudioClip::victoryJingle()));
-    controller.PauseTxt = s.hud.PauseTxt;
-    controller.FailTxt = s.hud.FailTxt;
-    controller.ComTxt = s.hud.ComTxt;
-    controller.CRTEXT = s.hud.CRTEXT;
-    controller.NoAdsAvailableMsgBox = s.hud.NoAdsAvailableMsgBox;
+    controller.PauseTxt = hud.PauseTxt;
+    controller.FailTxt = hud.FailTxt;
+    controller.ComTxt = hud.ComTxt;
+    controller.CRTEXT = hud.CRTEXT;
+    controller.NoAdsAvailableMsgBox = hud.NoAdsAvailableMsgBox;
 
     const auto quietBriefing = engine::AudioClip::silence("briefing", 0.1f);
     const int storedLevel = Keys::WhichLevel();
-    std::vector<std::string> names(kLevels);
-    std::vector<Ref<GameObject>> sp1(kLevels), sp2(kLevels), sp34(kLevels), sp48(kLevels);
+    wiring.LevelNames.resize(kLevels);
+    auto& sp1 = wiring.Lvlspawnpointplane1;
+    auto& sp2 = wiring.Lvlspawnpointplane2;
+    auto& sp34 = wiring.Lvlspawnpointplane3and4;
+    auto& sp48 = wiring.Lvlspawnpointplane4and5and6and7and8;
+    for (auto* list : {&sp1, &sp2, &sp34, &sp48})
+        list->resize(kLevels);
     std::vector<manager*> managers;
     for (int i = 0; i < kLevels; ++i) {
         const LevelEntry* entry = loaded.ok() ? loaded.table->find(i) : nullptr;
@@ -377,7 +347,7 @@ void CareerScene::build(const std::string& careerTable) {
             engine::Log::error(engine::Log::cat("career: no level ", i, " in ", careerTable));
             continue;
         }
-        names[static_cast<size_t>(i)] = entry->landscape;
+        wiring.LevelNames[static_cast<size_t>(i)] = entry->landscape;
         m.Timer = entry->flags.Timer;
         m.TimerValue = entry->flags.TimerValue;
         m.FireFightee = entry->flags.FireFightee;
@@ -385,9 +355,9 @@ void CareerScene::build(const std::string& careerTable) {
         m.SpotLanding = entry->flags.SpotLanding;
         m.landinglvl = entry->flags.landinglvl;
         m.racebool = entry->flags.racebool;
-        // A career goods level arms its own drop: the contact handler only does it in the
-        // other modes.
-        if (m.Goods || (m.FireFightee && level.name() != "Level7")) m.DropArea = true;
+        // A career goods or water level arms its own drop: the contact handler only does it in
+        // the other modes (and on "Level7" through its automatic water drop).
+        if (m.Goods || (m.FireFightee && level.name() != objectnames::Level7)) m.DropArea = true;
 
         std::shared_ptr<const LandscapeLayout> layout = LandscapeLibrary::layout(entry->landscape);
         if (!layout) {
@@ -401,40 +371,36 @@ void CareerScene::build(const std::string& careerTable) {
         sp34[static_cast<size_t>(i)] = built.spawnpointplane3and4;
         sp48[static_cast<size_t>(i)] = built.spawnpointplane4and5and6and7and8;
         for (auto& zone : built.zones)
-            if (zone && zone->name() == "EngineFailure") zone->addComponent<EngineFailureTrigger>();
+            if (zone && zone->name() == objectnames::EngineFailure)
+                zone->addComponent<EngineFailureTrigger>();
         // A zone that starts hidden appears when the checkpoint before it is passed (the drop
         // only once the water is on board).
         GameObject* lastRing = nullptr;
         for (size_t z = 0; z < built.zones.size() && z < entry->zones.size(); ++z) {
             GameObject* zone = built.zones[z].get();
             if (!zone) continue;
-            if (!entry->zones[z].active && lastRing)
-                if (auto* chain = lastRing->getComponent<NxtChckENB>(); !chain)
-                    lastRing->addComponent<NxtChckENB>().NextCheckpointObjjj = zone->ref();
+            if (!entry->zones[z].active && lastRing && !lastRing->getComponent<NxtChckENB>())
+                lastRing->addComponent<NxtChckENB>().NextCheckpointObjjj = zone->ref();
             if (entry->zones[z].kind == "checkpoint") lastRing = zone;
         }
         auto& setup = level.addComponent<CareerLevelSetup>();
         setup.entry = *entry;
         setup.layout = layout;
-        setup.startScreen = s.hud.startScreen;
-        setup.windowsLayer = s.hud.UICanvas;
-        setup.objective = s.hud.objective;
+        setup.startScreen = hud.startScreen;
+        setup.windowsLayer = hud.UICanvas;
+        setup.objective = hud.objective;
     }
     // Aircraft 9 is not placed by the manager: it waits on the stored level's runway.
-    if (storedLevel >= 0 && storedLevel < kLevels && sp1[static_cast<size_t>(storedLevel)] && s.planes[9]) {
+    if (storedLevel >= 0 && storedLevel < kLevels && sp1[static_cast<size_t>(storedLevel)] && planes[9]) {
         const engine::Transform& at = sp1[static_cast<size_t>(storedLevel)]->transform();
-        s.planes[9]->transform().setPosition(at.position());
-        s.planes[9]->transform().setRotation(at.rotation());
+        planes[9]->transform().setPosition(at.position());
+        planes[9]->transform().setRotation(at.rotation());
     }
-    for (manager* m : managers) {
-        configureManager(*m, s);
-        m->LevelNames = names;
-        m->Lvlspawnpointplane1 = sp1;
-        m->Lvlspawnpointplane2 = sp2;
-        m->Lvlspawnpointplane3and4 = sp34;
-        m->Lvlspawnpointplane4and5and6and7and8 = sp48;
-    }
+    for (manager* m : managers)
+        wiring.apply(*m);
     if (!managers.empty()) controller.managerscript = Ref<manager>(managers.front());
+    // Every fixed label of the level screens reads in the player's language.
+    PhraseBook::translateScene();
 }
 
 } // namespace content

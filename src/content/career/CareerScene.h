@@ -1,7 +1,6 @@
 #pragma once
 // The career level scene (scene number 2, "career"): the level controller, the 25 level
-// objects with their managers and routes, the nine aircraft, cameras, screens and sounds;
-// and until the real menu exists a small menu scene (number 1, "mainmenu").
+// objects with their managers and routes, the nine aircraft, cameras, screens and sounds.
 #include <string>
 
 namespace engine {
@@ -20,10 +19,6 @@ class CareerScene {
     static void registerScenes(engine::SceneManager& scenes, std::string careerTable);
     // Builds the scene into the scene being built (or the active one).
     static void build(const std::string& careerTable);
-    // The placeholder menu: a title and a button that opens the career.
-    static void buildMenu();
-    // What the menu writes once per installation: aircraft 1, 500 coins, sound and vibration on.
-    static void writeFirstRunValues();
     // Where the game's level tables live.
     static std::string defaultCareerTable();
 };

@@ -33,6 +33,7 @@
 #include "game/flight/AeroplaneController.h"
 #include "game/flight/PA46.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -99,14 +100,14 @@ GameObject& buildRunway() {
     r.end = {0, 0, L::kRunwayLength};
     r.width = L::kRunwayWidth;
     GameObject& runway = GameObject::create("Runway");
-    runway.setTag("LandingRunWay");
+    runway.setTag(tags::LandingRunWay);
     PropRenderer::attach(runway, RunwayGeometry::surface(r, LandscapePalette{}));
     PropRenderer::attach(runway, RunwayGeometry::lights(r), Surface::Unlit);
     runwayCollider(runway);
 
     // Past the far end: the take-off volume that ends the ground phase of whoever flies by.
     GameObject& takeOff = GameObject::create("TakeOffVolume");
-    takeOff.setTag("LN");
+    takeOff.setTag(tags::LN);
     takeOff.transform().setPosition({0, 300, L::kTakeOffVolumeAlong});
     auto& volume = takeOff.addComponent<engine::BoxCollider>();
     volume.setSize({800, 600, 30});
@@ -159,13 +160,13 @@ RangeUi buildUi() {
     GameObject& canvasObj = GameObject::create("RangeCanvas");
     canvasObj.addComponent<engine::Canvas>();
     label(canvasObj, "SpeedCaption", nullptr, {0, 1}, {40, -30}).setText("SPEED");
-    label(canvasObj, "SpeedText", "Speed", {0, 1}, {40, -80});
+    label(canvasObj, "SpeedText", tags::Speed, {0, 1}, {40, -80});
     label(canvasObj, "AltitudeCaption", nullptr, {0, 1}, {260, -30}).setText("ALT");
-    label(canvasObj, "AltitudeText", "Alti", {0, 1}, {260, -80});
+    label(canvasObj, "AltitudeText", tags::Alti, {0, 1}, {260, -80});
 
     // The power slider: full power to start with.
     engine::RectTransform& sliderRt = element(canvasObj, "PowerSlider", {0, 0}, {40, 60}, {70, 360});
-    sliderRt.gameObject().setTag("Power");
+    sliderRt.gameObject().setTag(tags::Power);
     auto& back = sliderRt.gameObject().addComponent<engine::Image>();
     back.setShape(engine::ImageShape::RoundedRect);
     back.setColor(Color(0.1f, 0.12f, 0.16f, 0.7f));
@@ -233,7 +234,7 @@ GameObject* buildFlightRange() {
     apron.addComponent<engine::MeshRenderer>(apronMesh, engine::Material::create("Apron", Color::white()));
 
     GameObject& camObj = GameObject::create("Main Camera");
-    camObj.setTag("MainCamera");
+    camObj.setTag(tags::MainCamera);
     auto& cam = camObj.addComponent<engine::Camera>();
     cam.setFieldOfView(60.0f);
     cam.setFarClipPlane(6000.0f);

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
 using engine::Vector3;
 
 void RangeFollowCamera::onStart() {
-    if (!target) target = engine::GameObject::findWithTag("CAMOBJ");
+    if (!target) target = engine::GameObject::findWithTag(tags::CAMOBJ);
     if (target) transform().setPosition(desiredPosition());
 }
 

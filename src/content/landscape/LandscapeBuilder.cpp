@@ -20,6 +20,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "game/missions/Level.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -61,7 +62,7 @@ void buildRunways(GameObject& root, const LandscapeLayout& L) {
     for (size_t i = 0; i < L.runways.size(); ++i) {
         const Runway& r = L.runways[i];
         GameObject& rw = GameObject::create("Runway" + std::to_string(i), &runways);
-        rw.setTag("LandingRunWay");
+        rw.setTag(tags::LandingRunWay);
         rw.transform().setPosition(r.start);
         rw.transform().setRotation(r.rotation());
         MeshData slab = RunwayGeometry::collider(r);
@@ -99,7 +100,7 @@ void buildBuildings(GameObject& root, const LandscapeLayout& L) {
         BuildingGeometry::addBody(body, b);
         BuildingGeometry::addWindows(windows, b, L.look.palette.glass);
         GameObject& obstacle = GameObject::create("Building " + std::to_string(i), &all);
-        obstacle.setTag("Hurdles");
+        obstacle.setTag(tags::Hurdles);
         obstacle.transform().setPosition(b.base);
         obstacle.transform().setRotation(Quaternion::euler(0, b.yaw, 0));
         auto& box = obstacle.addComponent<engine::BoxCollider>();
@@ -124,7 +125,7 @@ void buildTrees(GameObject& root, const LandscapeLayout& L) {
         int cz = std::clamp(static_cast<int>((t.base.z - hf.originZ()) / chunk), 0, 63);
         TreeGeometry::add(groves[{cx, cz}], t, L.look.palette);
         GameObject& obstacle = GameObject::create("Tree " + std::to_string(i), &all);
-        obstacle.setTag("Hurdles");
+        obstacle.setTag(tags::Hurdles);
         obstacle.transform().setPosition(t.base);
         auto& box = obstacle.addComponent<engine::BoxCollider>();
         box.setSize({t.radius * 1.6f, t.height, t.radius * 1.6f});
@@ -137,7 +138,7 @@ void buildTrees(GameObject& root, const LandscapeLayout& L) {
 }
 
 void buildSpot(GameObject& root, const LandscapeLayout& L) {
-    GameObject& spot = GameObject::create("Spot", &root);
+    GameObject& spot = GameObject::create(objectnames::Spot, &root);
     spot.transform().setPosition(L.spot);
     PropRenderer::attach(spot,
                          MarkerGeometry::spotPad(L.spotSize, {0.80f, 0.80f, 0.78f}, {0.95f, 0.55f, 0.10f}));

@@ -55,10 +55,6 @@ float meanHeight(const HeightField& hf, const std::vector<Vector3>& points) {
     return points.empty() ? 0.0f : s / static_cast<float>(points.size());
 }
 
-struct ClearArea {
-    std::function<float(float, float)> distance; // <= 0 inside the area to keep clear
-};
-
 Color vary(Rng& rng, const Color& c, float amount) {
     float k = 1.0f + rng.range(-amount, amount);
     return {Mathf::clamp01(c.r * k), Mathf::clamp01(c.g * k), Mathf::clamp01(c.b * k), c.a};
@@ -84,79 +80,133 @@ std::vector<std::string> LandscapeGenerator::anchorNames(const LandscapeParams& 
     return names;
 }
 
-LandscapeLayout LandscapeGenerator::generate(const LandscapeParams& p) {
-    LandscapeLayout out;
-    out.name = p.name;
-    out.seed = p.seed;
-    out.look = p.look;
-    out.spotSize = p.spotSize;
-    const float half = p.size * 0.5f;
-    HeightField hf(p.samples, p.samples, -half, -half, p.size, p.size);
-    const float cellDiag = std::sqrt(hf.cellX() * hf.cellX() + hf.cellZ() * hf.cellZ());
+namespace {
 
-    ValueNoise hills(p.seed * 0x100000001B3ull + 1), ridges(p.seed * 0x100000001B3ull + 2),
-        wobble(p.seed * 0x100000001B3ull + 3);
+// One generation: the six steps in order, each adding to `out` and the height field.
+class Generation {
+  public:
+    explicit Generation(const LandscapeParams& params)
+        : p(params), s(params.shaping), half(params.size * 0.5f),
+          hf(params.samples, params.samples, -half, -half, params.size, params.size),
+          hills(params.seed * 0x100000001B3ull + 1), ridges(params.seed * 0x100000001B3ull + 2),
+          wobble(params.seed * 0x100000001B3ull + 3) {
+        cellDiag = std::sqrt(hf.cellX() * hf.cellX() + hf.cellZ() * hf.cellZ());
+        out.name = p.name;
+        out.seed = p.seed;
+        out.look = p.look;
+        out.spotSize = p.spotSize;
+    }
+
+    LandscapeLayout run() {
+        relief();
+        water();
+        levelGround();
+        towns();
+        trees();
+        anchors();
+        return std::move(out);
+    }
+
+  private:
+    const LandscapeParams& p;
+    const LandscapeShaping& s;
+    const float half;
+    HeightField hf;
+    ValueNoise hills, ridges, wobble;
+    float cellDiag = 0;
+    float highestWater = -1e9f;
+    std::vector<float> townYaw;
+    LandscapeLayout out;
 
     // 1. Natural relief: rolling hills, mountains, the sea.
-    const float va = p.valleyHeading * Mathf::Deg2Rad;
-    for (int j = 0; j < hf.samplesZ(); ++j)
-        for (int i = 0; i < hf.samplesX(); ++i) {
-            float x = hf.sampleX(i), z = hf.sampleZ(j);
-            float h = p.baseHeight + p.hillHeight * (0.5f + 0.5f * hills.fbm(x / p.hillScale, z / p.hillScale,
-                                                                             p.hillOctaves));
-            if (p.mountains != MountainLayout::None && p.mountainHeight > 0) {
-                float mask = 0;
-                if (p.mountains == MountainLayout::Edges) {
-                    float r = std::sqrt(x * x + z * z) + 150.0f * wobble.sample(x / 400.0f, z / 400.0f);
-                    mask = smooth01((r - p.mountainInner) / std::max(1.0f, half - p.mountainInner));
-                } else {
-                    float lateral =
-                        std::fabs((x - p.valleyX) * std::cos(va) - (z - p.valleyZ) * std::sin(va));
-                    lateral += 120.0f * wobble.sample(x / 500.0f, z / 500.0f);
-                    mask = smooth01((lateral - p.valleyHalfWidth) / 600.0f);
-                }
-                float m = p.mountainHeight * mask *
-                          (0.3f + 0.7f * ridges.ridged(x / p.mountainScale, z / p.mountainScale, 4));
-                if (p.terraceStep > 0) {
-                    // Mesas: flat tops and steep steps, slightly rounded so the steps stay flyable.
-                    float k = m / p.terraceStep, f = std::floor(k);
-                    m = (f + smooth01((k - f - 0.7f) / 0.3f)) * p.terraceStep;
-                }
-                h += m;
+    void relief() {
+        for (int j = 0; j < hf.samplesZ(); ++j)
+            for (int i = 0; i < hf.samplesX(); ++i) {
+                float x = hf.sampleX(i), z = hf.sampleZ(j);
+                float h =
+                    p.baseHeight +
+                    p.hillHeight * (0.5f + 0.5f * hills.fbm(x / p.hillScale, z / p.hillScale, p.hillOctaves));
+                h += mountainHeight(x, z);
+                hf.set(i, j, coast(x, z, h));
             }
-            if (p.sea != SeaLayout::None) {
-                float land = 0;
-                if (p.sea == SeaLayout::South) {
-                    float coast = p.coastZ + 140.0f * wobble.sample(x / 520.0f, 3.7f);
-                    land = (z - coast) / p.coastWidth;
-                } else {
-                    float r = std::sqrt(x * x + z * z);
-                    float edge = p.islandRadius + 160.0f * wobble.sample(x / 480.0f, z / 480.0f);
-                    land = (edge - r) / p.coastWidth;
-                }
-                float bottom = p.waterLevel - p.seaDepth;
-                // Past the coast line the ground sinks to the sea bottom; just inland it runs down
-                // to a beach a little above the water.
-                if (land < 1.0f) {
-                    float beach = p.waterLevel + 1.5f;
-                    float inland = beach + (h - beach) * smooth01(land);
-                    h = land >= 0 ? std::min(h, inland) : beach + (bottom - beach) * smooth01(-land * 1.5f);
-                }
-            }
-            hf.set(i, j, h);
-        }
+    }
 
-    // 2. Lakes: a bowl below the level the ground had at the lake's middle.
-    for (const LakeParams& l : p.lakes) {
-        float level = hf.heightAt(l.x, l.z) - 1.0f;
-        const float m = l.radius + 60.0f;        // half the side of the lake's water plane
-        const float rim = m + 1.5f * hf.cellX(); // and the cells that reach under its edge
+    float mountainHeight(float x, float z) {
+        if (p.mountains == MountainLayout::None || p.mountainHeight <= 0) return 0.0f;
+        const ReliefShaping& r = s.relief;
+        float mask = 0;
+        if (p.mountains == MountainLayout::Edges) {
+            float radius = std::sqrt(x * x + z * z) +
+                           r.edgeWobble * wobble.sample(x / r.edgeWobbleScale, z / r.edgeWobbleScale);
+            mask = smooth01((radius - p.mountainInner) / std::max(1.0f, half - p.mountainInner));
+        } else {
+            const float va = p.valleyHeading * Mathf::Deg2Rad;
+            float lateral = std::fabs((x - p.valleyX) * std::cos(va) - (z - p.valleyZ) * std::sin(va));
+            lateral += r.valleyWobble * wobble.sample(x / r.valleyWobbleScale, z / r.valleyWobbleScale);
+            mask = smooth01((lateral - p.valleyHalfWidth) / r.valleyFalloff);
+        }
+        float m = p.mountainHeight * mask *
+                  (0.3f + 0.7f * ridges.ridged(x / p.mountainScale, z / p.mountainScale, 4));
+        if (p.terraceStep > 0) {
+            // Mesas: flat tops and steep steps, slightly rounded so the steps stay flyable.
+            float k = m / p.terraceStep, f = std::floor(k);
+            m = (f + smooth01((k - f - 0.7f) / 0.3f)) * p.terraceStep;
+        }
+        return m;
+    }
+
+    float coast(float x, float z, float h) {
+        if (p.sea == SeaLayout::None) return h;
+        const ReliefShaping& r = s.relief;
+        float land = 0;
+        if (p.sea == SeaLayout::South) {
+            float line = p.coastZ + r.coastWobble * wobble.sample(x / r.coastWobbleScale, 3.7f);
+            land = (z - line) / p.coastWidth;
+        } else {
+            float radius = std::sqrt(x * x + z * z);
+            float edge = p.islandRadius +
+                         r.islandWobble * wobble.sample(x / r.islandWobbleScale, z / r.islandWobbleScale);
+            land = (edge - radius) / p.coastWidth;
+        }
+        float bottom = p.waterLevel - p.seaDepth;
+        // Past the coast line the ground sinks to the sea bottom; just inland it runs down to a
+        // beach a little above the water.
+        if (land < 1.0f) {
+            float beach = p.waterLevel + r.beachHeight;
+            float inland = beach + (h - beach) * smooth01(land);
+            h = land >= 0 ? std::min(h, inland) : beach + (bottom - beach) * smooth01(-land * 1.5f);
+        }
+        return h;
+    }
+
+    // 2. Water: lakes carved as bowls below the ground at their middle, and the sea plane.
+    void water() {
+        for (const LakeParams& l : p.lakes)
+            lake(l);
+        // The sea plane runs on past the map towards the horizon; on a south coast it stops a
+        // little inland so it never shows beyond the northern edge.
+        const float far = p.size * s.lakes.seaPlaneExtent;
+        if (p.sea == SeaLayout::South)
+            out.water.push_back(WaterBody{"sea", p.waterLevel, -far, -far, far,
+                                          p.coastZ + p.coastWidth + s.lakes.southSeaInland});
+        if (p.sea == SeaLayout::Island)
+            out.water.push_back(WaterBody{"sea", p.waterLevel, -far, -far, far, far});
+        for (const WaterBody& w : out.water)
+            highestWater = std::max(highestWater, w.level);
+    }
+
+    void lake(const LakeParams& l) {
+        const LakeShaping& k = s.lakes;
+        float level = hf.heightAt(l.x, l.z) - k.levelBelowGround;
+        const float m = l.radius + k.planeMargin; // half the side of the lake's water plane
+        const float rim = m + 1.5f * hf.cellX();  // and the cells that reach under its edge
         for (int j = 0; j < hf.samplesZ(); ++j)
             for (int i = 0; i < hf.samplesX(); ++i) {
                 float dx = hf.sampleX(i) - l.x, dz = hf.sampleZ(j) - l.z;
-                float d = std::sqrt(dx * dx + dz * dz) + 40.0f * wobble.sample(dx / 150.0f, dz / 150.0f);
+                float d = std::sqrt(dx * dx + dz * dz) +
+                          k.shoreWobble * wobble.sample(dx / k.shoreWobbleScale, dz / k.shoreWobbleScale);
                 float carved = d < l.radius ? level - l.depth * (1.0f - (d / l.radius) * (d / l.radius))
-                                            : level + (d - l.radius) * 0.18f;
+                                            : level + (d - l.radius) * k.shoreSlope;
                 float h = std::min(hf.at(i, j), carved);
                 // Outside the bowl but under the square water plane, keep the ground just above
                 // the water so the lake stays round.
@@ -166,74 +216,53 @@ LandscapeLayout LandscapeGenerator::generate(const LandscapeParams& p) {
             }
         out.water.push_back(WaterBody{l.anchor, level, l.x - m, l.z - m, l.x + m, l.z + m});
     }
-    // The sea plane runs on past the map towards the horizon; on a south coast it stops a little
-    // inland so it never shows beyond the northern edge.
-    if (p.sea == SeaLayout::South)
-        out.water.push_back(WaterBody{"sea", p.waterLevel, -p.size * 5.0f, -p.size * 5.0f, p.size * 5.0f,
-                                      p.coastZ + p.coastWidth + 300.0f});
-    if (p.sea == SeaLayout::Island)
-        out.water.push_back(
-            WaterBody{"sea", p.waterLevel, -p.size * 5.0f, -p.size * 5.0f, p.size * 5.0f, p.size * 5.0f});
-    float highestWater = -1e9f;
-    for (const WaterBody& w : out.water)
-        highestWater = std::max(highestWater, w.level);
 
-    // 3. Level ground for the towns, the fire site, the spot and, last so nothing disturbs
-    //    them, the runways.
-    std::vector<float> townYaw;
-    Rng layoutRng(p.seed ^ 0xA5A5A5A5ull);
-    for (const TownParams& t : p.towns) {
-        townYaw.push_back(layoutRng.range(0.0f, 90.0f));
-        std::vector<Vector3> probe{{t.x, 0, t.z}};
-        for (int k = 0; k < 8; ++k) {
-            float a = static_cast<float>(k) * Mathf::PI / 4.0f;
-            probe.push_back({t.x + std::cos(a) * t.radius * 0.6f, 0, t.z + std::sin(a) * t.radius * 0.6f});
+    // 3. Level ground for the towns, the fire site, the spot and, last so nothing disturbs them,
+    //    the runways.
+    void levelGround() {
+        const GroundShaping& g = s.ground;
+        Rng layoutRng(p.seed ^ 0xA5A5A5A5ull);
+        for (const TownParams& t : p.towns) {
+            townYaw.push_back(layoutRng.range(0.0f, 90.0f));
+            std::vector<Vector3> probe{{t.x, 0, t.z}};
+            for (int k = 0; k < 8; ++k) {
+                float a = static_cast<float>(k) * Mathf::PI / 4.0f;
+                probe.push_back(
+                    {t.x + std::cos(a) * t.radius * 0.6f, 0, t.z + std::sin(a) * t.radius * 0.6f});
+            }
+            float target = std::max(meanHeight(hf, probe), highestWater + g.townAboveWater);
+            flatten(
+                hf, [&](float x, float z) { return std::hypot(x - t.x, z - t.z) - t.radius; }, target,
+                g.townSkirt, g.townStrength);
         }
-        float target = std::max(meanHeight(hf, probe), highestWater + 3.0f);
-        flatten(
-            hf, [&](float x, float z) { return std::hypot(x - t.x, z - t.z) - t.radius; }, target, 180.0f,
-            0.9f);
+        {
+            float target = std::max(hf.heightAt(p.fire.x, p.fire.z), highestWater + g.fireAboveWater);
+            flatten(
+                hf, [&](float x, float z) { return std::hypot(x - p.fire.x, z - p.fire.z) - g.fireRadius; },
+                target, g.fireSkirt);
+        }
+        float spotHeight = std::max(hf.heightAt(p.spot.x, p.spot.z), highestWater + g.spotAboveWater);
+        {
+            float grow = p.spotSize * 0.5f + cellDiag + g.spotMargin;
+            flatten(
+                hf,
+                [&](float x, float z) {
+                    return std::max(std::fabs(x - p.spot.x), std::fabs(z - p.spot.z)) - grow;
+                },
+                spotHeight - out.terrainSink, g.spotSkirt);
+        }
+        for (const RunwayParams& r : p.runways)
+            runway(r);
+        openApproach();
+        out.terrain = hf;
+        out.spot = {p.spot.x, spotHeight, p.spot.z};
+        out.fireSite = {p.fire.x, hf.heightAt(p.fire.x, p.fire.z), p.fire.z};
     }
-    {
-        float target = std::max(hf.heightAt(p.fire.x, p.fire.z), highestWater + 2.0f);
-        flatten(
-            hf, [&](float x, float z) { return std::hypot(x - p.fire.x, z - p.fire.z) - 45.0f; }, target,
-            80.0f);
-    }
-    float spotHeight = std::max(hf.heightAt(p.spot.x, p.spot.z), highestWater + 2.0f);
-    {
-        float grow = p.spotSize * 0.5f + cellDiag + 10.0f;
-        flatten(
-            hf,
-            [&](float x, float z) {
-                return std::max(std::fabs(x - p.spot.x), std::fabs(z - p.spot.z)) - grow;
-            },
-            spotHeight - out.terrainSink, 90.0f);
-    }
-    for (const RunwayParams& r : p.runways) {
-        float a = r.heading * Mathf::Deg2Rad;
-        Vector3 f{std::sin(a), 0, std::cos(a)};
-        std::vector<Vector3> probe;
-        for (int k = -5; k <= 5; ++k)
-            probe.push_back(Vector3{r.x, 0, r.z} + f * (r.length * 0.1f * static_cast<float>(k)));
-        float h = std::max(meanHeight(hf, probe), highestWater + 4.0f);
-        const float shoulder = 30.0f + cellDiag;
-        flatten(
-            hf,
-            [&](float x, float z) {
-                return rectDistance(x, z, r.x, r.z, r.heading, r.length * 0.5f + shoulder,
-                                    r.width * 0.5f + shoulder);
-            },
-            h - out.terrainSink, 160.0f);
-        Runway rw;
-        rw.start = Vector3{r.x, h, r.z} - f * (r.length * 0.5f);
-        rw.end = Vector3{r.x, h, r.z} + f * (r.length * 0.5f);
-        rw.width = r.width;
-        out.runways.push_back(rw);
-    }
+
     // The approach to the main runway stays open: no hill rises into the glide slope, so a
     // landing from the long final never meets the ground short of the paving.
-    if (!out.runways.empty()) {
+    void openApproach() {
+        if (out.runways.empty()) return;
         const Runway& rw = out.runways.front();
         const Vector3 d = rw.direction();
         const Vector3 side = Vector3::cross(Vector3::up(), d);
@@ -249,55 +278,80 @@ LandscapeLayout LandscapeGenerator::generate(const LandscapeParams& p) {
                 if (hf.at(i, j) > cap) hf.set(i, j, cap);
             }
     }
-    out.terrain = hf;
-    out.spot = {p.spot.x, spotHeight, p.spot.z};
-    out.fireSite = {p.fire.x, hf.heightAt(p.fire.x, p.fire.z), p.fire.z};
+
+    void runway(const RunwayParams& r) {
+        const GroundShaping& g = s.ground;
+        float a = r.heading * Mathf::Deg2Rad;
+        Vector3 f{std::sin(a), 0, std::cos(a)};
+        std::vector<Vector3> probe;
+        for (int k = -5; k <= 5; ++k)
+            probe.push_back(Vector3{r.x, 0, r.z} + f * (r.length * 0.1f * static_cast<float>(k)));
+        float h = std::max(meanHeight(hf, probe), highestWater + g.runwayAboveWater);
+        const float shoulder = g.runwayShoulder + cellDiag;
+        flatten(
+            hf,
+            [&](float x, float z) {
+                return rectDistance(x, z, r.x, r.z, r.heading, r.length * 0.5f + shoulder,
+                                    r.width * 0.5f + shoulder);
+            },
+            h - out.terrainSink, g.runwaySkirt);
+        Runway rw;
+        rw.start = Vector3{r.x, h, r.z} - f * (r.length * 0.5f);
+        rw.end = Vector3{r.x, h, r.z} + f * (r.length * 0.5f);
+        rw.width = r.width;
+        out.runways.push_back(rw);
+    }
 
     // Places buildings and trees keep away from: paved strips and their approaches, the spot,
     // the middle of the fire site, water.
-    auto blocked = [&](float x, float z, float lateral, float approach) {
+    bool blocked(float x, float z, float lateral, float approach) const {
         for (const Runway& rw : out.runways) {
             Vector3 m = rw.mid();
             if (rectDistance(x, z, m.x, m.z, rw.heading(), rw.length() * 0.5f + approach,
                              rw.width * 0.5f + lateral) <= 0)
                 return true;
         }
-        if (std::max(std::fabs(x - out.spot.x), std::fabs(z - out.spot.z)) < p.spotSize * 0.5f + 40.0f)
+        if (std::max(std::fabs(x - out.spot.x), std::fabs(z - out.spot.z)) < p.spotSize * 0.5f + s.clear.spot)
             return true;
-        if (std::hypot(x - out.fireSite.x, z - out.fireSite.z) < 35.0f) return true;
+        if (std::hypot(x - out.fireSite.x, z - out.fireSite.z) < s.clear.fire) return true;
         if (!hf.contains(x, z)) return true;
         for (const WaterBody& w : out.water)
-            if (w.contains(x, z) && hf.heightAt(x, z) < w.level + 1.5f) return true;
+            if (w.contains(x, z) && hf.heightAt(x, z) < w.level + s.clear.waterAbove) return true;
         return false;
-    };
+    }
 
     // 4. Towns: lots on a street grid, filled in a seeded order.
-    Rng townRng(p.seed ^ 0x70170717ull);
-    const Color& wall = p.look.palette.wall;
-    const Color& roof = p.look.palette.roof;
-    for (size_t ti = 0; ti < p.towns.size(); ++ti) {
-        const TownParams& t = p.towns[ti];
-        float lot = t.style == TownStyle::City ? 46.0f : (t.style == TownStyle::Adobe ? 30.0f : 34.0f);
-        float yaw = townYaw[ti], ya = yaw * Mathf::Deg2Rad;
+    void towns() {
+        Rng townRng(p.seed ^ 0x70170717ull);
+        for (size_t ti = 0; ti < p.towns.size(); ++ti)
+            town(p.towns[ti], townYaw[ti], townRng);
+    }
+
+    void town(const TownParams& t, float yaw, Rng& townRng) {
+        const TownShaping& k = s.towns;
+        float lot = t.style == TownStyle::City ? k.cityLot
+                                               : (t.style == TownStyle::Adobe ? k.adobeLot : k.villageLot);
+        float ya = yaw * Mathf::Deg2Rad;
         Vector3 ax{std::cos(ya), 0, -std::sin(ya)}, az{std::sin(ya), 0, std::cos(ya)};
         int n = static_cast<int>(t.radius / lot) + 1;
         std::vector<Vector3> lots;
         for (int b = -n; b <= n; ++b)
             for (int a = -n; a <= n; ++a) {
-                // Every fourth row and column is a wider avenue.
-                if (t.style == TownStyle::City && (a % 4 == 0 || b % 4 == 0)) continue;
+                if (t.style == TownStyle::City && (a % k.avenueEvery == 0 || b % k.avenueEvery == 0))
+                    continue;
                 Vector3 c = Vector3{t.x, 0, t.z} + ax * (static_cast<float>(a) * lot) +
                             az * (static_cast<float>(b) * lot);
                 if (std::hypot(c.x - t.x, c.z - t.z) <= t.radius) lots.push_back(c);
             }
-        for (size_t k = lots.size(); k > 1; --k)
-            std::swap(lots[k - 1], lots[static_cast<size_t>(townRng.rangeInt(0, static_cast<int>(k - 1)))]);
+        for (size_t i = lots.size(); i > 1; --i)
+            std::swap(lots[i - 1], lots[static_cast<size_t>(townRng.rangeInt(0, static_cast<int>(i - 1)))]);
         int placed = 0;
         for (const Vector3& c : lots) {
             if (placed >= t.buildings) break;
-            float w = townRng.range(0.45f, 0.75f) * lot, d = townRng.range(0.45f, 0.75f) * lot;
+            float w = townRng.range(k.minFootprint, k.maxFootprint) * lot;
+            float d = townRng.range(k.minFootprint, k.maxFootprint) * lot;
             float reach = 0.5f * std::sqrt(w * w + d * d);
-            if (blocked(c.x, c.z, 70.0f + reach, 450.0f)) continue;
+            if (blocked(c.x, c.z, k.runwayClearance + reach, k.approachClearance)) continue;
             Building bld;
             float centre = 1.0f - std::hypot(c.x - t.x, c.z - t.z) / std::max(1.0f, t.radius);
             float height = t.minHeight + (t.maxHeight - t.minHeight) *
@@ -306,78 +360,91 @@ LandscapeLayout LandscapeGenerator::generate(const LandscapeParams& p) {
                                                   : townRng.unit());
             bld.shape = t.style == TownStyle::Village
                             ? BuildingShape::Gabled
-                            : (t.style == TownStyle::City && height > 30.0f ? BuildingShape::Tower
-                                                                            : BuildingShape::Flat);
+                            : (t.style == TownStyle::City && height > k.towerAbove ? BuildingShape::Tower
+                                                                                   : BuildingShape::Flat);
             float ground = std::min({hf.heightAt(c.x - reach, c.z), hf.heightAt(c.x + reach, c.z),
                                      hf.heightAt(c.x, c.z - reach), hf.heightAt(c.x, c.z + reach)});
             bld.base = {c.x, ground - 0.3f, c.z};
             bld.size = {w, height + 0.3f, d};
             bld.yaw = yaw;
-            bld.wall = vary(townRng, wall, 0.12f);
-            bld.roof = vary(townRng, roof, 0.15f);
+            bld.wall = vary(townRng, p.look.palette.wall, 0.12f);
+            bld.roof = vary(townRng, p.look.palette.roof, 0.15f);
             out.buildings.push_back(bld);
             ++placed;
         }
     }
 
     // 5. Trees: most in seeded groves (one of them around the fire site), the rest scattered.
-    Rng treeRng(p.seed ^ 0x7EE5ull);
-    std::vector<Vector3> groves{{p.fire.x, 0, p.fire.z}};
-    for (int g = 0; g < 6; ++g)
-        groves.push_back({treeRng.range(-half, half) * 0.85f, 0, treeRng.range(-half, half) * 0.85f});
-    int attempts = 0;
-    while (static_cast<int>(out.trees.size()) < p.trees && attempts++ < p.trees * 30) {
-        float x, z;
-        if (treeRng.chance(0.65f)) {
-            const Vector3& g =
-                groves[static_cast<size_t>(treeRng.rangeInt(0, static_cast<int>(groves.size()) - 1))];
-            float a = treeRng.range(0.0f, 2.0f * Mathf::PI), r = 260.0f * std::sqrt(treeRng.unit());
-            x = g.x + std::cos(a) * r;
-            z = g.z + std::sin(a) * r;
-        } else {
-            x = treeRng.range(-half, half);
-            z = treeRng.range(-half, half);
+    void trees() {
+        const TreeShaping& k = s.trees;
+        Rng treeRng(p.seed ^ 0x7EE5ull);
+        std::vector<Vector3> groves{{p.fire.x, 0, p.fire.z}};
+        for (int g = 0; g < k.groves; ++g)
+            groves.push_back({treeRng.range(-half, half) * 0.85f, 0, treeRng.range(-half, half) * 0.85f});
+        int attempts = 0;
+        while (static_cast<int>(out.trees.size()) < p.trees && attempts++ < p.trees * 30) {
+            float x, z;
+            if (treeRng.chance(k.groveShare)) {
+                const Vector3& g =
+                    groves[static_cast<size_t>(treeRng.rangeInt(0, static_cast<int>(groves.size()) - 1))];
+                float a = treeRng.range(0.0f, 2.0f * Mathf::PI),
+                      r = k.groveRadius * std::sqrt(treeRng.unit());
+                x = g.x + std::cos(a) * r;
+                z = g.z + std::sin(a) * r;
+            } else {
+                x = treeRng.range(-half, half);
+                z = treeRng.range(-half, half);
+            }
+            float height = treeRng.range(k.minHeight, k.maxHeight),
+                  radius = height * treeRng.range(0.22f, 0.32f);
+            if (blocked(x, z, k.runwayClearance, k.approachClearance)) continue;
+            bool inTown = false;
+            for (const TownParams& t : p.towns)
+                inTown = inTown || std::hypot(x - t.x, z - t.z) < t.radius + k.townMargin;
+            if (inTown) continue;
+            float h = hf.heightAt(x, z);
+            if (h > p.treeLine) continue;
+            float slope = std::fabs(hf.heightAt(x + 6, z) - hf.heightAt(x - 6, z)) +
+                          std::fabs(hf.heightAt(x, z + 6) - hf.heightAt(x, z - 6));
+            if (slope > k.maxSlope) continue;
+            out.trees.push_back(Tree{{x, h - 0.3f, z}, height, radius, p.treeStyle});
         }
-        float height = treeRng.range(7.0f, 15.0f), radius = height * treeRng.range(0.22f, 0.32f);
-        if (blocked(x, z, 45.0f, 250.0f)) continue;
-        bool inTown = false;
-        for (const TownParams& t : p.towns)
-            inTown = inTown || std::hypot(x - t.x, z - t.z) < t.radius + 20.0f;
-        if (inTown) continue;
-        float h = hf.heightAt(x, z);
-        if (h > p.treeLine) continue;
-        float slope = std::fabs(hf.heightAt(x + 6, z) - hf.heightAt(x - 6, z)) +
-                      std::fabs(hf.heightAt(x, z + 6) - hf.heightAt(x, z - 6));
-        if (slope > 9.0f) continue;
-        out.trees.push_back(Tree{{x, h - 0.3f, z}, height, radius, p.treeStyle});
     }
 
-    // 6. Anchors.
-    auto add = [&](const std::string& name, Vector3 pos, float heading) {
-        out.anchors.push_back({name, Anchor{pos, heading}});
-    };
-    add("center", {0, out.groundHeight(0, 0), 0}, 0);
-    for (size_t i = 0; i < out.runways.size(); ++i) {
-        const Runway& r = out.runways[i];
-        std::string n = "runway" + std::to_string(i);
-        add(n, r.start, r.heading());
-        add(n + ".start", r.start, r.heading());
-        add(n + ".mid", r.mid(), r.heading());
-        add(n + ".end", r.end, r.heading());
+    // 6. Anchors: the names level tables place things by.
+    void anchors() {
+        auto add = [&](const std::string& name, Vector3 pos, float heading) {
+            out.anchors.push_back({name, Anchor{pos, heading}});
+        };
+        add("center", {0, out.groundHeight(0, 0), 0}, 0);
+        for (size_t i = 0; i < out.runways.size(); ++i) {
+            const Runway& r = out.runways[i];
+            std::string n = "runway" + std::to_string(i);
+            add(n, r.start, r.heading());
+            add(n + ".start", r.start, r.heading());
+            add(n + ".mid", r.mid(), r.heading());
+            add(n + ".end", r.end, r.heading());
+        }
+        // Towns face north whatever their streets do, so offsets from them read as east and north.
+        for (const TownParams& t : p.towns)
+            add(t.anchor, {t.x, hf.heightAt(t.x, t.z), t.z}, 0);
+        for (size_t li = 0; li < p.lakes.size(); ++li)
+            add(p.lakes[li].anchor, {p.lakes[li].x, out.water[li].level, p.lakes[li].z}, 0);
+        if (p.sea == SeaLayout::South)
+            add("sea", {0, p.waterLevel, p.coastZ - p.coastWidth - s.seaAnchorOffset}, 0);
+        if (p.sea == SeaLayout::Island)
+            add("sea", {0, p.waterLevel, -(p.islandRadius + p.coastWidth + s.seaAnchorOffset)}, 0);
+        add(p.fire.anchor, out.fireSite, 0);
+        add(p.spot.anchor, out.spot, 0);
+        for (const PointParams& e : p.extraAnchors)
+            add(e.anchor, {e.x, out.groundHeight(e.x, e.z), e.z}, 0);
     }
-    // Towns face north whatever their streets do, so offsets from them read as east and north.
-    for (const TownParams& t : p.towns)
-        add(t.anchor, {t.x, hf.heightAt(t.x, t.z), t.z}, 0);
-    for (size_t li = 0; li < p.lakes.size(); ++li)
-        add(p.lakes[li].anchor, {p.lakes[li].x, out.water[li].level, p.lakes[li].z}, 0);
-    if (p.sea == SeaLayout::South) add("sea", {0, p.waterLevel, p.coastZ - p.coastWidth - 250.0f}, 0);
-    if (p.sea == SeaLayout::Island)
-        add("sea", {0, p.waterLevel, -(p.islandRadius + p.coastWidth + 250.0f)}, 0);
-    add(p.fire.anchor, out.fireSite, 0);
-    add(p.spot.anchor, out.spot, 0);
-    for (const PointParams& e : p.extraAnchors)
-        add(e.anchor, {e.x, out.groundHeight(e.x, e.z), e.z}, 0);
-    return out;
+};
+
+} // namespace
+
+LandscapeLayout LandscapeGenerator::generate(const LandscapeParams& p) {
+    return Generation(p).run();
 }
 
 } // namespace content

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -22,7 +23,7 @@ namespace {
 // A camera for looking at a landscape on its own: behind and above runway 0's start.
 void addPreviewCamera(const LandscapeLayout& L) {
     GameObject& cam = GameObject::create("Preview Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(tags::MainCamera);
     engine::Vector3 target{0, L.groundHeight(0, 0), 0};
     engine::Vector3 eye{0, target.y + 250.0f, -900.0f};
     if (const Runway* r = L.runway(0)) {

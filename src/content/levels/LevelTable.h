@@ -83,8 +83,7 @@ struct AutoLandingEntry {
 
 struct WeatherEntry {
     std::optional<SkyKind> sky; // empty: the landscape's own sky
-    bool rain = false;
-    float fogScale = 1.0f; // multiplies the landscape's fog density
+    float fogScale = 1.0f;      // multiplies the landscape's fog density
 };
 
 struct OpponentEntry {

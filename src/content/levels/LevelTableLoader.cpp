@@ -11,6 +11,7 @@
 
 #include "content/landscape/LandscapeCatalog.h"
 #include "content/landscape/LandscapeGenerator.h"
+#include "game/state/LevelIndex.h"
 
 namespace content {
 
@@ -286,7 +287,7 @@ OpponentEntry opponent(const json& v, const std::string& field, const LandscapeC
     Fields f(v, field);
     OpponentEntry o;
     o.name = f.requireStr("name");
-    o.aircraft = static_cast<int>(f.integ("aircraft", 1, 1, 9));
+    o.aircraft = static_cast<int>(f.integ("aircraft", 1, state::kFirstAircraft, state::kLastAircraft));
     o.speed = static_cast<float>(f.num("speed", 300.2, 0.1, 10000.0));
     o.route = route(f.require("route"), f.field("route"), land, 2);
     o.RestartingPoint =
@@ -384,7 +385,6 @@ LevelEntry level(const json& v, size_t position, GameMode mode, std::string& lab
                      "unknown sky " + quote(sky) + " (landscape, Day, Cloudy, Dusk, Storm, Night)");
             l.weather.sky = k;
         }
-        l.weather.rain = g.boolean("rain", false);
         l.weather.fogScale = static_cast<float>(g.num("fogScale", 1.0, 0.0, 10.0));
         g.finish();
     }

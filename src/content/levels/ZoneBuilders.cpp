@@ -1,4 +1,5 @@
 #include "content/levels/ZoneBuilders.h"
+#include "content/levels/ZoneKinds.h"
 
 #include <algorithm>
 
@@ -68,60 +69,17 @@ GameObject& markedVolume(const ZoneBuildContext& c) {
     return g;
 }
 
-// Checkpoints: a ring the aircraft flies through; "Drop" and "NW" are checkpoints too.
-GameObject& checkpoint(const ZoneBuildContext& c) {
-    return markedVolume(c);
-}
-// The player's finish: a glowing gate across the trigger.
-GameObject& finish(const ZoneBuildContext& c) {
-    return markedVolume(c);
-}
-// Water pick-up: a beacon on the water under the trigger.
-GameObject& waterPickup(const ZoneBuildContext& c) {
-    return markedVolume(c);
-}
-// Prompts, hints, events and route-follower zones: invisible unless the table asks for a marker.
-GameObject& prompt(const ZoneBuildContext& c) {
-    return markedVolume(c);
-}
-
 } // namespace
 
 const std::vector<ZoneBuilderEntry>& ZoneBuilders::table() {
-    static const std::vector<ZoneBuilderEntry> rows{
-        {"collidewithanim", prompt},
-        {"lookat", prompt},
-        {"levelcomplete", prompt},
-        {"Z_Down", prompt},
-        {"LN", prompt},
-        {"KSPRAY", prompt},
-        {"OffBoolValue", prompt},
-        {"Collider", prompt},
-        {"Collider111", prompt},
-        {"OffLandButton", prompt},
-        {"checkpoint", checkpoint},
-        {"checkforAi", prompt},
-        {"completelvl", finish},
-        {"WaterIns", waterPickup},
-        {"ClickGear", prompt},
-        {"ClickGeardown", prompt},
-        {"autogeardown", prompt},
-        {"fireon", prompt},
-        {"steady", prompt},
-        {"updowntag", prompt},
-        {"lftright", prompt},
-        {"waterpresureeffect", prompt},
-        {"showcutscene", prompt},
-        {"AutoflyingTrig", prompt},
-        {"PlaneCrash", prompt},
-        {"TruckWheelAnim", prompt},
-        {"completeleveltrigger", prompt},
-        {"endingpoint", prompt},
-        {"et", prompt},
-        {"fastagain", prompt},
-        {"failing", prompt},
-        {"speedfastbtnonn", prompt},
-    };
+    // Every zone kind is a tagged trigger volume with the marker its kind (or its table entry)
+    // asks for, so the kinds' own list is the builders' list: a new kind needs no second row.
+    static const std::vector<ZoneBuilderEntry> rows = [] {
+        std::vector<ZoneBuilderEntry> r;
+        for (const ZoneKind& k : zoneKinds())
+            r.push_back({k.name, markedVolume});
+        return r;
+    }();
     return rows;
 }
 

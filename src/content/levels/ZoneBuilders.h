@@ -1,5 +1,5 @@
 #pragma once
-// The table from a zone kind to the builder that makes its object: the object (named after
+// The builder of each zone kind of zoneKinds(), which makes its object: the object (named after
 // the zone, or after its kind), its tag (the kind), a trigger box collider and its visible
 // marker (a checkpoint ring, the finish gate, an arrow, a beacon, or nothing for the prompt
 // and event volumes).

@@ -1,4 +1,5 @@
 #include "content/levels/ZoneKinds.h"
+#include "game/state/SceneNames.h"
 
 #include <algorithm>
 
@@ -8,44 +9,53 @@ const std::vector<ZoneKind>& zoneKinds() {
     using M = ZoneMarker;
     static const std::vector<ZoneKind> kinds{
         // The aircraft's trigger reactions.
-        {"collidewithanim", M::None, {300, 200, 80}, "landing choice: pauses and offers automatic landing"},
-        {"lookat", M::None, {300, 200, 80}, "switches to the camera-point view"},
-        {"levelcomplete",
+        {tags::collidewithanim,
+         M::None,
+         {300, 200, 80},
+         "landing choice: pauses and offers automatic landing"},
+        {tags::lookat, M::None, {300, 200, 80}, "switches to the camera-point view"},
+        {tags::levelcomplete,
          M::None,
          {150, 80, 150},
          "completes the level at once (enabled by automatic landing)",
          false},
-        {"Z_Down", M::None, {200, 100, 60}, "hides itself when entered"},
-        {"LN", M::None, {200, 80, 40}, "take-off: frees the aircraft from the ground"},
-        {"KSPRAY", M::None, {200, 100, 100}, "shows the aircraft's spray"},
-        {"OffBoolValue", M::None, {200, 100, 60}, "clears the gear-down flag"},
-        {"Collider", M::None, {120, 60, 120}, "ends the landing animation and completes the level"},
-        {"Collider111", M::None, {120, 60, 120}, "ends the rescue landing animation and completes the level"},
-        {"OffLandButton", M::None, {250, 150, 60}, "landing hand-over"},
-        {"checkpoint", M::Ring, {30, 30, 8}, "a checkpoint ring; named \"Drop\" or \"NW\" for the tasks"},
-        {"checkforAi", M::None, {300, 200, 60}, "race: wakes the opponents"},
-        {"completelvl", M::Gate, {70, 40, 12}, "the finish zone"},
-        {"WaterIns", M::Beacon, {160, 40, 160}, "water pick-up notice"},
-        {"ClickGear", M::None, {300, 200, 60}, "prompts to raise the gear"},
-        {"ClickGeardown", M::None, {300, 200, 60}, "prompts to lower the gear"},
-        {"autogeardown", M::None, {300, 200, 60}, "hides itself when entered"},
-        {"fireon", M::None, {400, 250, 400}, "shows the fire and its notice"},
-        {"steady", M::None, {400, 300, 60}, "tutorial hint: hold steady"},
-        {"updowntag", M::None, {400, 300, 60}, "tutorial hint: up and down"},
-        {"lftright", M::None, {400, 300, 60}, "tutorial hint: left and right"},
-        {"waterpresureeffect", M::None, {200, 100, 200}, "water pressure effect while inside"},
-        {"showcutscene", M::None, {300, 200, 60}, "shows the land-here notice"},
+        {tags::Z_Down, M::None, {200, 100, 60}, "hides itself when entered"},
+        {tags::LN, M::None, {200, 80, 40}, "take-off: frees the aircraft from the ground"},
+        {tags::KSPRAY, M::None, {200, 100, 100}, "shows the aircraft's spray"},
+        {tags::OffBoolValue, M::None, {200, 100, 60}, "clears the gear-down flag"},
+        {tags::Collider, M::None, {120, 60, 120}, "ends the landing animation and completes the level"},
+        {tags::Collider111,
+         M::None,
+         {120, 60, 120},
+         "ends the rescue landing animation and completes the level"},
+        {tags::OffLandButton, M::None, {250, 150, 60}, "landing hand-over"},
+        {tags::checkpoint, M::Ring, {30, 30, 8}, "a checkpoint ring; named \"Drop\" or \"NW\" for the tasks"},
+        {tags::checkforAi, M::None, {300, 200, 60}, "race: wakes the opponents"},
+        {tags::completelvl, M::Gate, {70, 40, 12}, "the finish zone"},
+        {tags::WaterIns, M::Beacon, {160, 40, 160}, "water pick-up notice"},
+        {tags::ClickGear, M::None, {300, 200, 60}, "prompts to raise the gear"},
+        {tags::ClickGeardown, M::None, {300, 200, 60}, "prompts to lower the gear"},
+        {tags::autogeardown, M::None, {300, 200, 60}, "hides itself when entered"},
+        {tags::fireon, M::None, {400, 250, 400}, "shows the fire and its notice"},
+        {tags::steady, M::None, {400, 300, 60}, "tutorial hint: hold steady"},
+        {tags::updowntag, M::None, {400, 300, 60}, "tutorial hint: up and down"},
+        {tags::lftright, M::None, {400, 300, 60}, "tutorial hint: left and right"},
+        {tags::waterpresureeffect, M::None, {200, 100, 200}, "water pressure effect while inside"},
+        {tags::showcutscene, M::None, {300, 200, 60}, "shows the land-here notice"},
         // Auto-flying aircraft and cut-scenes.
-        {"AutoflyingTrig", M::None, {300, 200, 60}, "lifts auto-flying aircraft; ends the rescue cut-scene"},
-        {"PlaneCrash", M::None, {100, 100, 100}, "crashes an auto-flying aircraft"},
-        {"TruckWheelAnim", M::None, {8, 6, 8}, "stops the fire truck"},
+        {tags::AutoflyingTrig,
+         M::None,
+         {300, 200, 60},
+         "lifts auto-flying aircraft; ends the rescue cut-scene"},
+        {tags::PlaneCrash, M::None, {100, 100, 100}, "crashes an auto-flying aircraft"},
+        {tags::TruckWheelAnim, M::None, {8, 6, 8}, "stops the fire truck"},
         // Route followers (race opponents and traffic).
-        {"completeleveltrigger", M::None, {80, 60, 20}, "an opponent finished"},
-        {"endingpoint", M::None, {100, 80, 20}, "opponent speed zone (stop or 120)"},
-        {"et", M::None, {100, 80, 20}, "opponent speed zone 220"},
-        {"fastagain", M::None, {100, 80, 20}, "opponent speed zone 320"},
-        {"failing", M::None, {100, 80, 20}, "an opponent got here first: the player fails"},
-        {"speedfastbtnonn", M::None, {100, 80, 20}, "shows the race fast-forward button"},
+        {tags::completeleveltrigger, M::None, {80, 60, 20}, "an opponent finished"},
+        {tags::endingpoint, M::None, {100, 80, 20}, "opponent speed zone (stop or 120)"},
+        {tags::et, M::None, {100, 80, 20}, "opponent speed zone 220"},
+        {tags::fastagain, M::None, {100, 80, 20}, "opponent speed zone 320"},
+        {tags::failing, M::None, {100, 80, 20}, "an opponent got here first: the player fails"},
+        {tags::speedfastbtnonn, M::None, {100, 80, 20}, "shows the race fast-forward button"},
     };
     return kinds;
 }
@@ -101,7 +111,7 @@ const ObstacleKind* findObstacleKind(std::string_view name) {
 }
 
 const std::vector<std::string_view>& markerKinds() {
-    static const std::vector<std::string_view> kinds{"arrow", "beacon", "Respawn"};
+    static const std::vector<std::string_view> kinds{"arrow", "beacon", tags::Respawn};
     return kinds;
 }
 

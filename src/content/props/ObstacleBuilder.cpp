@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -36,7 +37,7 @@ void solidBox(GameObject& g, const Vector3& size) {
 GameObject& ObstacleBuilder::obstacle(const ObstacleEntry& entry, const Pose& pose, GameObject& parent) {
     const Vector3& s = entry.size;
     std::string name = entry.name.empty()
-                           ? (entry.kind == "spot" ? std::string("Spot") : defaultName(entry.kind))
+                           ? (entry.kind == "spot" ? std::string(objectnames::Spot) : defaultName(entry.kind))
                            : entry.name;
     GameObject& g = GameObject::create(name, &parent);
     g.transform().setPosition(pose.position);
@@ -51,7 +52,7 @@ GameObject& ObstacleBuilder::obstacle(const ObstacleEntry& entry, const Pose& po
         box.setCenter({0, -0.5f, 0});
         return g;
     }
-    g.setTag("Hurdles");
+    g.setTag(tags::Hurdles);
     if (entry.kind == "tower") {
         PropRenderer::attach(g, MarkerGeometry::mast(s.y, {0.9f, 0.15f, 0.1f}, {0.95f, 0.95f, 0.95f}));
         solidBox(g, {std::max(2.0f, s.x * 0.3f), s.y, std::max(2.0f, s.z * 0.3f)});
@@ -86,8 +87,8 @@ GameObject& ObstacleBuilder::marker(const MarkerEntry& entry, const Pose& pose, 
     g.transform().setPosition(pose.position);
     g.transform().setRotation(pose.rotation);
     g.transform().setLocalScale(Vector3::one() * entry.scale);
-    if (entry.kind == "Respawn") {
-        g.setTag("Respawn"); // spawn location for the random spawners
+    if (entry.kind == tags::Respawn) {
+        g.setTag(tags::Respawn); // spawn location for the random spawners
     } else if (entry.kind == "arrow") {
         PropRenderer::attach(g, MarkerGeometry::arrow(12.0f, {0.25f, 0.85f, 0.35f}), Surface::Glow);
     } else {

@@ -1,6 +1,7 @@
 #include "content/props/RouteHighlight.h"
 
 #include "content/props/PropRenderer.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -8,7 +9,7 @@ void RouteHighlight::refresh() {
     engine::GameObject* next = nullptr;
     for (engine::GameObject* zone : gameObject().children()) {
         if (!zone->activeSelf() || !zone->child("Marker")) continue;
-        if (zone->compareTag("checkpoint") || zone->compareTag("completelvl")) {
+        if (zone->compareTag(tags::checkpoint) || zone->compareTag(tags::completelvl)) {
             next = zone;
             break;
         }

@@ -9,6 +9,8 @@
 #include "engine/render/MeshGenerator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "game/state/SceneNames.h"
+#include "game/state/LevelIndex.h"
 
 namespace content {
 
@@ -39,7 +41,7 @@ void buildLineup() {
     // Three rows of three, front row first, each aircraft facing the camera at a slight angle
     // so both the wing shape and the nose show.
     const float spacingX = 48.0f, spacingZ = 50.0f;
-    for (int n = 1; n <= 9; ++n) {
+    for (int n = state::kFirstAircraft; n <= state::kLastAircraft; ++n) {
         int row = (n - 1) / 3, col = (n - 1) % 3;
         BuiltAircraft a = AircraftBuilder::build(n, nullptr, AircraftRole::Display);
         Vector3 at{(col - 1) * spacingX, 0.0f, row * spacingZ};
@@ -47,7 +49,7 @@ void buildLineup() {
     }
 
     GameObject& camObj = GameObject::create("Main Camera");
-    camObj.setTag("MainCamera");
+    camObj.setTag(tags::MainCamera);
     auto& cam = camObj.addComponent<engine::Camera>();
     cam.setFieldOfView(54.0f);
     cam.setFarClipPlane(2000.0f);

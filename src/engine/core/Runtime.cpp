@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/internal/RuntimeInternals.h"
 #include "engine/core/MemoryPrefsStore.h"
+#include "engine/core/PrefsStore.h"
 
 namespace engine {
 
@@ -146,6 +147,10 @@ void Runtime::runFrame(double realDelta) {
     Internals& in = *in_;
     TimeState& t = time_;
     inFrame_ = true;
+    // Everything the frame writes is stored together at its end: what the player sees when it
+    // is drawn is what the store holds, and a level completion is never half stored.
+    PrefsStore* grouped = prefs_.get();
+    grouped->beginGroup("one frame");
     drainMainThreadQueue();
 
     if (realDelta < 0) realDelta = 0;
@@ -192,6 +197,7 @@ void Runtime::runFrame(double realDelta) {
     in.flushDestroys();
     scenes_.processPending();
     eachSubsystem([&](Subsystem* s) { s->onFrameEnd(); });
+    if (prefs_.get() == grouped) grouped->endGroup();
     inFrame_ = false;
 }
 

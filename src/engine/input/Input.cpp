@@ -14,12 +14,6 @@ const InputState* reader() {
 InputState* feeder() {
     return Runtime::exists() ? &InputState::get() : nullptr;
 }
-float keyAxis(const InputState& s, KeyCode neg, KeyCode neg2, KeyCode pos, KeyCode pos2) {
-    float v = 0.0f;
-    if (s.key(pos) || s.key(pos2)) v += 1.0f;
-    if (s.key(neg) || s.key(neg2)) v -= 1.0f;
-    return v;
-}
 } // namespace
 
 bool Input::getKey(KeyCode k) {
@@ -84,7 +78,7 @@ int Input::screenHeight() {
 }
 
 float Input::getAxis(std::string_view name) {
-    const InputState* s = reader();
+    InputState* s = InputState::find();
     if (!s) return 0.0f;
     float v = 0.0f;
     if (name == "Mouse X")
@@ -93,11 +87,31 @@ float Input::getAxis(std::string_view name) {
         v = s->mouseDelta().y * kMouseAxisPerPixel;
     else if (name == "Mouse ScrollWheel")
         v = s->mouseScrollDelta().y * kMouseAxisPerPixel;
-    else if (name == "Horizontal")
-        v = keyAxis(*s, KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
-    else if (name == "Vertical")
-        v = keyAxis(*s, KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
+    else {
+        s->syncBindings();
+        v = s->inputAxis(name);
+    }
     return Mathf::clamp(v, -1.0f, 1.0f);
+}
+
+float Input::getGamepadAxis(GamepadAxis a) {
+    auto* s = reader();
+    return s ? s->padAxis(a) : 0.0f;
+}
+bool Input::getGamepadButton(GamepadButton b) {
+    auto* s = reader();
+    return s && s->padButton(b);
+}
+
+InputBindings& Input::bindings() {
+    return InputState::get().bindings();
+}
+
+void Input::setGamepadAxis(GamepadAxis a, float value) {
+    if (auto* s = feeder()) s->setPadAxis(a, value);
+}
+void Input::setGamepadButton(GamepadButton b, bool held) {
+    if (auto* s = feeder()) s->setPadButton(b, held);
 }
 
 void Input::setKey(KeyCode k, bool held) {

@@ -4,12 +4,15 @@
 // Down/up flags are true for the one frame in which the change was fed.
 #include <string_view>
 
+#include "engine/input/GamepadCode.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
+
+class InputBindings;
 
 class Input {
   public:
@@ -33,9 +36,17 @@ class Input {
     // player. (0, 0, 0) when the device has no sensor.
     static Vector3 acceleration();
 
+    // The connected pads added up: sticks -1..1 (y up) after their dead zone, triggers 0..1.
+    static float getGamepadAxis(GamepadAxis a);
+    static bool getGamepadButton(GamepadButton b);
+
     // "Mouse X", "Mouse Y": pointer movement this frame (0.1 per pixel); "Mouse ScrollWheel";
-    // "Horizontal", "Vertical": arrow keys or WASD. All in [-1, 1]; other names read 0.
+    // "Horizontal", "Vertical": what the binding table puts there (arrow keys or WASD). All in
+    // [-1, 1]; other names read 0.
     static float getAxis(std::string_view name);
+    // The running program's table from keys and pad controls to the packages' axes and
+    // buttons; edit it to remap a control (needs a runtime).
+    static InputBindings& bindings();
     static constexpr float kMouseAxisPerPixel = 0.1f;
 
     static int screenWidth();
@@ -43,6 +54,8 @@ class Input {
 
     // ---- feeding side (platform, tests)
     static void setKey(KeyCode k, bool held);
+    static void setGamepadAxis(GamepadAxis a, float value);
+    static void setGamepadButton(GamepadButton b, bool held);
     static void setMousePosition(Vector2 p);
     static void setMouseButton(int button, bool held);
     // Position and the held mask (bit 0 left, 1 right, 2 middle) at once.

@@ -1,5 +1,6 @@
 #include "engine/input/InputState.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -50,7 +51,119 @@ bool InputState::anyKeyDown() const {
 void InputState::setKey(KeyCode k, bool held) {
     size_t i = index(k);
     if (i == 0) return; // None or out of range: nothing to press
+    if (keys_[i].held != held) bindingsDirty_ = true;
     press(keys_[i], held);
+}
+
+float InputState::padAxis(GamepadAxis a) const {
+    size_t i = static_cast<size_t>(a);
+    return i < padAxes_.size() ? padAxes_[i] : 0.0f;
+}
+
+bool InputState::padButton(GamepadButton b) const {
+    size_t i = static_cast<size_t>(b);
+    return i < padButtons_.size() && padButtons_[i];
+}
+
+void InputState::setPadAxis(GamepadAxis a, float value) {
+    size_t i = static_cast<size_t>(a);
+    if (i >= padAxes_.size() || !std::isfinite(value)) return;
+    value = value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
+    if (padAxes_[i] == value) return;
+    padAxes_[i] = value;
+    bindingsDirty_ = true;
+}
+
+void InputState::setPadButton(GamepadButton b, bool held) {
+    size_t i = static_cast<size_t>(b);
+    if (i >= padButtons_.size() || padButtons_[i] == held) return;
+    padButtons_[i] = held;
+    bindingsDirty_ = true;
+}
+
+AxisTable& InputState::bindingTable(BindingTarget t) {
+    switch (t) {
+    case BindingTarget::OnScreen:
+        return onScreen_;
+    case BindingTarget::Virtual:
+        return virtual_;
+    default:
+        return inputAxes_;
+    }
+}
+
+bool InputState::sourceHeld(const InputBinding& b) const {
+    switch (b.source) {
+    case BindingSource::Key:
+        return key(static_cast<KeyCode>(b.code));
+    case BindingSource::PadButton:
+        return padButton(static_cast<GamepadButton>(b.code));
+    case BindingSource::PadAxis:
+        return padAxis(static_cast<GamepadAxis>(b.code)) > 0.5f;
+    }
+    return false;
+}
+
+void InputState::rebuildBindingSlots() {
+    for (BindingSlot& s : slots_) {
+        if (s.feed < 0) continue;
+        AxisTable& t = bindingTable(s.target);
+        s.button ? t.closeButtonFeed(s.feed) : t.closeAxisFeed(s.feed);
+    }
+    slots_.clear();
+    slotOf_.clear();
+    for (const InputBinding& b : bindings_.all()) {
+        size_t i = 0;
+        while (i < slots_.size() &&
+               !(slots_[i].target == b.target && slots_[i].button == b.toButton && slots_[i].name == b.name))
+            ++i;
+        if (i == slots_.size()) slots_.push_back({b.target, b.name, b.toButton});
+        slotOf_.push_back(i);
+    }
+    slotsRevision_ = bindings_.revision();
+}
+
+void InputState::syncBindings() {
+    if (slotsRevision_ != bindings_.revision()) {
+        rebuildBindingSlots();
+        bindingsDirty_ = true;
+    }
+    if (!bindingsDirty_) return;
+    bindingsDirty_ = false;
+    for (BindingSlot& s : slots_) {
+        s.up = s.down = s.analog = 0.0f;
+        s.held = false;
+    }
+    const std::vector<InputBinding>& all = bindings_.all();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const InputBinding& b = all[i];
+        BindingSlot& s = slots_[slotOf_[i]];
+        if (b.toButton) {
+            s.held = s.held || sourceHeld(b);
+        } else if (b.source == BindingSource::PadAxis) {
+            s.analog += padAxis(static_cast<GamepadAxis>(b.code)) * b.scale;
+        } else if (sourceHeld(b)) {
+            // A key easing the axis in and out (a ramp per binding) would scale its part here by
+            // how long it has been held, advanced in onFrameBegin.
+            if (b.scale >= 0)
+                s.up = std::max(s.up, b.scale);
+            else
+                s.down = std::min(s.down, b.scale);
+        }
+    }
+    for (BindingSlot& s : slots_) {
+        AxisTable& t = bindingTable(s.target);
+        if (s.button) {
+            if (s.feed < 0 && !s.held) continue; // nothing said yet: the button need not exist
+            if (s.feed < 0) s.feed = t.openButtonFeed(s.name);
+            t.setButtonFeed(s.feed, s.held);
+        } else {
+            float v = std::clamp(s.up + s.down + s.analog, -1.0f, 1.0f);
+            if (s.feed < 0 && v == 0.0f) continue;
+            if (s.feed < 0) s.feed = t.openAxisFeed(s.name);
+            t.setAxisFeed(s.feed, v);
+        }
+    }
 }
 
 void InputState::setMousePosition(Vector2 p) {
@@ -154,6 +267,9 @@ void InputState::setScreenSize(int w, int h) {
 void InputState::releaseAll() {
     for (Flags& k : keys_)
         press(k, false);
+    padAxes_.fill(0.0f);
+    padButtons_.fill(false);
+    bindingsDirty_ = true;
     for (Flags& b : mouse_)
         press(b, false);
     for (int i = 0; i < touchCount_; ++i) {
@@ -162,11 +278,16 @@ void InputState::releaseAll() {
     }
     onScreen_.releaseDirect();
     virtual_.releaseDirect();
+    syncBindings();
 }
 
 void InputState::onApplicationPause(bool paused) {
     // Keys held when the window lost focus would otherwise stay down for good.
     if (paused) releaseAll();
+}
+
+void InputState::onFrameBegin() {
+    syncBindings();
 }
 
 void InputState::onFrameEnd() {

@@ -1,13 +1,19 @@
 #pragma once
 // What the devices reported, as of this frame, and the two packages' axis tables. The
-// platform (or a test) writes it between frames through Input's feeding functions; game code
-// reads it through Input, OnScreenAxes and VirtualInput. This-frame flags (key and button
-// down/up, touch phases, pointer deltas) are dropped at the end of every frame.
+// platform (or a test) writes raw keys, pointer, touches, pads and tilt between frames
+// through Input's feeding functions; the binding table turns keys and pad controls into the
+// packages' axes and buttons; game code reads it all through Input, OnScreenAxes and
+// VirtualInput. This-frame flags (key and button down/up, touch phases, pointer deltas) are
+// dropped at the end of every frame.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/core/Subsystem.h"
-#include "engine/input/internal/AxisTable.h"
+#include "engine/input/GamepadCode.h"
+#include "engine/input/InputBindings.h"
 #include "engine/input/InputPackage.h"
+#include "engine/input/internal/AxisTable.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
@@ -29,6 +35,7 @@ class InputState : public Subsystem {
     InputState();
     ~InputState() override;
     int order() const override { return -1000; }
+    void onFrameBegin() override;
     void onFrameEnd() override;
     void onApplicationPause(bool paused) override;
 
@@ -66,6 +73,24 @@ class InputState : public Subsystem {
     Vector3 acceleration() const { return acceleration_; }
     void setAcceleration(Vector3 a);
 
+    // Gamepads (every connected pad added up, sticks after their dead zone).
+    float padAxis(GamepadAxis a) const;
+    bool padButton(GamepadButton b) const;
+    void setPadAxis(GamepadAxis a, float value);
+    void setPadButton(GamepadButton b, bool held);
+
+    // The table from keys and pad controls to axes and buttons. Editing it through this
+    // accessor takes effect at the next read.
+    InputBindings& bindings() {
+        bindingsDirty_ = true;
+        return bindings_;
+    }
+    const InputBindings& bindings() const { return bindings_; }
+    // Brings what the bindings feed up to date with the raw input; readers call it first.
+    void syncBindings();
+    // Input's own axes fed by the table ("Horizontal", "Vertical").
+    float inputAxis(std::string_view name) const { return inputAxes_.axis(name); }
+
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int w, int h);
@@ -90,9 +115,21 @@ class InputState : public Subsystem {
         int i = static_cast<int>(k);
         return (i > 0 && i < static_cast<int>(KeyCode::Count)) ? static_cast<size_t>(i) : 0;
     }
+    // One axis or button the bindings feed, with what this sync has gathered for it.
+    struct BindingSlot {
+        BindingTarget target;
+        std::string name;
+        bool button = false;
+        int feed = -1; // opened the first time the slot has something to say
+        float up = 0, down = 0, analog = 0;
+        bool held = false;
+    };
     static bool validButton(int i) { return i >= 0 && i < kMouseButtons; }
     static void press(Flags& f, bool held);
     int findTouch(int fingerId) const;
+    AxisTable& bindingTable(BindingTarget t);
+    bool sourceHeld(const InputBinding& b) const;
+    void rebuildBindingSlots();
 
     std::array<Flags, static_cast<size_t>(KeyCode::Count)> keys_{};
     std::array<Flags, kMouseButtons> mouse_{};
@@ -106,8 +143,16 @@ class InputState : public Subsystem {
     Vector3 acceleration_;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
+    std::array<float, static_cast<size_t>(GamepadAxis::Count)> padAxes_{};
+    std::array<bool, static_cast<size_t>(GamepadButton::Count)> padButtons_{};
     AxisTable onScreen_;
     AxisTable virtual_;
+    AxisTable inputAxes_;
+    InputBindings bindings_ = InputBindings::desktop();
+    std::vector<BindingSlot> slots_;
+    std::vector<size_t> slotOf_; // binding index -> slot
+    uint32_t slotsRevision_ = UINT32_MAX;
+    bool bindingsDirty_ = true;
 };
 
 } // namespace engine

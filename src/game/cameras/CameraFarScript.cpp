@@ -13,10 +13,10 @@ void CameraFarScript::onStart() {
 
     float far = Device::current().systemMemorySize() <= 1024 ? SetMinFar : SetMaxFar;
 
-    const int mode = Keys::modedb();
-    if (mode == 2) {
+    const auto mode = Keys::gameMode();
+    if (mode == state::GameMode::Rescue) {
         if (Keys::RescueLevels() >= 37) far = SetMaxFar = 4000.0f;
-    } else if (mode == 1) {
+    } else if (mode == state::GameMode::Race) {
         const int level = Keys::RWhichLevel();
         if (level == 26 || level == 28)
             far = SetMaxFar = 3000.0f;

@@ -1,9 +1,10 @@
 #include "game/cameras/CameraFollow.h"
+#include "game/state/SceneNames.h"
 
 using namespace engine;
 
 void CameraFollow::onStart() {
-    target = GameObject::findWithTag("CAMOBJ");
+    target = GameObject::findWithTag(tags::CAMOBJ);
 }
 
 void CameraFollow::onLateUpdate() {

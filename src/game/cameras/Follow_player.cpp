@@ -1,9 +1,10 @@
 #include "game/cameras/Follow_player.h"
+#include "game/state/SceneNames.h"
 
 using namespace engine;
 
 void Follow_player::onStart() {
-    player = GameObject::findWithTag("Player");
+    player = GameObject::findWithTag(tags::Player);
 }
 
 void Follow_player::onUpdate() {

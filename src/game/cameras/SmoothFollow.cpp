@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/cameras/HeightHeadingFollow.h"
+#include "game/state/SceneNames.h"
 
 using namespace engine;
 
@@ -12,7 +13,7 @@ void SmoothFollow::onAwake() {
 }
 
 void SmoothFollow::onStart() {
-    target = GameObject::findWithTag("CAMOBJ");
+    target = GameObject::findWithTag(tags::CAMOBJ);
 }
 
 void SmoothFollow::onLateUpdate() {

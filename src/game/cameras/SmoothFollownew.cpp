@@ -2,11 +2,12 @@
 
 #include "engine/core/Time.h"
 #include "game/cameras/HeightHeadingFollow.h"
+#include "game/state/SceneNames.h"
 
 using namespace engine;
 
 void SmoothFollownew::onStart() {
-    if (GameObject* anchor = GameObject::findWithTag("CAMOBJ"))
+    if (GameObject* anchor = GameObject::findWithTag(tags::CAMOBJ))
         transform().rotateAround(anchor->transform().position(), Vector3::up(), speedMod * Time::deltaTime());
 }
 

@@ -20,6 +20,7 @@
 #include "game/state/Keys.h"
 #include "game/traffic/DemoController.h"
 #include "game/traffic/newtrafficrace.h"
+#include "game/state/SceneNames.h"
 
 using engine::Mathf;
 using engine::Quaternion;
@@ -55,13 +56,13 @@ void AeroplaneController::onStart() {
 
     ModeManagers::find(ManagerOBJ, ManagerOBJ2, ManagerOBJ3);
 
-    Speedtxt = engine::GameObject::findWithTag("Speed");
-    ALtitudetxt = engine::GameObject::findWithTag("Alti");
+    Speedtxt = engine::GameObject::findWithTag(tags::Speed);
+    ALtitudetxt = engine::GameObject::findWithTag(tags::Alti);
 
     RotateValue = transform().localEulerAngles().y;
 
     m_Rigidbody = getComponent<engine::Rigidbody>();
-    if (engine::GameObject* power = engine::GameObject::findWithTag("Power"))
+    if (engine::GameObject* power = engine::GameObject::findWithTag(tags::Power))
         PowerSlider = power->getComponent<engine::Slider>();
     // The aircraft's own gear component first: a test range parks several aircraft in one scene.
     PA46OBJ = getComponent<PA46>();

@@ -30,7 +30,9 @@
 #include "game/missions/manager2.h"
 #include "game/missions/manager3.h"
 #include "game/state/Keys.h"
+#include "game/state/StoredNumbers.h"
 #include "game/traffic/DemoController.h"
+#include "game/state/SceneNames.h"
 
 using namespace engine;
 
@@ -38,15 +40,13 @@ namespace {
 
 using state::GameMode;
 
-// "modedb" is read at each use: the mode of the running level scene.
-GameMode storedMode() {
-    return static_cast<GameMode>(Keys::modedb());
-}
-
 // Runs `f` on the level manager of the stored mode; the three managers share no base, so the
 // reaction is written once as a generic lambda. Returns false when that manager is missing.
+// "modedb" is read at each use: the mode of the running level scene.
 template <class F> bool withManager(AeroplaneController& c, F&& f) {
-    switch (storedMode()) {
+    const auto mode = Keys::gameMode();
+    if (!mode) return false;
+    switch (*mode) {
     case GameMode::Career:
         if (!c.ManagerOBJ) return false;
         f(*c.ManagerOBJ);
@@ -114,9 +114,9 @@ constexpr float kBrakingFriction = 0.5f;
 void AeroplaneController::onTriggerEnter(Collider& other) {
     GameObject& v = other.gameObject();
     const std::string tag = v.tag();
-    const GameMode mode = storedMode();
+    const auto mode = Keys::gameMode();
 
-    if (tag == "collidewithanim") {
+    if (tag == tags::collidewithanim) {
         GameObject::destroy(&v);
         setActive(Buttonimage, true);
         // The landing choice belongs to the career manager; without one there is nothing to
@@ -127,56 +127,56 @@ void AeroplaneController::onTriggerEnter(Collider& other) {
             manager::instance->IsAlreadyPaused = true;
         }
     }
-    if (tag == "lookat") lookAtZone();
-    if (tag == "levelcomplete" && manager::instance && claimOutcome()) manager::instance->MissonComp();
-    if (tag == "Z_Down") v.setActive(false);
-    if (tag == "LN") {
+    if (tag == tags::lookat) lookAtZone();
+    if (tag == tags::levelcomplete && manager::instance && claimOutcome()) manager::instance->MissonComp();
+    if (tag == tags::Z_Down) v.setActive(false);
+    if (tag == tags::LN) {
         m_ZeroLiftSpeed = 1000.0f;
         onGround = false;
         if (m_Rigidbody) m_Rigidbody->setConstraints(RigidbodyConstraints::None);
         v.setActive(false);
         GiveRot = false;
     }
-    if (tag == "KSPRAY") setActive(plane1spray, true);
-    if (tag == "OffBoolValue" && PA46OBJ) PA46OBJ->ISGearDown = false;
-    if (tag == "Collider") {
+    if (tag == tags::KSPRAY) setActive(plane1spray, true);
+    if (tag == tags::OffBoolValue && PA46OBJ) PA46OBJ->ISGearDown = false;
+    if (tag == tags::Collider) {
         if (anim) anim->enabled = false;
         if (manage && claimOutcome()) manage->MissonComp();
     }
-    if (tag == "Collider111") {
+    if (tag == tags::Collider111) {
         if (anim) anim->enabled = false;
         if (ManagerOBJ3 && claimOutcome()) ManagerOBJ3->MissonComp();
     }
-    if (tag == "OffLandButton") landingHandOver();
-    if (tag == "checkpoint") checkpointPassed(v);
-    if (tag == "checkforAi" && mode == GameMode::Race) {
-        const int entry = Keys::RWhichLevel() - 25;
+    if (tag == tags::OffLandButton) landingHandOver();
+    if (tag == tags::checkpoint) checkpointPassed(v);
+    if (tag == tags::checkforAi && mode == GameMode::Race) {
+        const int entry = state::slotFrom(Keys::RWhichLevel(), state::kRaceLevels.first);
         if (entry >= 0 && static_cast<std::size_t>(entry) < AIplanesnew.size())
             setActive(AIplanesnew[entry], true);
     }
-    if (tag == "completelvl") finishZone(v);
-    if (tag == "WaterIns") withManager(*this, [](auto& m) { m.CollectWaterFunc(); });
-    if (tag == "ClickGear") gearPrompt(v, false);
-    if (tag == "ClickGeardown") gearPrompt(v, true);
-    if (tag == "autogeardown") v.setActive(false);
-    if (tag == "fireon") {
+    if (tag == tags::completelvl) finishZone(v);
+    if (tag == tags::WaterIns) withManager(*this, [](auto& m) { m.CollectWaterFunc(); });
+    if (tag == tags::ClickGear) gearPrompt(v, false);
+    if (tag == tags::ClickGeardown) gearPrompt(v, true);
+    if (tag == tags::autogeardown) v.setActive(false);
+    if (tag == tags::fireon) {
         setActive(Thunder, true);
         setActive(fireon, true);
         setActive(fireonnotification, true);
     }
-    if (tag == "steady") {
+    if (tag == tags::steady) {
         withManager(*this, [](auto& m) { setActive(m.steady, true); });
         invoke("steadyfun", 5.0f, [this] { steadyfun(); });
     }
-    if (tag == "updowntag") {
+    if (tag == tags::updowntag) {
         withManager(*this, [](auto& m) { setActive(m.updowntag, true); });
         invoke("updownfun", 6.0f, [this] { updownfun(); });
     }
-    if (tag == "lftright") {
+    if (tag == tags::lftright) {
         withManager(*this, [](auto& m) { setActive(m.lftright, true); });
         invoke("lftrightfun", 7.0f, [this] { lftrightfun(); });
     }
-    if (tag == "waterpresureeffect") setActive(waterpresureeffectplane1, true);
+    if (tag == tags::waterpresureeffect) setActive(waterpresureeffectplane1, true);
 }
 
 void AeroplaneController::lookAtZone() {
@@ -190,9 +190,9 @@ void AeroplaneController::lookAtZone() {
             if (a >= 0 && static_cast<std::size_t>(a) < planes.size()) view.newTarget = planes[a];
         }
     }
-    setFieldOfView(GameObject::findWithTag("MainCamera"), 10.0f);
-    setFieldOfView(GameObject::findWithTag("MainCamera2"), 8.0f);
-    setFieldOfView(GameObject::find("BoeingCamera"), 65.0f);
+    setFieldOfView(GameObject::findWithTag(tags::MainCamera), 10.0f);
+    setFieldOfView(GameObject::findWithTag(tags::MainCamera2), 8.0f);
+    setFieldOfView(GameObject::find(objectnames::BoeingCamera), 65.0f);
 }
 
 void AeroplaneController::landingHandOver() {
@@ -216,7 +216,7 @@ void AeroplaneController::landingHandOver() {
 }
 
 void AeroplaneController::checkpointPassed(GameObject& v) {
-    const GameMode mode = storedMode();
+    const auto mode = Keys::gameMode();
     withManager(*this, [this](auto& m) { m.CheckPointHandler(m_Rigidbody); });
     if (mode == GameMode::Race) {
         ++manager2::Counter;
@@ -228,29 +228,29 @@ void AeroplaneController::checkpointPassed(GameObject& v) {
     invoke("txtstarsactive", 0.7f, [this] { txtstarsactive(); });
     invoke("txtstarsfundeactive", 1.5f, [this] { txtstarsfundeactive(); });
 
-    if (v.name() == "Drop") {
+    if (v.name() == objectnames::Drop) {
         withManager(*this, [this, mode](auto& m) {
             if (mode != GameMode::Career) m.DropArea = true;
             m.OnDropButton();
             if (mode == GameMode::Rescue) return;
             const std::string& level = m.gameObject().name();
-            if (level == "Level7")
+            if (level == objectnames::Level7)
                 invoke("waterThroug_CAll", 2.0f, [this] { waterThroug_CAll(); });
-            else if (level == "Level8")
+            else if (level == objectnames::Level8)
                 invoke("GoodsThrough_Call", 2.0f, [this] { GoodsThrough_Call(); });
         });
     }
-    if (v.name() == "NW") withManager(*this, [](auto& m) { m.CollectedWaterFunc(); });
+    if (v.name() == objectnames::NW) withManager(*this, [](auto& m) { m.CollectedWaterFunc(); });
     v.setActive(false);
 }
 
 void AeroplaneController::finishZone(GameObject& v) {
-    const GameMode mode = storedMode();
+    const auto mode = Keys::gameMode();
     if (mode == GameMode::Career) {
         if (ManagerOBJ && claimOutcome()) ManagerOBJ->lvlcompleteHandler(m_Rigidbody);
     } else if (mode == GameMode::Race) {
         if (ManagerOBJ2) {
-            if (GameObject* failing = GameObject::findWithTag("failing"))
+            if (GameObject* failing = GameObject::findWithTag(tags::failing))
                 if (auto* box = failing->getComponent<BoxCollider>()) box->enabled = false;
             const int required = raceCheckpointsRequired(Keys::RWhichLevel());
             if (required > 0 && manager2::Counter >= required) {
@@ -293,7 +293,7 @@ void AeroplaneController::gearPrompt(GameObject& v, bool down) {
             setActive(geardownobj, false);
             setActive(gearupobj, false);
             setActive(Pointer1, false);
-            if (storedMode() == GameMode::Career) setActive(Pointer2, false);
+            if (Keys::gameMode() == GameMode::Career) setActive(Pointer2, false);
             withManager(*this, [](auto& m) { m.NotificationFunc(); });
         }
     }
@@ -304,10 +304,10 @@ void AeroplaneController::gearPrompt(GameObject& v, bool down) {
 
 void AeroplaneController::onTriggerExit(Collider& other) {
     const std::string& tag = other.gameObject().tag();
-    if (tag == "steady") withManager(*this, [](auto& m) { setActive(m.steady, false); });
-    if (tag == "updowntag") withManager(*this, [](auto& m) { setActive(m.updowntag, false); });
-    if (tag == "lftright") withManager(*this, [](auto& m) { setActive(m.lftright, false); });
-    if (tag == "waterpresureeffect") setActive(waterpresureeffectplane1, false);
+    if (tag == tags::steady) withManager(*this, [](auto& m) { setActive(m.steady, false); });
+    if (tag == tags::updowntag) withManager(*this, [](auto& m) { setActive(m.updowntag, false); });
+    if (tag == tags::lftright) withManager(*this, [](auto& m) { setActive(m.lftright, false); });
+    if (tag == tags::waterpresureeffect) setActive(waterpresureeffectplane1, false);
 }
 
 // --- collisions -------------------------------------------------------------------------------
@@ -316,16 +316,16 @@ void AeroplaneController::onCollisionEnter(const Collision& collision) {
     GameObject* o = collision.gameObject;
     if (!o) return;
 
-    if (o->compareTag("Hurdles")) obstacleCrash();
-    if (o->name() == "hurdles") DemoController::a = true;
+    if (o->compareTag(tags::Hurdles)) obstacleCrash();
+    if (o->name() == objectnames::hurdles) DemoController::a = true;
     // The airframe hitting the ground hard, not on its wheels, is a crash like an obstacle's.
-    if (!o->compareTag("Hurdles") && tookOff() && impactSpeed(collision) > kCrashImpactSpeed) obstacleCrash();
+    if (!o->compareTag(tags::Hurdles) && tookOff() && impactSpeed(collision) > kCrashImpactSpeed) obstacleCrash();
 
     // The aircraft starts on a runway: the contact made when its body is released there is no
     // touchdown (it would land, brake and end the level before take-off). Touchdowns count
     // once the take-off run is over.
     if (!tookOff()) return;
-    if (o->name() == "Spot") {
+    if (o->name() == objectnames::Spot) {
         if (landingsoundonce) {
             Log::debug("LANDED1");
             withManager(*this, [](auto& m) { m.LandingSound(); });
@@ -334,7 +334,7 @@ void AeroplaneController::onCollisionEnter(const Collision& collision) {
         }
         withManager(*this, [](auto& m) { m.LandedOnSpot(); });
     }
-    if (o->compareTag("LandingRunWay") && runwayhit) {
+    if (o->compareTag(tags::LandingRunWay) && runwayhit) {
         invoke("decplanelanding", 5.0f, [this] { decplanelanding(); });
         if (landingsoundonce) {
             withManager(*this, [](auto& m) {
@@ -354,7 +354,7 @@ void AeroplaneController::obstacleCrash() {
     Log::debug("fgg");
     Log::debug("hURDLEcrash");
 
-    const int crashes = Keys::respawnvalue() + 1;
+    const int crashes = state::addHeld(Keys::respawnvalue(), 1);
     Keys::setrespawnvalue(crashes);
     const bool offerSkip = crashes >= 3; // the skip button from the third crash on
     if (skipbotn)
@@ -403,14 +403,14 @@ void AeroplaneController::onCollisionStay(const Collision& collision) {
 }
 
 void AeroplaneController::onCollisionExit(const Collision& collision) {
-    if (collision.gameObject && collision.gameObject->compareTag("LandingRunWay"))
+    if (collision.gameObject && collision.gameObject->compareTag(tags::LandingRunWay))
         withManager(*this, [](auto& m) { m.islanded = false; });
 }
 
 // --- landing-stop rule ------------------------------------------------------------------------
 
 void AeroplaneController::landingStopRule() {
-    const GameMode mode = storedMode();
+    const auto mode = Keys::gameMode();
     withManager(*this, [this, mode](auto& m) {
         if (!CallOnce || !m.islanded) return;
         const bool stopped = m.SpotLanding ? ForwardSpeed() <= kStoppedSpeed : ForwardSpeed() <= 1.0f;

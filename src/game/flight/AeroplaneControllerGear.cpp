@@ -11,6 +11,7 @@
 #include "game/missions/manager2.h"
 #include "game/missions/manager3.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 namespace {
 
@@ -26,24 +27,24 @@ void setCanvasOnTagged(std::string_view tag, bool on) {
 } // namespace
 
 void AeroplaneController::checkgear() {
-    switch (Keys::modedb()) {
-    case 0:
+    const auto mode = Keys::gameMode();
+    if (!mode) return;
+    switch (*mode) {
+    case state::GameMode::Career:
         if (!ManagerOBJ) return;
         gearupobj = ManagerOBJ->gearupobjM1;
         geardownobj = ManagerOBJ->geardownobjM1;
         break;
-    case 1:
+    case state::GameMode::Race:
         if (!ManagerOBJ2) return;
         gearupobj = ManagerOBJ2->gearupobjM2;
         geardownobj = ManagerOBJ2->geardownobjM2;
         break;
-    case 2:
+    case state::GameMode::Rescue:
         if (!ManagerOBJ3) return;
         gearupobj = ManagerOBJ3->gearupobjM3;
         geardownobj = ManagerOBJ3->geardownobjM3;
         break;
-    default:
-        return;
     }
     if (gearupobj) gearupobj->setActive(false);
     if (geardownobj) geardownobj->setActive(false);
@@ -78,12 +79,12 @@ void AeroplaneController::automaticlandings() {
     }
     if (Level* level = Level::instance.get()) startRoutine(level->kk());
     if (imageanim) imageanim->setActive(true);
-    setCanvasOnTagged("NCanvas", false);
-    setCanvasOnTagged("hd", true);
+    setCanvasOnTagged(tags::NCanvas, false);
+    setCanvasOnTagged(tags::hd, true);
 }
 
 void AeroplaneController::newit() {
-    if (Keys::modedb() != 2) return;
+    if (!Keys::inMode(state::GameMode::Rescue)) return;
     engine::Animator* cutScene = componentOnTagged<engine::Animator>("activeanim");
     if (cutScene) cutScene->enabled = true;
     if (auto* landing = componentOnTagged<automaticlanding>("activeplane")) landing->enabled = true;

@@ -30,8 +30,8 @@ void AeroplaneUserControl4Axis::onFixedUpdate() {
 
 void AeroplaneUserControl4Axis::AdjustInputForMobileControls(float& rollValue, float& pitchValue) const {
     if (!m_Aeroplane) return;
-    const float intendedRollAngle = rollValue * maxRollAngle * 0.017453292f;
-    const float intendedPitchAngle = pitchValue * maxPitchAngle * 0.017453292f;
+    const float intendedRollAngle = rollValue * maxRollAngle * engine::Mathf::Deg2Rad;
+    const float intendedPitchAngle = pitchValue * maxPitchAngle * engine::Mathf::Deg2Rad;
     rollValue = engine::Mathf::clamp(intendedRollAngle - m_Aeroplane->RollAngle(), -1.0f, 1.0f);
     pitchValue = engine::Mathf::clamp(intendedPitchAngle - m_Aeroplane->PitchAngle(), -1.0f, 1.0f);
 }

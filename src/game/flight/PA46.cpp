@@ -11,6 +11,7 @@
 #include "game/missions/manager2.h"
 #include "game/missions/manager3.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 bool PA46::Gearbool = false;
 
@@ -27,33 +28,34 @@ engine::GameObject* taggedInside(engine::GameObject& root, std::string_view tag)
 } // namespace
 
 bool PA46::airborneStartLevel() {
-    switch (Keys::modedb()) {
-    case 0: {
+    const auto mode = Keys::gameMode();
+    if (!mode) return false;
+    switch (*mode) {
+    case state::GameMode::Career: {
         const int level = Keys::WhichLevel();
         return level == 3 || level == 23;
     }
-    case 1: {
+    case state::GameMode::Race: {
         const int level = Keys::RWhichLevel();
         return level == 25 || level == 26 || level == 27;
     }
-    case 2: {
+    case state::GameMode::Rescue: {
         const int level = Keys::RescueLevels();
         return level == 36 || level == 37;
     }
-    default:
-        return false;
     }
+    return false;
 }
 
 void PA46::onStart() {
     fore = getComponentInChildren<forgears>(true);
     if (!fore) fore = engine::GameObject::findObjectOfType<forgears>();
     Gearbool = false;
-    landingobj = engine::GameObject::findWithTag("LandingRunWay");
+    landingobj = engine::GameObject::findWithTag(tags::LandingRunWay);
     ModeManagers::find(ManagerOBJ, ManagerOBJ2, ManagerOBJ3);
 
-    engine::GameObject* lgs = taggedInside(gameObject(), "LGS");
-    if (!lgs) lgs = engine::GameObject::findWithTag("LGS");
+    engine::GameObject* lgs = taggedInside(gameObject(), tags::LGS);
+    if (!lgs) lgs = engine::GameObject::findWithTag(tags::LGS);
     if (lgs) LGS = lgs->getComponent<engine::AudioSource>();
 
     GearDown();
@@ -121,20 +123,18 @@ void PA46::DownSystem() {
     if (anim2) anim2->setBool("Lon", true);
     ISGearDown = true;
     bool runwayLanding = false;
-    switch (Keys::modedb()) {
-    case 0:
-        runwayLanding = ManagerOBJ && ManagerOBJ->landinglvl;
-        break;
-    case 1:
-        runwayLanding = ManagerOBJ2 && ManagerOBJ2->landinglvl;
-        break;
-    case 2:
-        runwayLanding = ManagerOBJ3 && ManagerOBJ3->landinglvl;
-        break;
-    default:
-        break;
-    }
-    if (runwayLanding && landingobj) landingobj->setTag("LandingRunWay");
+    if (const auto mode = Keys::gameMode()) switch (*mode) {
+        case state::GameMode::Career:
+            runwayLanding = ManagerOBJ && ManagerOBJ->landinglvl;
+            break;
+        case state::GameMode::Race:
+            runwayLanding = ManagerOBJ2 && ManagerOBJ2->landinglvl;
+            break;
+        case state::GameMode::Rescue:
+            runwayLanding = ManagerOBJ3 && ManagerOBJ3->landinglvl;
+            break;
+        }
+    if (runwayLanding && landingobj) landingobj->setTag(tags::LandingRunWay);
 }
 
 void PA46::BlackRemove() {

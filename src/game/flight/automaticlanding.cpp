@@ -3,10 +3,12 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
+#include "game/state/LevelIndex.h"
 
 namespace {
 void hideLevelCanvas() {
-    if (engine::GameObject* g = engine::GameObject::findWithTag("NCanvas"))
+    if (engine::GameObject* g = engine::GameObject::findWithTag(tags::NCanvas))
         if (auto* canvas = g->getComponent<engine::Canvas>()) canvas->enabled = false;
 }
 } // namespace
@@ -18,11 +20,11 @@ void automaticlanding::onEnable() {
     if (aircraft == 1 || aircraft == 2) {
         show(aircraft);
         if (aircraft == 1) hideLevelCanvas();
-        if (Keys::modedb() == 2 && Keys::RescueLevels() == 37) {
+        if (Keys::inMode(state::GameMode::Rescue) && Keys::RescueLevels() == 37) {
             engine::GameObject* entry = plane(aircraft);
             if (entry && entry->children().size() > 1) entry->children()[1]->setActive(true);
         }
-    } else if (aircraft >= 3 && aircraft <= 9) {
+    } else if (aircraft >= 3 && aircraft <= state::kLastAircraft) {
         show(aircraft);
     }
 }

@@ -2,15 +2,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/state/SceneNames.h"
 
 void flyingController::onStart() {
     invoke("Intial", 3.0f, [this] { Intial(); });
 }
 
 void flyingController::Intial() {
-    if (engine::GameObject* player = engine::GameObject::findWithTag("Player"))
+    if (engine::GameObject* player = engine::GameObject::findWithTag(tags::Player))
         rb = player->getComponent<engine::Rigidbody>();
-    wings = engine::GameObject::find("Wings");
+    wings = engine::GameObject::find(objectnames::Wings);
     Btnpause = engine::GameObject::find("CarTiltControls/Pause");
 }
 

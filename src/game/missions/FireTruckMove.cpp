@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/state/SceneNames.h"
 
 using namespace engine;
 
@@ -19,7 +20,7 @@ void FireTruckMove::onUpdate() {
 }
 
 void FireTruckMove::onTriggerEnter(Collider& other) {
-    if (other.gameObject().compareTag("TruckWheelAnim"))
+    if (other.gameObject().compareTag(tags::TruckWheelAnim))
         startRoutine(standAfterContact(other.gameObject().ref()));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Slider.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 using namespace engine;
 
@@ -39,7 +40,7 @@ void GamePlayingtutorial::onUpdate() {
 }
 
 void GamePlayingtutorial::onTriggerEnter(Collider& other) {
-    if (!other.gameObject().compareTag("showcutscene")) return;
+    if (!other.gameObject().compareTag(tags::showcutscene)) return;
     other.gameObject().setActive(false);
     landherefunctionon();
 }

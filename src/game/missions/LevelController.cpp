@@ -12,6 +12,7 @@
 #include "game/missions/manager2.h"
 #include "game/missions/manager3.h"
 #include "game/state/Keys.h"
+#include "game/state/StoredNumbers.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ void LevelController::onAwake() {
 
 void LevelController::chooseLevel(bool guarded) {
     Keys::setHideBann(1);
-    const int mode = Keys::modedb();
-    if (mode == 0) {
+    const auto mode = Keys::gameMode();
+    if (mode == state::GameMode::Career) {
         whichlevel = Keys::WhichLevel();
         if (engine::GameObject* lvl = objectAt(LevelIns, whichlevel))
             lvl->setActive(true);
@@ -50,16 +51,16 @@ void LevelController::chooseLevel(bool guarded) {
                 engine::Log::cat("LevelController: no level object for career level ", whichlevel));
         if (engine::GameObject* owner = objectAt(Level, whichlevel); owner && (managerscript || !guarded))
             managerscript = owner->getComponent<manager>();
-    } else if (mode == 1) {
-        whichlevel2 = Keys::RWhichLevel() - kRaceFirst;
+    } else if (mode == state::GameMode::Race) {
+        whichlevel2 = state::slotFrom(Keys::RWhichLevel(), kRaceFirst);
         if (guarded)
             invoke("level2Inst", 3.0f, [this] { level2Inst(); });
         else
             level2Inst();
         if (engine::GameObject* owner = objectAt(Level, whichlevel2); owner && (manager2script || !guarded))
             manager2script = owner->getComponent<manager2>();
-    } else if (mode == 2) {
-        whichlevel3 = Keys::RescueLevels() - kRescueFirst;
+    } else if (mode == state::GameMode::Rescue) {
+        whichlevel3 = state::slotFrom(Keys::RescueLevels(), kRescueFirst);
         engine::GameObject* lvl = objectAt(LevelIns, whichlevel3);
         if (!guarded || (lvl && manager3script)) {
             if (lvl) lvl->setActive(true);
@@ -106,7 +107,7 @@ void LevelController::writeCoinLabels() {
 }
 
 void LevelController::completead() {
-    Keys::setTotalScore(Keys::TotalScore() + kReward);
+    Keys::setTotalScore(state::addHeld(Keys::TotalScore(), kReward));
     writeCoinLabels();
 }
 
@@ -116,7 +117,7 @@ void LevelController::DoubleFunc() {
 }
 
 void LevelController::GiveReward() {
-    Keys::setTotalScore(Keys::TotalScore() + kReward);
+    Keys::setTotalScore(state::addHeld(Keys::TotalScore(), kReward));
     writeCoinLabels();
     doublereward += 3000;
     setLabel(CRTEXT, std::to_string(doublereward));
@@ -150,14 +151,10 @@ void LevelController::givetimerew() {
 }
 
 int LevelController::slotOfMode() const {
-    switch (Keys::modedb()) {
-    case 1:
-        return whichlevel2;
-    case 2:
-        return whichlevel3;
-    default:
-        return whichlevel;
-    }
+    const auto mode = Keys::gameMode();
+    if (mode == state::GameMode::Race) return whichlevel2;
+    if (mode == state::GameMode::Rescue) return whichlevel3;
+    return whichlevel;
 }
 
 void LevelController::AllAudioListernerOn() {

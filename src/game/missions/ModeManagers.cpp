@@ -8,17 +8,17 @@
 
 void ModeManagers::find(engine::Ref<manager>& career, engine::Ref<manager2>& race,
                         engine::Ref<manager3>& rescue) {
-    switch (Keys::modedb()) {
-    case 0:
+    const auto mode = Keys::gameMode();
+    if (!mode) return;
+    switch (*mode) {
+    case state::GameMode::Career:
         career = engine::GameObject::findObjectOfType<manager>();
         break;
-    case 1:
+    case state::GameMode::Race:
         race = engine::GameObject::findObjectOfType<manager2>();
         break;
-    case 2:
+    case state::GameMode::Rescue:
         rescue = engine::GameObject::findObjectOfType<manager3>();
-        break;
-    default:
         break;
     }
 }

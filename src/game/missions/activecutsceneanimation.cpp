@@ -2,12 +2,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/state/SceneNames.h"
 
 using namespace engine;
 
 void activecutsceneanimation::onStart() {
-    SKIPBTN = GameObject::findWithTag("skipbtn");
-    HUDPANEL = GameObject::findWithTag("HUDPANEL");
+    SKIPBTN = GameObject::findWithTag(tags::skipbtn);
+    HUDPANEL = GameObject::findWithTag(tags::HUDPANEL);
 }
 
 void activecutsceneanimation::delay() {

@@ -14,6 +14,7 @@
 #include "game/flight/AeroplaneController.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 using engine::GameObject;
 using engine::Time;
@@ -129,14 +130,14 @@ void manager::onStart() {
 
     Time::setTimeScale(1.0f);
     showLoadingScreen();
-    if (Keys::modedb() == 0) chooseWeather(L, A);
+    if (Keys::inMode(state::GameMode::Career)) chooseWeather(L, A);
     IsAlreadyPaused = false;
     chooseSky(L);
     resetTimeAndAudio();
 
     GameObject* aircraft = placeAircraft(A);
     activateMainCamera(A);
-    if (A >= 1 && A <= 9 && aircraft)
+    if (state::isAircraftNumber(A) && aircraft)
         if (GameObject* sticker = applyStickers(*aircraft)) tempchildsaver = sticker;
 
     findTaggedSounds();
@@ -224,7 +225,7 @@ void manager::menufunc() {
 
 void manager::manuallandings() {
     Time::setTimeScale(1.0f);
-    levelrun::setBoxColliderEnabled("lookat", false);
+    levelrun::setBoxColliderEnabled(tags::lookat, false);
     IsAlreadyPaused = false;
     engine::AudioListener::setPause(false);
     show(NormanlCanvas, true);
@@ -233,7 +234,7 @@ void manager::manuallandings() {
 void manager::AutomaticLandings() {
     Time::setTimeScale(1.0f);
     if (AeroplaneController::instance) AeroplaneController::instance->automaticlandings();
-    levelrun::setBoxColliderEnabled("levelcomplete", true);
+    levelrun::setBoxColliderEnabled(tags::levelcomplete, true);
     IsAlreadyPaused = false;
     engine::AudioListener::setPause(false);
 }

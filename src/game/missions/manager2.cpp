@@ -1,13 +1,39 @@
 #include "game/missions/manager2.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/TweenAnimation.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsCallerManager.h"
+#include "game/flight/PA46.h"
+#include "game/missions/LevelController.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
+#include "game/traffic/TrafficController.h"
+#include "game/traffic/newtrafficrace.h"
 
 using engine::GameObject;
+using engine::Time;
 using levelrun::show;
+
+namespace {
+constexpr float kFastForward = 1.7f;
+
+bool rainAsTheSceneHasIt(int R) {
+    return R == 28 || R == 30 || R == 32 || R == 34 || R == 35;
+}
+
+void setSky(const std::shared_ptr<engine::Material>& sky) {
+    if (sky) engine::RenderSettings::setSkybox(sky);
+}
+} // namespace
 
 engine::Ref<manager2> manager2::instance;
 int manager2::Counter = 0;
@@ -67,8 +93,8 @@ void manager2::onAwake() {
     loadLandscape(LevelNamesRace, R);
     takeSpawnPoints(levelSlot(R));
     if (findAdvertising()) {
-        // The race asks the advertising manager for the pause ad at once.
-        Keys::setPauseAdCallDB(1);
+        // Race and rescue ask the advertising manager for the pause ad at once.
+        AdsCallerManagerScript->PauseAdCall();
         Keys::setFirstTimeAd(1);
     }
 }
@@ -78,9 +104,12 @@ void manager2::onStart() {
     const int A = Keys::currentplane();
 
     instance = this;
+    setSky(sb);
     showLoadingScreen();
-    resetTimeAndAudio();
+    if (Keys::modedb() == 1) chooseSkyAndRain(R);
+    Time::setTimeScale(1.0f);
     IsAlreadyPaused = false;
+    resetTimeAndAudio();
 
     GameObject* aircraft = placeAircraft(A);
     activateMainCamera(A);
@@ -90,7 +119,9 @@ void manager2::onStart() {
     applySoundSetting();
     findLevelController();
     findWindows(false);
-    WingCamera = GameObject::findWithTag("WingCamera");
+    time = GameObject::findWithTag("Time");
+    if (GameObject* t = GameObject::findWithTag("TimeText")) TimeText = t->getComponent<engine::Text>();
+    WingCamera = GameObject::findWithTag(tags::WingCamera);
     showLevelNumber(R);
 
     wireCameraButton();
@@ -108,6 +139,171 @@ void manager2::onStart() {
     writeBannerHideKeys();
 }
 
+void manager2::chooseSkyAndRain(int R) {
+    if (!rainAsTheSceneHasIt(R)) show(Rain, false);
+    if (R == 27) setSky(sbb);
+    if (R == 26) setSky(skyboxcloud);
+    if (R == 28) setSky(sbbb);
+    if (R == 25) setSky(cloudy);
+    if (R == 32) show(Rain, true);
+}
+
+float manager2::autoThrottleDelay(int R) const {
+    return R >= 25 && R <= 27 ? 3.0f : 0.0f;
+}
+
+// ---- start of play: the countdown ---------------------------------------------------------
+
+void manager2::letsplay() {
+    if (LCOBj) LCOBj->AllAudioListernerOn();
+    StartBtn_Click();
+    if (CamTarget_1) CamTarget_1->enabled = true;
+    show(Mountain, false);
+}
+
+void manager2::startbtndelay() {
+    invoke("StartBtn_Click", 1.0f, [this] { StartBtn_Click(); });
+}
+
+void manager2::StartBtn_Click() {
+    Time::setTimeScale(1.0f);
+    if (const ObjectRef* group = levelrun::entry(AIplanes, levelSlot(levelIndex())); group && *group)
+        (*group)->setActive(true);
+    if (auto anim = familyStartAnimation(Keys::currentplane())) anim->enabled = true;
+    invoke("countingfunction", 0.5f, [this] { countingfunction(); });
+    if (const float delay = autoThrottleDelay(levelIndex()); delay > 0.0f)
+        invoke("ThrotleAuto", delay, [this] { ThrotleAuto(); });
+    PA46::Gearbool = true;
+}
+
+void manager2::countingfunction() {
+    startRoutine(StartCounter());
+    invoke("throttletut", 1.5f, [this] { throttletut(); });
+}
+
+void manager2::throttletut() {
+    show(TutorialObj, true);
+    invoke("throttle", 1.0f, [this] { throttle(); });
+}
+
+void manager2::throttle() {
+    engine::Log::info("throttleauto");
+    show(throttlepoint, true);
+}
+
+engine::Routine manager2::StartCounter() {
+    show(startcounting, true);
+    for (const char* step : {"3", "2", "1", "GO"}) {
+        if (StartCountText) StartCountText->setText(step);
+        co_await engine::seconds(1.0f);
+    }
+    if (StartCountText) StartCountText->enabled = false;
+    show(startcounting, false);
+    for (auto& opponent : AI)
+        if (opponent) opponent->enabled = true;
+    show(pausebutton, true);
+}
+
+// ---- pause, fail, completion --------------------------------------------------------------
+
+void manager2::Pause() {
+    ShowStaticInterstitial();
+    Keys::setPauseAdCallDB(1);
+    Keys::setDB(1);
+    show(NormanlCanvas, false);
+    show(UICanvas, true);
+    show(PauseWindow, true);
+    engine::AudioListener::setPause(true);
+    ShowBanner_Func();
+    rectbannerShow();
+    TimeStopper = true;
+    IsAlreadyPaused = true;
+    Time::setTimeScale(0.0f);
+}
+
+void manager2::PauseRes() {
+    cancelInvoke("Time0");
+    TimeStopper = false;
+    show(PauseWindow, false);
+    show(NormanlCanvas, true);
+    engine::AudioListener::setPause(false);
+    HideBanner_Func();
+    rectbannerhide();
+    IsAlreadyPaused = false;
+    show(UICanvas, false);
+    engine::Slider* s = throttleSlider();
+    if (s && s->value() == 1.0f && checker) {
+        Time::setTimeScale(kFastForward);
+        show(SpeedUp, false);
+        show(SpeedDown, true);
+    } else {
+        Time::setTimeScale(1.0f);
+    }
+}
+
+void manager2::Fail() {
+    if (completed || failedOnce) return;
+    failedOnce = true;
+    ShowInterstitial();
+    Keys::setLvlFailedAdCallDB(1);
+    openWindow(FailWindow);
+    invoke("Time0", 1.5f, [this] { Time0(); });
+    ShowBanner_Func();
+    IsAlreadyPaused = true;
+    rectbannerShow();
+}
+
+void manager2::Failed() {
+    LevelRun::Failed();
+    HideBanner_Func();
+    rectbannerhide();
+}
+
+void manager2::MissonComp() {
+    if (completed || failedOnce) return;
+    completed = true;
+    const int R = levelIndex();
+    ShowInterstitial();
+    levelrun::setCanvasDrawn("hd", false);
+    if (R == levels().last) disableNextButton();
+    writeStar(R);
+    Keys::setLvlCompleteAdCallDB(1);
+    if (LCOBj) LCOBj->completead();
+    // The flying controls go a little later than the window comes.
+    invoke("normalcanvasoff", 3.0f, [this] { normalcanvasoff(); });
+    show(UICanvas, true);
+    show(MissionCompWindow, true);
+    engine::AudioListener::setPause(true);
+    Keys::setUnlockKey(R + 1, 1);
+    ShowBanner_Func();
+    rectbannerShow();
+    invoke("Time0", 1.5f, [this] { Time0(); });
+    IsAlreadyPaused = true;
+}
+
+void manager2::normalcanvasoff() {
+    show(NormanlCanvas, false);
+}
+
+void manager2::lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) {
+    // A race completes through the race order, not here: the finish camera and the aircraft's
+    // finish animation play while it waits.
+    if (LCOBj) LCOBj->FiniSound();
+    show(MainCamera, false);
+    show(finishviewcamera, true);
+    if (GameObject* player = GameObject::findWithTag("Player"))
+        if (auto* tween = player->getComponent<engine::TweenAnimation>()) tween->enabled = true;
+    levelrun::setCanvasDrawn("hd", true);
+    levelrun::setCanvasDrawn("NCanvas", false);
+    invoke("rigidOff", 10.0f, [this] { rigidOff(); });
+    Plane2 = body;
+}
+
+void manager2::AnimCam() {
+    LevelRun::AnimCam();
+    show(WingCamera, false);
+}
+
 // ---- race order, leaving ------------------------------------------------------------------
 
 void manager2::calculatepostion(bool opponentFinished) {
@@ -121,11 +317,56 @@ void manager2::calculatepostion(bool opponentFinished) {
         invoke("MissonComp", 8.8f, [this] { MissonComp(); });
 }
 
+void manager2::Next() {
+    show(loadingscreen, true);
+    Keys::setrespawnvalue(0);
+    Keys::setrespawnvalue1(0);
+    IsAlreadyPaused = false;
+    const int n = moveOnTo(levelIndex() + 1, MoveOn::Next);
+    engine::Log::info(engine::Log::cat("LoadRacelevel =", n));
+    Keys::setNext(1);
+    HideBanner_Func();
+    rectbannerhide();
+    leaveTo(sceneNumber(), false);
+}
+
 void manager2::Menufunc() {
     leaveTo(state::kMenuScene, true);
 }
 
+// ---- fast-forward -------------------------------------------------------------------------
+
+void manager2::Speed_Up() {
+    show(familySpeedEffect(Keys::currentplane()), true);
+    // The frame step holds it at 1.7 from the next frame on.
+    Time::setTimeScale(2.0f);
+    show(SpeedDown, true);
+    show(SpeedUp, false);
+    checker = true;
+}
+
+void manager2::Speed_Upfast() {
+    checker = false;
+    show(familySpeedEffect(Keys::currentplane()), true);
+    newtrafficrace::carSpeed = 120.2f;
+    startRoutine(Afterspeed());
+    Time::setTimeScale(4.0f);
+    show(SpeedDown, true);
+    show(SpeedUp, false);
+}
+
+engine::Routine manager2::Afterspeed() {
+    co_await engine::seconds(6.5f);
+    Time::setTimeScale(2.5f);
+}
+
+// ---- rate-us panel ------------------------------------------------------------------------
+
 void manager2::Rate_Us() {
+    if (engine::Device::current().internetReachability() != engine::NetworkReachability::NotReachable) {
+        engine::Device::current().openURL(kRateUsUrl);
+        Keys::setRateUs_Counter(11);
+    }
     show(RateUs_Panel, false);
 }
 

@@ -9,8 +9,9 @@
 
 namespace engine {
 class Material;
-class PathFollower;
 } // namespace engine
+
+class TrafficController;
 
 class manager2 : public LevelRun {
   public:
@@ -22,6 +23,8 @@ class manager2 : public LevelRun {
 
     std::vector<std::string> LevelNamesRace;
     std::vector<ObjectRef> AIplanes; // opponent group of each race level
+    // The opponents' path followers, started when the countdown says "GO".
+    std::vector<engine::Ref<TrafficController>> AI;
     ObjectRef Adsbreakssrace, RateUs_Panel, pausebutton, WingCamera;
     ObjectRef startcounting, throttlepoint;
     engine::Ref<engine::Text> TimeText, StartCountText;
@@ -31,14 +34,35 @@ class manager2 : public LevelRun {
     ButtonRef NCRestart, NCMenu, NCNext, NCSkip, NPRestart, NPMenu, NPResume, NFRestart, NFMenu;
     ObjectRef gearupobjM2, geardownobjM2;
 
+    // The store page the rate-us panel opens.
+    static constexpr const char* kRateUsUrl = "https://skyhop.example.org/rate";
+
+    void Fail() override;
+    void Failed() override;
+    void MissonComp() override;
+    void lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) override;
+    void AnimCam() override;
     void calculatepostion(bool opponentFinished) override;
+    void letsplay() override;
+    void StartBtn_Click() override;
+    void Pause() override;
+    void PauseRes() override;
+    void Next() override;
+    void Speed_Up() override;
     void Menufunc();
     void Rate_Us();
     void LaterRate();
+    void startbtndelay();
+    void countingfunction();
+    void throttletut();
+    void throttle();
+    void normalcanvasoff();
+    void Speed_Upfast();
 
   protected:
     void onAwake() override;
     void onStart() override;
+    float autoThrottleDelay(int level) const override;
 
     int levelIndex() const override;
     void storeLevelIndex(int level) override;
@@ -49,4 +73,9 @@ class manager2 : public LevelRun {
     engine::Button* completeNextButton() const override;
     void writeStar(int level) override;
     int modePage(int level, MoveOn how) const override;
+
+  private:
+    engine::Routine StartCounter();
+    engine::Routine Afterspeed();
+    void chooseSkyAndRain(int level);
 };

@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsCallerManager.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 using engine::GameObject;
 using levelrun::show;
@@ -71,7 +73,8 @@ int manager3::modePage(int n, MoveOn how) const {
 void manager3::onAwake() {
     takeSpawnPoints(levelSlot(levelIndex()));
     if (findAdvertising()) {
-        Keys::setPauseAdCallDB(1);
+        // Race and rescue ask the advertising manager for the pause ad at once.
+        AdsCallerManagerScript->PauseAdCall();
         Keys::setFirstTimeAd(1);
     }
 }
@@ -92,7 +95,7 @@ void manager3::onStart() {
     if (A >= 1 && A <= 8 && aircraft) applyStickers(*aircraft);
 
     findWindows(true);
-    WingCamera = GameObject::findWithTag("WingCamera");
+    WingCamera = GameObject::findWithTag(tags::WingCamera);
     showLevelNumber(n);
 
     wireCameraButton();

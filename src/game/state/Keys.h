@@ -5,6 +5,7 @@
 // "not 0"); an absent key reads 0. Keys whose name is a number (the unlock keys) and the
 // numbered families ("Plane2".."Plane9") are built from their index.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -101,6 +102,16 @@ class Keys {
     static std::string planeKeyName(int32_t aircraft);
     static int32_t Plane(int32_t aircraft);
     static void setPlane(int32_t aircraft, int32_t v);
+
+    // The mode stored in "modedb"; a stored value that names no mode reads as none, and every
+    // reader then does what it does outside the three modes.
+    static std::optional<state::GameMode> gameMode() {
+        state::GameMode m{};
+        if (!state::modeFromStored(modedb(), m)) return std::nullopt;
+        return m;
+    }
+    static bool inMode(state::GameMode m) { return gameMode() == m; }
+    static void setGameMode(state::GameMode m) { setmodedb(static_cast<int32_t>(m)); }
 
     // The key that holds the selected level of a mode ("WhichLevel", "RWhichLevel",
     // "RescueLevels").

@@ -30,7 +30,10 @@ inline constexpr const char* kMenuSceneName = "mainmenu";
 // Aircraft numbers in garage order; aircraft 1 is always owned.
 inline constexpr int32_t kFirstAircraft = 1;
 inline constexpr int32_t kLastAircraft = 9;
-inline constexpr int32_t kAircraftCount = 9;
+inline constexpr int32_t kAircraftCount = kLastAircraft - kFirstAircraft + 1;
+constexpr bool isAircraftNumber(int32_t n) {
+    return n >= kFirstAircraft && n <= kLastAircraft;
+}
 
 // A sticker index meaning "no sticker on that part".
 inline constexpr int32_t kNoSticker = 16;

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb-ft.h>
 
 #include <cmath>
 
@@ -12,6 +13,8 @@ namespace platform {
 
 struct FontLibrary::Face {
     FT_Face face = nullptr;
+    hb_font_t* hb = nullptr; // made on the first shaping with this face
+    int hbSize = 0;
     std::string path;
     int size = 0;
 };
@@ -75,8 +78,10 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& f : faces_)
+    for (auto& f : faces_) {
+        if (f->hb) hb_font_destroy(f->hb);
         if (f->face) FT_Done_Face(f->face);
+    }
     faces_.clear();
     if (ft_) FT_Done_FreeType(static_cast<FT_Library>(ft_));
 }
@@ -132,6 +137,20 @@ int FontLibrary::findFace(char32_t cp, bool bold) {
         if (i != first && i != boldFace_ && FT_Get_Char_Index(faces_[size_t(i)]->face, FT_ULong(cp)))
             return i;
     return -1;
+}
+
+void* FontLibrary::shapingFont(int face, int px) {
+    if (face < 0 || face >= int(faces_.size())) return nullptr;
+    Face& f = *faces_[size_t(face)];
+    if (!setSize(f, px)) return nullptr;
+    if (!f.hb) {
+        f.hb = hb_ft_font_create_referenced(f.face);
+        f.hbSize = px;
+    } else if (f.hbSize != px) {
+        hb_ft_font_changed(f.hb); // the FreeType face has a new size
+        f.hbSize = px;
+    }
+    return f.hb;
 }
 
 uint32_t FontLibrary::glyphIndex(int face, char32_t cp) {

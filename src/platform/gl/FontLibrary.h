@@ -39,6 +39,9 @@ class FontLibrary {
     bool render(int face, uint32_t glyph, int pixelSize, GlyphBitmap& out);
     FontMetrics metrics(int pixelSize);
     const std::string& facePath(int face) const;
+    // The face as a HarfBuzz font (hb_font_t*) set to the pixel size, for shaping; null when
+    // the face does not exist.
+    void* shapingFont(int face, int pixelSize);
     int faceCount() const { return int(faces_.size()); }
 
   private:

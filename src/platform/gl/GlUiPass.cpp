@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Mathf.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -98,7 +99,7 @@ void GlUiPass::quad(const engine::UiDrawItem& item, engine::Rect r, float u0, fl
     float lx[4] = {l0x, l1x, l1x, l0x}, ly[4] = {l0y, l0y, l1y, l1y};
     float c = 1, s = 0;
     if (item.rotation != 0.0f) {
-        float a = item.rotation * 3.14159265f / 180.0f;
+        float a = item.rotation * engine::Mathf::Deg2Rad;
         c = std::cos(a), s = std::sin(a);
     }
     Vertex v[4];

@@ -1,6 +1,7 @@
 #include "platform/gl/TextLayout.h"
 
 #include <fribidi.h>
+#include <hb.h>
 
 #include <algorithm>
 
@@ -63,6 +64,93 @@ std::u32string TextLayout::visualOrder(const std::u32string& line) {
     return vis;
 }
 
+std::vector<TextLayout::Run> TextLayout::runs(FontLibrary& fonts, const std::u32string& line, bool bold) {
+    std::vector<Run> out;
+    if (line.empty()) return out;
+    const auto n = FriBidiStrIndex(line.size());
+    std::vector<FriBidiChar> chars(line.begin(), line.end());
+    std::vector<FriBidiCharType> types(line.size());
+    std::vector<FriBidiBracketType> brackets(line.size());
+    std::vector<FriBidiLevel> levels(line.size(), 0);
+    fribidi_get_bidi_types(chars.data(), n, types.data());
+    fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
+    // The paragraph's direction comes from its first strong letter (a right-to-left mark counts).
+    FriBidiParType base = FRIBIDI_PAR_ON;
+    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()))
+        std::fill(levels.begin(), levels.end(), FriBidiLevel(0));
+
+    // Logical runs of one level and one face. Marks, spaces, digits and punctuation stay in the
+    // face of the letters before them when it has them, so a word is shaped in one piece and a
+    // Thai vowel mark sits on its consonant.
+    int prevFace = -1;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char32_t c = line[i];
+        if (c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+            continue;
+        int f = -1;
+        const bool weak = !FRIBIDI_IS_LETTER(types[i]); // marks (NSM), spaces, digits, punctuation
+        if (weak && prevFace >= 0 && fonts.glyphIndex(prevFace, c) != 0) f = prevFace;
+        if (f < 0) f = fonts.faceFor(c, bold);
+        if (f < 0) continue;
+        prevFace = f;
+        const int level = int(levels[i]);
+        if (!out.empty() && out.back().face == f && out.back().level == level && out.back().end == i) {
+            out.back().end = i + 1;
+        } else {
+            out.push_back({i, i + 1, f, level});
+        }
+    }
+    // Visual order of the runs (rule L2): from the highest level down to the lowest odd one,
+    // turn round every stretch of runs at that level or above.
+    int maxLevel = 0, minOdd = 255;
+    for (const Run& r : out) {
+        maxLevel = std::max(maxLevel, r.level);
+        if (r.level % 2) minOdd = std::min(minOdd, r.level);
+    }
+    for (int lv = maxLevel; lv >= minOdd && lv > 0; --lv) {
+        for (size_t i = 0; i < out.size();) {
+            if (out[i].level < lv) {
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            while (j < out.size() && out[j].level >= lv)
+                ++j;
+            std::reverse(out.begin() + long(i), out.begin() + long(j));
+            i = j;
+        }
+    }
+    return out;
+}
+
+float TextLayout::shapeLine(FontLibrary& fonts, const std::u32string& line, int px, bool bold, float baseline,
+                            std::vector<PlacedGlyph>& out) {
+    float pen = 0;
+    hb_buffer_t* buf = hb_buffer_create();
+    for (const Run& r : runs(fonts, line, bold)) {
+        auto* font = static_cast<hb_font_t*>(fonts.shapingFont(r.face, px));
+        if (!font) continue;
+        hb_buffer_clear_contents(buf);
+        // The whole line goes in as context, so letters join across the edges of a run.
+        hb_buffer_add_utf32(buf, reinterpret_cast<const uint32_t*>(line.data()), int(line.size()),
+                            unsigned(r.begin), int(r.end - r.begin));
+        hb_buffer_guess_segment_properties(buf);
+        hb_buffer_set_direction(buf, r.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        hb_shape(font, buf, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &count);
+        const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &count);
+        // Right-to-left runs come out of HarfBuzz already in visual order, left to right.
+        for (unsigned k = 0; k < count; ++k) {
+            out.push_back({r.face, info[k].codepoint, pen + float(pos[k].x_offset) / 64.0f,
+                           baseline + float(pos[k].y_offset) / 64.0f});
+            pen += float(pos[k].x_advance) / 64.0f;
+        }
+    }
+    hb_buffer_destroy(buf);
+    return pen;
+}
+
 TextLayoutResult TextLayout::layout(FontLibrary& fonts, std::string_view utf8, int px, bool bold, bool wrap,
                                     engine::TextAnchor anchor, const engine::Rect& rect) {
     TextLayoutResult res;
@@ -123,16 +211,8 @@ TextLayoutResult TextLayout::layout(FontLibrary& fonts, std::string_view utf8, i
     float baseline = top - m.ascender - (lineH - (m.ascender - m.descender)) * 0.5f;
     res.lines = int(lines.size());
     for (const std::u32string& logical : lines) {
-        std::u32string vis = visualOrder(logical);
         std::vector<PlacedGlyph> row_;
-        float pen = 0;
-        for (char32_t c : vis) {
-            int f = fonts.faceFor(c, bold);
-            if (f < 0) continue;
-            uint32_t g = fonts.glyphIndex(f, c);
-            row_.push_back({f, g, pen, baseline});
-            pen += fonts.advance(f, g, px);
-        }
+        float pen = shapeLine(fonts, logical, px, bold, baseline, row_);
         float x0 = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - pen) * 0.5f : rect.xMax() - pen;
         for (PlacedGlyph& g : row_) {
             g.x += x0;

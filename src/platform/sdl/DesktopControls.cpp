@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -11,42 +12,46 @@
 namespace platform {
 
 using engine::Input;
-using engine::InputPackage;
 using engine::KeyCode;
 
 namespace {
-float keys(KeyCode negA, KeyCode negB, KeyCode posA, KeyCode posB) {
-    float v = 0;
-    if (Input::getKey(posA) || Input::getKey(posB)) v += 1;
-    if (Input::getKey(negA) || Input::getKey(negB)) v -= 1;
-    return v;
-}
 float clamp1(float v) {
     return std::clamp(v, -1.0f, 1.0f);
 }
-} // namespace
 
-ControlValues DesktopControls::sample(const GamepadState& pad) {
-    ControlValues c;
-    float dpadX = (pad.dpadRight ? 1.0f : 0.0f) - (pad.dpadLeft ? 1.0f : 0.0f);
-    float dpadY = (pad.dpadUp ? 1.0f : 0.0f) - (pad.dpadDown ? 1.0f : 0.0f);
-    c.roll =
-        clamp1(keys(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D) + pad.leftX + dpadX);
-    c.pitch = clamp1(keys(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W) + pad.leftY + dpadY);
-    c.yaw = clamp1(keys(KeyCode::Q, KeyCode::None, KeyCode::E, KeyCode::None) +
-                   (pad.rightShoulder ? 1.0f : 0.0f) - (pad.leftShoulder ? 1.0f : 0.0f));
-    float up =
-        (Input::getKey(KeyCode::LeftShift) || Input::getKey(KeyCode::RightShift) || Input::getKey(KeyCode::R))
-            ? 1.0f
-            : 0.0f;
-    float down = (Input::getKey(KeyCode::LeftControl) || Input::getKey(KeyCode::RightControl) ||
-                  Input::getKey(KeyCode::F))
-                     ? 1.0f
-                     : 0.0f;
-    c.throttle = clamp1(up - down + pad.rightTrigger - pad.leftTrigger);
-    c.airBrake = Input::getKey(KeyCode::Space) || pad.b;
-    return c;
+void report(const GamepadState& pad) {
+    using engine::GamepadAxis;
+    using engine::GamepadButton;
+    const std::pair<GamepadAxis, float> axes[] = {
+        {GamepadAxis::LeftX, pad.leftX},
+        {GamepadAxis::LeftY, pad.leftY},
+        {GamepadAxis::RightX, pad.rightX},
+        {GamepadAxis::RightY, pad.rightY},
+        {GamepadAxis::LeftTrigger, pad.leftTrigger},
+        {GamepadAxis::RightTrigger, pad.rightTrigger},
+    };
+    for (auto [a, v] : axes)
+        Input::setGamepadAxis(a, v);
+    const std::pair<GamepadButton, bool> buttons[] = {
+        {GamepadButton::A, pad.a},
+        {GamepadButton::B, pad.b},
+        {GamepadButton::X, pad.x},
+        {GamepadButton::Y, pad.y},
+        {GamepadButton::LeftShoulder, pad.leftShoulder},
+        {GamepadButton::RightShoulder, pad.rightShoulder},
+        {GamepadButton::Start, pad.start},
+        {GamepadButton::Back, pad.back},
+        {GamepadButton::LeftStick, pad.leftStick},
+        {GamepadButton::RightStick, pad.rightStick},
+        {GamepadButton::DpadUp, pad.dpadUp},
+        {GamepadButton::DpadDown, pad.dpadDown},
+        {GamepadButton::DpadLeft, pad.dpadLeft},
+        {GamepadButton::DpadRight, pad.dpadRight},
+    };
+    for (auto [b, held] : buttons)
+        Input::setGamepadButton(b, held);
 }
+} // namespace
 
 engine::Vector3 DesktopControls::gravityFor(float rollDeg, float pitchDeg) {
     float r = rollDeg * engine::Mathf::Deg2Rad, p = pitchDeg * engine::Mathf::Deg2Rad;
@@ -73,15 +78,7 @@ void DesktopControls::calibrate(const GamepadState& pad) {
 }
 
 void DesktopControls::update(const GamepadState& pad, bool sensor) {
-    ControlValues c = sample(pad);
-    rollOnScreen_.set(InputPackage::OnScreen, "Horizontal1", c.roll);
-    pitchOnScreen_.set(InputPackage::OnScreen, "Vertical1", c.pitch);
-    rollVirtual_.set(InputPackage::Virtual, "Mouse X", c.roll);
-    pitchVirtual_.set(InputPackage::Virtual, "Mouse Y", c.pitch);
-    yaw_.set(InputPackage::Virtual, "Horizontal1", c.yaw);
-    throttle_.set(InputPackage::Virtual, "Vertical", c.throttle);
-    brake_.set(InputPackage::Virtual, "Fire1", c.airBrake);
-
+    report(pad);
     if (pad.start != startHeld_) {
         startHeld_ = pad.start;
         Input::setKey(KeyCode::Escape, pad.start);
@@ -97,13 +94,9 @@ void DesktopControls::update(const GamepadState& pad, bool sensor) {
 }
 
 void DesktopControls::release() {
-    rollOnScreen_.release();
-    pitchOnScreen_.release();
-    rollVirtual_.release();
-    pitchVirtual_.release();
-    yaw_.release();
-    throttle_.release();
-    brake_.release();
+    report(GamepadState{});
+    if (startHeld_) Input::setKey(KeyCode::Escape, false);
+    startHeld_ = false;
 }
 
 } // namespace platform

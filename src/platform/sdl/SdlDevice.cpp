@@ -51,6 +51,7 @@ std::string SdlDevice::preferredLocale() {
 }
 
 engine::SystemLanguage SdlDevice::systemLanguage() const {
+    if (hasLanguageOverride_) return languageOverride_;
     std::string loc = preferredLocale();
     return loc.empty() ? engine::SystemLanguage::Unknown : engine::systemLanguageFromLocale(loc);
 }

@@ -32,6 +32,12 @@ class SdlDevice : public engine::Device {
     bool appStorePresent() const override { return false; }
     int sleepTimeout() const override { return sleepTimeout_; }
 
+    // The language the player asked for (--lang) instead of the desktop's.
+    void setLanguageOverride(engine::SystemLanguage l) {
+        languageOverride_ = l;
+        hasLanguageOverride_ = true;
+    }
+
     // Every mode the window's display offers, largest first, without repeats.
     std::vector<engine::Resolution> displayModes() const;
     // The locale text SDL prefers ("en_US"), else LANGUAGE, LC_ALL, LC_MESSAGES or LANG.
@@ -59,6 +65,8 @@ class SdlDevice : public engine::Device {
     int quality_ = kQualityLevelCount - 1;
     int sleepTimeout_ = kSystemSetting;
     int vibrations_ = 0;
+    engine::SystemLanguage languageOverride_ = engine::SystemLanguage::Unknown;
+    bool hasLanguageOverride_ = false;
 };
 
 } // namespace platform

@@ -80,11 +80,22 @@ bool WindowedPlatform::open(engine::Runtime& rt) {
     auto& rs = rt.subsystem<engine::RenderSystem>();
     rs.setBackend(renderer_.get());
     rt.setRendering(true);
+    presented_ = 0;
     return true;
+}
+
+double WindowedPlatform::clock() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
 
 void WindowedPlatform::close() {
     if (rt_) {
+        if (presented_ > 0) {
+            double total = clock() - clockStart_;
+            double fps = total > 0 ? double(presented_) / total : 0;
+            Log::info(Log::cat("window: ", presented_, " frames at ", int(fps + 0.5), " fps; last frame ",
+                               stats().triangles, " triangles in ", stats().drawCalls, " draws"));
+        }
         parts_->audio.close();
         parts_->controls.release();
         if (auto* rs = rt_->findSubsystem<engine::RenderSystem>()) rs->setBackend(nullptr);
@@ -102,18 +113,24 @@ void WindowedPlatform::close() {
     sdlStarted_ = false;
 }
 
-void WindowedPlatform::step(double dt) {
+void WindowedPlatform::pollEvents() {
     if (!rt_) return;
+    // The clocks start with the first frame, not with open(): loading the first scene between
+    // the two is not a frame.
+    if (presented_ == 0) clockStart_ = lastFrame_ = deadline_ = clock();
     parts_->events->pump();
     parts_->tilt.update();
     parts_->controls.update(pads_->state(), parts_->tilt.present());
-    int w = 0, h = 0;
-    window_.drawableSize(w, h);
-    auto& rs = rt_->subsystem<engine::RenderSystem>();
-    rs.setTargetSize(w, h);
-    // Nothing to draw into while minimised; the game keeps its time.
-    rt_->setRendering(!parts_->events->minimised() && w > 0 && h > 0);
-    rt_->runFrame(dt);
+}
+
+void WindowedPlatform::renderTargetSize(int& width, int& height) const {
+    width = height = 0;
+    if (!rt_ || parts_->events->minimised()) return;
+    window_.drawableSize(width, height);
+}
+
+void WindowedPlatform::step(double dt) {
+    if (rt_) engine::runOneFrame(*rt_, *this, dt);
 }
 
 Picture WindowedPlatform::capture() {
@@ -123,64 +140,47 @@ Picture WindowedPlatform::capture() {
 }
 
 void WindowedPlatform::present() {
+    if (!rt_) return;
+    ++presented_;
+    if (opt_.frames >= 0 && presented_ == opt_.frames && !opt_.screenshotPath.empty())
+        screenshotWritten_ = GlScreenshot::writePng(opt_.screenshotPath, capture());
     window_.swap();
+}
+
+int WindowedPlatform::exitStatus() const {
+    const bool shotOk = opt_.screenshotPath.empty() || screenshotWritten_;
+    return shotOk ? 0 : 1;
+}
+
+double WindowedPlatform::waitForNextFrame() {
+    if (!rt_) return 0;
+    if (parts_->events->minimised()) SDL_Delay(50);
+    // Real-time pacing to the device's target rate (60 when the platform's own pace is asked
+    // for; vsync may already hold us there). The deadline runs on its own clock, so a sleep
+    // that overran is made up by the next frame instead of lowering the rate.
+    if (!opt_.uncapped) {
+        int target = engine::Device::current().targetFrameRate();
+        double period = 1.0 / double(target > 0 ? target : 60);
+        deadline_ += period;
+        double t = clock();
+        if (t > deadline_ + period)
+            deadline_ = t; // far behind: start again from now
+        else if (deadline_ - t > 0.002)
+            SDL_Delay(Uint32((deadline_ - t - 0.001) * 1000.0));
+    }
+    double t = clock();
+    double dt = t - lastFrame_;
+    lastFrame_ = t;
+    return dt;
 }
 
 long long WindowedPlatform::run() {
     if (!rt_) return 0;
-    const double freq = double(SDL_GetPerformanceFrequency());
-    auto now = [&] { return double(SDL_GetPerformanceCounter()) / freq; };
-    const double start = now();
-    double last = start, deadline = start;
-    long long frames = 0;
-    double dt = 1.0 / 60.0;
-    while (!rt_->quitRequested() && (opt_.frames < 0 || frames < opt_.frames)) {
-        step(dt);
-        ++frames;
-        const bool lastFrame = opt_.frames >= 0 && frames >= opt_.frames;
-        if (lastFrame && !opt_.screenshotPath.empty())
-            screenshotWritten_ = GlScreenshot::writePng(opt_.screenshotPath, capture());
-        present();
-        if (parts_->events->minimised()) SDL_Delay(50);
-        // Real-time pacing to the device's target rate (60 when the platform's own pace is
-        // asked for; vsync may already hold us there). The deadline runs on its own clock, so
-        // a sleep that overran is made up by the next frame instead of lowering the rate.
-        if (!opt_.uncapped) {
-            int target = engine::Device::current().targetFrameRate();
-            double period = 1.0 / double(target > 0 ? target : 60);
-            deadline += period;
-            double t = now();
-            if (t > deadline + period)
-                deadline = t; // far behind: start again from now
-            else if (deadline - t > 0.002)
-                SDL_Delay(Uint32((deadline - t - 0.001) * 1000.0));
-        }
-        double t = now();
-        dt = t - last;
-        last = t;
-    }
-    double total = now() - start;
+    const double start = clock();
+    long long frames = engine::runFrames(*rt_, *this, opt_.frames);
+    double total = clock() - start;
     fps_ = total > 0 ? double(frames) / total : 0;
     return frames;
-}
-
-std::unique_ptr<WindowedPlatform> WindowedPlatform::openProgram(engine::Runtime& rt,
-                                                                const WindowedOptions& o) {
-    auto win = std::make_unique<WindowedPlatform>(o);
-    if (!win->open(rt)) {
-        Log::error("skyhop: no window could be opened (is there a display?); try --headless");
-        return nullptr;
-    }
-    return win;
-}
-
-int WindowedPlatform::runProgram() {
-    long long frames = run();
-    Log::info(Log::cat("window: ", frames, " frames at ", int(fps_ + 0.5), " fps; last frame ",
-                       stats().triangles, " triangles in ", stats().drawCalls, " draws"));
-    const bool shotOk = opt_.screenshotPath.empty() || screenshotWritten_;
-    close();
-    return shotOk ? 0 : 1;
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/Backend.h"
 #include "engine/render/RenderBackend.h"
 #include "platform/gl/GlScreenshot.h"
 #include "platform/sdl/SdlWindow.h"
@@ -28,7 +29,7 @@ struct WindowedOptions {
     bool probeNetwork = true;
 };
 
-class WindowedPlatform {
+class WindowedPlatform : public engine::Backend {
   public:
     explicit WindowedPlatform(WindowedOptions o = {});
     ~WindowedPlatform();
@@ -37,19 +38,25 @@ class WindowedPlatform {
 
     // Starts SDL, opens the window and GL, sound and pads, installs the SDL Device and the
     // renderer. False (logged) when no window can be made.
-    bool open(engine::Runtime& rt);
+    bool open(engine::Runtime& rt) override;
+    // Logs the frame rate of the run, then closes everything open() opened.
+    void close() override;
+    // SDL's events, the pads and the tilt sensor into Input.
+    void pollEvents() override;
+    // Real-time pacing to the device's target rate.
+    double waitForNextFrame() override;
+    void renderTargetSize(int& width, int& height) const override;
+    // Swaps the frame to the screen; the last of `frames` is saved first when a screenshot
+    // path is given.
+    void present() override;
+    // 1 when the screenshot asked for could not be written.
+    int exitStatus() const override;
+
     // Frames until quit or the frame count; returns the number run.
     long long run();
-    // The program's windowed branch in two halves: open before the first scene loads (null,
-    // logged, when no window can be made), then run and report; the exit status (1 when the
-    // screenshot could not be written).
-    static std::unique_ptr<WindowedPlatform> openProgram(engine::Runtime& rt, const WindowedOptions& o);
-    int runProgram();
     // One frame drawn into the back buffer: events, controls, runtime frame.
     void step(double dt);
     Picture capture();
-    void present();
-    void close();
 
     bool isOpen() const { return rt_ != nullptr; }
     GlRenderer& renderer() { return *renderer_; }
@@ -61,6 +68,7 @@ class WindowedPlatform {
     const char* videoDriver() const;
 
   private:
+    static double clock();
     struct Parts;
     WindowedOptions opt_;
     engine::Runtime* rt_ = nullptr;
@@ -69,6 +77,8 @@ class WindowedPlatform {
     std::unique_ptr<GamepadSet> pads_;
     std::unique_ptr<Parts> parts_;
     double fps_ = 0;
+    double clockStart_ = 0, lastFrame_ = 0, deadline_ = 0;
+    long long presented_ = 0;
     bool sdlStarted_ = false;
     bool screenshotWritten_ = false;
 };

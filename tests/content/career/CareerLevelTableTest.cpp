@@ -132,50 +132,7 @@ TEST(CareerLevelTable, AProgressionOfDistinctRoutesInsideTheWorld) {
     ASSERT_GE(slack.size(), 6u);
     const size_t halfway = slack.size() / 2;
     float early = 0, late = 0;
-    for (size_t i = 0; i < slack.size(); ++i) {
+    for (size_t i = 0; i < slack.size(); ++i)
         (i < halfway ? early : late) += slack[i].second;
-        std::printf("timed level %d: %.2f of a clean flight\n", slack[i].first, slack[i].second);
-    }
     EXPECT_GT(early / halfway, 1.2f * late / (slack.size() - halfway)) << "countdowns tighten";
-}
-
-// Prints the ground around each landscape's runway, for laying out routes by hand.
-TEST(CareerLevelTable, DISABLED_DumpLandscapes) {
-    for (const char* name : {"coast", "mountains", "city", "desert", "night"}) {
-        auto layout = LandscapeLibrary::layout(name);
-        if (!layout) continue;
-        const LandscapeLayout& L = *layout;
-        const Runway* r = L.runway(0);
-        std::printf("%s runway0 start %.0f %.0f %.0f end %.0f %.0f %.0f heading %.0f spot %.0f %.0f %.0f\n",
-                    name, r->start.x, r->start.y, r->start.z, r->end.x, r->end.y, r->end.z, r->heading(),
-                    L.spot.x, L.spot.y, L.spot.z);
-        for (const auto& [n, a] : L.anchors)
-            std::printf("  anchor %s %.0f %.0f %.0f h%.0f\n", n.c_str(), a.position.x, a.position.y,
-                        a.position.z, a.heading);
-        engine::Vector3 dir = r->direction(), right = engine::Vector3::cross(engine::Vector3::up(), dir);
-        std::printf("  world ground heights (rows: z 1500..-1500 step 250; cols: x -1500..1500 step 250)\n");
-        for (int z = 1500; z >= -1500; z -= 250) {
-            std::printf("  %5d:", z);
-            for (int x = -1500; x <= 1500; x += 250)
-                std::printf(" %4.0f%s", L.groundHeight(float(x), float(z)),
-                            L.waterAt(float(x), float(z))
-                                ? "~"
-                                : (L.terrain.heightAt(float(x), float(z)) > 0 ? " " : "_"));
-            std::printf("\n");
-        }
-        for (size_t i = 0; i < L.buildings.size(); i += 10)
-            std::printf("  building %.0f %.0f h%.0f\n", L.buildings[i].base.x, L.buildings[i].base.z,
-                        L.buildings[i].size.y);
-        std::printf("  ground relative to runway (rows: along -3000..5000 step 500; cols: right -2500..2500 "
-                    "step 500)\n");
-        for (int along = 5000; along >= -3000; along -= 500) {
-            std::printf("  %5d:", along);
-            for (int side = -2500; side <= 2500; side += 500) {
-                engine::Vector3 p =
-                    r->start + dir * static_cast<float>(along) + right * static_cast<float>(side);
-                std::printf(" %5.0f", L.groundHeight(p.x, p.z) - r->start.y);
-            }
-            std::printf("\n");
-        }
-    }
 }

@@ -93,27 +93,3 @@ TEST_F(CareerSceneFixture, EveryLookedUpTagAndTheWindowsAreInTheScene) {
                 0.0f, 3.0f);
 }
 
-TEST_F(CareerSceneFixture, MenuCareerButtonOpensTheCareerScene) {
-    rt.scenes().loadScene(1);
-    rt.advanceFrames(2, 0.02);
-    engine::GameObject* button = engine::GameObject::find("Career");
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->getComponent<engine::Button>()->click());
-    rt.advanceFrames(3, 0.02);
-    EXPECT_EQ(rt.scenes().activeScene().buildIndex, content::CareerScene::kSceneNumber);
-    EXPECT_EQ(engine::Prefs::getInt("modedb"), 0);
-    EXPECT_EQ(engine::Prefs::getInt("currentplane"), 1);
-}
-
-TEST_F(CareerSceneFixture, TheMenuWritesTheFirstRunValuesOnceAndNeverOverProgress) {
-    rt.scenes().loadScene(1);
-    EXPECT_EQ(engine::Prefs::getInt("TotalScore"), 500);
-    EXPECT_EQ(engine::Prefs::getInt("Sound"), 1);
-    EXPECT_EQ(engine::Prefs::getInt("Vib"), 1);
-    EXPECT_EQ(engine::Prefs::getInt("FT"), 1);
-    engine::Prefs::setInt("TotalScore", 4000);
-    engine::Prefs::setInt("Sound", 0);
-    rt.scenes().loadScene(1);
-    EXPECT_EQ(engine::Prefs::getInt("TotalScore"), 4000);
-    EXPECT_EQ(engine::Prefs::getInt("Sound"), 0);
-}

@@ -9,7 +9,7 @@
 #include "engine/ui/controls/AxisHoldButton.h"
 #include "engine/input/Input.h"
 #include "engine/ui/controls/InputControlsBuilder.h"
-#include "engine/input/KeyboardAxis.h"
+#include "engine/input/InputBindings.h"
 #include "engine/input/OnScreenAxes.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/controls/VirtualJoystick.h"
@@ -172,7 +172,6 @@ TEST_F(OnScreenControls, TheJoystickWorksWithTheMouseAndHonoursItsDeadZone) {
 }
 
 TEST_F(OnScreenControls, KeysCanDriveTheSameAxisAsTheButtons) {
-    auto& keys = GameObject::create("Keys").addComponent<KeyboardAxis>();
     Input::setKey(KeyCode::RightArrow, true);
     frame(rt);
     EXPECT_FLOAT_EQ(OnScreenAxes::getAxis("Horizontal1"), 1.0f);
@@ -181,6 +180,6 @@ TEST_F(OnScreenControls, KeysCanDriveTheSameAxisAsTheButtons) {
     EXPECT_FLOAT_EQ(OnScreenAxes::getAxis("Horizontal1"), 0.0f);
     Input::setKey(KeyCode::LeftArrow, true);
     frame(rt);
-    keys.enabled = false;
+    Input::bindings().removeSource(BindingSource::Key, static_cast<int>(KeyCode::LeftArrow)); // unbound
     EXPECT_FLOAT_EQ(OnScreenAxes::getAxis("Horizontal1"), 0.0f);
 }

@@ -4,15 +4,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "support/ExpectNear.h"
 
 using namespace engine;
 
 namespace {
-void expectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using test_support::expectNear;
+
 } // namespace
 
 TEST(Rotation, EulerReadsBackIn0To360) {

@@ -110,7 +110,7 @@ TEST_F(PrefsFileTest, DamagedFileIsMovedAsideAndTheGameStartsFresh) {
         validPrefix.assign(std::istreambuf_iterator<char>(in), {});
         validPrefix.resize(validPrefix.size() / 3);
     }
-    const Case cases[] = {{"garbage", std::string(4096, '\x5a')}, {"truncated", validPrefix}};
+    const Case cases[] = {{"garbage", std::string(4096, '\x5a')}, {"truncated", validPrefix}, {"empty", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir);

@@ -12,16 +12,13 @@
 #include "game/cameras/SmoothFollow.h"
 #include "game/cameras/SmoothFollownew.h"
 #include "game/cameras/smoothfollow1.h"
+#include "support/ExpectNear.h"
 
 using namespace engine;
 
 namespace {
 
-void expectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using test_support::expectNear;
 
 // Where a height-and-heading camera ends: `distance` behind the target along `heading`.
 Vector3 behind(const Vector3& target, float headingDeg, float distance, float y) {

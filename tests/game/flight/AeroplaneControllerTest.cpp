@@ -15,16 +15,13 @@
 #include "game/missions/manager3.h"
 #include "game/traffic/DemoController.h"
 #include "game/traffic/newtrafficrace.h"
+#include "support/ExpectNear.h"
 
 using namespace engine;
 
 namespace {
 
-void expectNear(const Vector3& a, const Vector3& b, float tol) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using test_support::expectNear;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "FlightRig.h"
 #include "engine/input/OnScreenAxes.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/math/Mathf.h"
 #include "engine/prefs/Prefs.h"
 #include "game/flight/AeroplaneUserControl4Axis.h"
 
@@ -10,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFullStick = 80.0f * 0.017453292f; // 1.396 rad asked for by a full deflection
+constexpr float kFullStick = 80.0f * engine::Mathf::Deg2Rad; // 1.396 rad asked for by a full deflection
 
 // A held aircraft (kinematic, so its attitude stays as placed) with the pilot input on.
 struct PilotRig : FlightRig {

@@ -1,6 +1,9 @@
 // Choosing the level object per mode, the briefing and victory sounds, the coin labels.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -128,4 +131,31 @@ TEST_F(LevelControllerModes, CoinRewardIsTheSameInEveryMode) {
     controller->completead();
     EXPECT_EQ(Keys::TotalScore(), 4000);
     EXPECT_EQ(coins->text(), "4000");
+}
+
+TEST_F(LevelControllerModes, StoredValuesAtTheEndsOf32BitsMatchNoLevelAndCoinsStopAtTheTop) {
+    const int32_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int mode, scene;
+        int32_t stored;
+    };
+    const Case cases[] = {{1, 3, lo}, {1, 3, lo + 24}, {1, 3, hi}, {1, 3, 24},
+                          {2, 4, lo}, {2, 4, lo + 36}, {2, 4, hi}, {2, 4, 36}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " stored " << c.stored);
+        Keys::setmodedb(c.mode);
+        (c.mode == 1 ? Keys::setRWhichLevel : Keys::setRescueLevels)(c.stored);
+        presetManagers = false;
+        rt.scenes().loadScene(c.scene);
+        controller->F();
+        rt.advanceSeconds(3.5, kFrame);
+        for (int i = 0; i < kSlots; ++i)
+            EXPECT_FALSE(levels[i]->activeSelf()) << i;
+    }
+    for (int32_t start : {hi, hi - 1000}) {
+        Keys::setTotalScore(start);
+        controller->completead();
+        EXPECT_EQ(Keys::TotalScore(), hi);
+        EXPECT_EQ(coins->text(), std::to_string(hi));
+    }
 }

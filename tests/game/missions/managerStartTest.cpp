@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/services/FakeAdSdk.h"
 
 using namespace career_test;
 
@@ -52,16 +53,24 @@ TEST_F(managerStart, WritesTheHandOverAndBannerKeys) {
 }
 
 TEST_F(managerStart, FirstLevelRunAfterALaunchAsksForThePauseAd) {
-    if (!kHaveAds) GTEST_SKIP() << "built without the advertising manager";
+    auto& sdk = static_cast<engine::FakeAdSdk&>(engine::AdSdk::current());
     Keys::setFirstTimeAd(0);
     loadCareer(2, 1);
     EXPECT_EQ(Keys::FirstTimeAd(), 1);
-    EXPECT_EQ(Keys::PauseAdCallDB(), 1);
-
-    // Only the first level run after a launch asks for the pause ad.
-    Keys::setPauseAdCallDB(0);
-    loadCareer(2, 1);
+    // The advertising manager took the request in the first frame and asked for an interstitial.
     EXPECT_EQ(Keys::PauseAdCallDB(), 0);
+    EXPECT_EQ(sdk.loadCount(engine::AdFormat::Interstitial), 1);
+    EXPECT_EQ(AdsCallerManager::Instance(), s.ads.get());
+
+    // Only the first level run after a launch asks for the pause ad; the level scene's own copy
+    // of the advertising manager gives way to the first one.
+    auto first = s.ads;
+    loadCareer(2, 1);
+    frame();
+    EXPECT_EQ(sdk.loadCount(engine::AdFormat::Interstitial), 1);
+    EXPECT_FALSE(s.ads);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(AdsCallerManager::Instance(), first.get());
 }
 
 TEST_F(managerStart, WithoutTheAdvertisingManagerNoFirstTimeAdIsAsked) {

@@ -25,10 +25,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#if __has_include("game/ads/AdsCallerManager.h")
 #include "game/ads/AdsCallerManager.h"
-#define SKYHOP_HAVE_ADS 1
-#endif
+#include "game/missions/CareerLevelWiring.h"
 #include "game/missions/GamePlayingtutorial.h"
 #include "game/missions/Level.h"
 #include "game/missions/LevelController.h"
@@ -39,12 +37,6 @@ namespace career_test {
 
 using engine::GameObject;
 using engine::Ref;
-
-#ifdef SKYHOP_HAVE_ADS
-inline constexpr bool kHaveAds = true;
-#else
-inline constexpr bool kHaveAds = false;
-#endif
 
 inline constexpr int kLevels = 25;
 inline constexpr int kStickers = 16;
@@ -83,9 +75,7 @@ struct CareerObjects {
     Ref<engine::Animator> camTarget;
     Ref<engine::AudioSource> checkpointSound, victory;
     std::shared_ptr<engine::Material> sky1, sky2, sky3, sky6, sky8, sky9, sky11, sky12, dark;
-#ifdef SKYHOP_HAVE_ADS
     Ref<AdsCallerManager> ads;
-#endif
 };
 
 class CareerSceneTest : public ::testing::Test {
@@ -174,12 +164,10 @@ class CareerSceneTest : public ::testing::Test {
 
 inline void CareerSceneTest::build() {
     s = CareerObjects{};
-#ifdef SKYHOP_HAVE_ADS
     if (withAds) {
         auto ads = object("AdsCallerManager");
         s.ads = add<AdsCallerManager>(*ads);
     }
-#endif
 
     // Flying controls.
     s.normalCanvas = object("NormanlCanvas", nullptr, "NCanvas");
@@ -335,94 +323,91 @@ inline void CareerSceneTest::build() {
             spawns[static_cast<size_t>(f)].push_back(p);
         }
 
+    // What every level object's manager is wired to, as the career scene builder wires it.
+    CareerLevelWiring w;
+    for (int i = 0; i < kLevels; ++i)
+        w.LevelNames.push_back(landscapeName(i));
+    w.Lvlspawnpointplane1 = spawns[0];
+    w.Lvlspawnpointplane2 = spawns[1];
+    w.Lvlspawnpointplane3and4 = spawns[2];
+    w.Lvlspawnpointplane4and5and6and7and8 = spawns[3];
+    w.planes = s.planes;
+    w.startAnimations = s.startAnimations;
+    w.AnimAircraft = s.animAircraft;
+    w.Animcamera = s.animCamera2;
+    w.skyboxlevel1 = s.sky1;
+    w.skyboxlevel2 = s.sky2;
+    w.skyboxlevel3 = s.sky3;
+    w.skyboxlevel6 = s.sky6;
+    w.skyboxlevel8 = s.sky8;
+    w.skyboxlevel9 = s.sky9;
+    w.skyboxlevel11 = s.sky11;
+    w.skyboxlevel12 = s.sky12;
+    w.skyboxdark = s.dark;
+    w.Rain = s.rain;
+    w.cloud1 = s.cloud1;
+    w.cloud2 = s.cloud2;
+    w.cloud3 = s.cloud3;
+    w.cloud4 = s.cloud4;
+    w.MainCamera = s.mainCamera;
+    w.MainCameratwofan = s.twoFanCamera;
+    w.MainCameraboeing = s.boeingCamera;
+    w.finishviewcamera = s.finishCamera;
+    w.AnimCamera = s.animCamera;
+    w.Gearupanimationcamera1 = s.gearCamera1;
+    w.Gearupanimationcamera2 = s.gearCamera2;
+    w.Gearupanimationcamera3 = s.gearCamera3;
+    w.Gearupanimationcamera4 = s.gearCamera4;
+    w.Gearupanimationcamera7 = s.gearCamera7;
+    w.CamTarget_1 = s.camTarget;
+    w.loadingscreen = s.loadingscreen;
+    w.NormanlCanvas = s.normalCanvas;
+    w.UICanvas = s.uiCanvas;
+    w.rewpanel = s.rewpanel;
+    w.time = s.timeDisplay;
+    w.TimeText = s.timeText;
+    w.stagetimetext = s.stageText;
+    w.levelText = s.levelText;
+    w.levelTextComp = s.levelTextComp;
+    w.CRestart = s.cRestart;
+    w.CMenu = s.cMenu;
+    w.CNext = s.cNext;
+    w.CSkip = s.cSkip;
+    w.PRestart = s.pRestart;
+    w.PMenu = s.pMenu;
+    w.PResume = s.pResume;
+    w.FRestart = s.fRestart;
+    w.FMenu = s.fMenu;
+    w.Pausebtn = s.pauseButton;
+    w.DropButton = s.dropButton;
+    w.NextDisabled = s.nextDisabled;
+    w.nextselector = s.nextselector;
+    w.Throtle = s.throttle;
+    w.SpeedUp = s.speedUp;
+    w.SpeedDown = s.speedDown;
+    w.SEFoker = s.seFoker;
+    w.SETwoFan = s.seTwoFan;
+    w.SEBoeing = s.seBoeing;
+    w.waterKit = s.waterKit;
+    w.Left = s.left;
+    w.Right = s.right;
+    w.Mountain = s.mountain;
+    w.TutorialObj = s.tutorialObj;
+    w.upanimturtl = s.upanimturtl;
+    w.FailureIns = s.failureIns;
+    w.Landhere = s.landhere;
+    w.ParentOBj = s.smokeParent;
+    w.SmokePoint = s.smokePoint;
+    w.Smoke = [this](GameObject* parent) {
+        ++smokeMade;
+        return &GameObject::create("Smoke", parent);
+    };
+
     // The level objects, inactive until the controller picks one.
     for (int l = 0; l < kLevels; ++l) {
         auto lvl = object("Level" + std::to_string(l));
         auto& m = lvl->addComponent<manager>();
-        for (int i = 0; i < kLevels; ++i)
-            m.LevelNames.push_back(landscapeName(i));
-        m.Lvlspawnpointplane1 = spawns[0];
-        m.Lvlspawnpointplane2 = spawns[1];
-        m.Lvlspawnpointplane3and4 = spawns[2];
-        m.Lvlspawnpointplane4and5and6and7and8 = spawns[3];
-        m.planes = s.planes;
-        m.AnimAircraft = s.animAircraft;
-        m.Animcamera = s.animCamera2;
-        m.skyboxlevel1 = s.sky1;
-        m.skyboxlevel2 = s.sky2;
-        m.skyboxlevel3 = s.sky3;
-        m.skyboxlevel6 = s.sky6;
-        m.skyboxlevel8 = s.sky8;
-        m.skyboxlevel9 = s.sky9;
-        m.skyboxlevel11 = s.sky11;
-        m.skyboxlevel12 = s.sky12;
-        m.skyboxdark = s.dark;
-        m.Rain = s.rain;
-        m.cloud1 = s.cloud1;
-        m.cloud2 = s.cloud2;
-        m.cloud3 = s.cloud3;
-        m.cloud4 = s.cloud4;
-        m.MainCamera = s.mainCamera;
-        m.MainCameratwofan = s.twoFanCamera;
-        m.MainCameraboeing = s.boeingCamera;
-        m.finishviewcamera = s.finishCamera;
-        m.AnimCamera = s.animCamera;
-        m.Gearupanimationcamera1 = s.gearCamera1;
-        m.Gearupanimationcamera2 = s.gearCamera2;
-        m.Gearupanimationcamera3 = s.gearCamera3;
-        m.Gearupanimationcamera4 = s.gearCamera4;
-        m.Gearupanimationcamera7 = s.gearCamera7;
-        m.roatationcameraplane1 = s.startAnimations[1];
-        m.roatationcameraplane2 = s.startAnimations[2];
-        m.roatationcameraplane3 = s.startAnimations[3];
-        m.roatationcameraplane4 = s.startAnimations[4];
-        m.roatationcameraplane5 = s.startAnimations[5];
-        m.roatationcameraplane6 = s.startAnimations[6];
-        m.roatationcameraplane7 = s.startAnimations[7];
-        m.roatationcameraplane8 = s.startAnimations[8];
-        m.CamTarget_1 = s.camTarget;
-        m.loadingscreen = s.loadingscreen;
-        m.NormanlCanvas = s.normalCanvas;
-        m.UICanvas = s.uiCanvas;
-        m.rewpanel = s.rewpanel;
-        m.time = s.timeDisplay;
-        m.TimeText = s.timeText;
-        m.stagetimetext = s.stageText;
-        m.levelText = s.levelText;
-        m.levelTextComp = s.levelTextComp;
-        m.CRestart = s.cRestart;
-        m.CMenu = s.cMenu;
-        m.CNext = s.cNext;
-        m.CSkip = s.cSkip;
-        m.PRestart = s.pRestart;
-        m.PMenu = s.pMenu;
-        m.PResume = s.pResume;
-        m.FRestart = s.fRestart;
-        m.FMenu = s.fMenu;
-        m.Pausebtn = s.pauseButton;
-        m.DropButton = s.dropButton;
-        m.NextDisabled = s.nextDisabled;
-        m.nextselector = s.nextselector;
-        m.Throtle = s.throttle;
-        m.SpeedUp = s.speedUp;
-        m.SpeedDown = s.speedDown;
-        m.SEFoker = s.seFoker;
-        m.SETwoFan = s.seTwoFan;
-        m.SEBoeing = s.seBoeing;
-        m.waterKit = s.waterKit;
-        m.Left = s.left;
-        m.Right = s.right;
-        m.Mountain = s.mountain;
-        m.TutorialObj = s.tutorialObj;
-        m.upanimturtl = s.upanimturtl;
-        m.FailureIns = s.failureIns;
-        m.Landhere = s.landhere;
-        m.ParentOBj = s.smokeParent;
-        m.SmokePoint = s.smokePoint;
-        m.Smoke = [this](GameObject* parent) {
-            ++smokeMade;
-            return &GameObject::create("Smoke", parent);
-        };
+        w.apply(m);
         if (configure) configure(m, l);
         lvl->setActive(false);
         s.levels.push_back(lvl);

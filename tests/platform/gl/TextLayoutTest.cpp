@@ -84,3 +84,59 @@ TEST_F(FontTest, WrapsAlignsAndStaysInsideTheRectangle) {
 }
 
 } // namespace
+
+namespace {
+using platform::FontLibrary;
+using platform::PlacedGlyph;
+using platform::TextLayout;
+
+std::vector<PlacedGlyph> shaped(FontLibrary& fonts, const char* utf8) {
+    std::vector<PlacedGlyph> out;
+    TextLayout::shapeLine(fonts, TextLayout::decodeUtf8(utf8), 32, false, 0.0f, out);
+    return out;
+}
+} // namespace
+
+TEST(TextShapingTest, ArabicJoinsAndReadsRightToLeftThaiMarksSitOnTheirConsonant) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.ok());
+    // Meem alone is its isolated form; before reh it takes its initial form and, being the first
+    // letter, is drawn rightmost.
+    auto alone = shaped(fonts, "م");
+    auto joined = shaped(fonts, "مر");
+    ASSERT_EQ(alone.size(), 1u);
+    ASSERT_EQ(joined.size(), 2u);
+    const PlacedGlyph& rightmost = joined[0].x > joined[1].x ? joined[0] : joined[1];
+    EXPECT_NE(rightmost.glyph, alone[0].glyph) << "joined, not isolated";
+    EXPECT_NE(fonts.facePath(rightmost.face).find("Arabic"), std::string::npos);
+
+    // A Latin word leading an Arabic label: with the right-to-left mark it goes to the right end.
+    auto latinX = [&](const char* text) {
+        auto g = shaped(fonts, text);
+        float ok = 0, other = 1e9f;
+        for (const PlacedGlyph& p : g)
+            if (fonts.facePath(p.face).find("Arabic") == std::string::npos)
+                ok = std::max(ok, p.x);
+            else
+                other = std::min(other, p.x);
+        return ok > other;
+    };
+    EXPECT_FALSE(latinX("OK نعم")) << "left-to-right paragraph: OK first on the left";
+    EXPECT_TRUE(latinX("\u200FOK نعم")) << "right-to-left paragraph: OK on the right";
+
+    // Thai: the vowel above and the tone mark take no room of their own.
+    auto base = shaped(fonts, "ก");
+    auto marked = shaped(fonts, "กี่");
+    ASSERT_EQ(base.size(), 1u);
+    ASSERT_EQ(marked.size(), 3u);
+    float baseW = fonts.advance(base[0].face, base[0].glyph, 32);
+    for (const PlacedGlyph& p : marked) {
+        EXPECT_NE(fonts.facePath(p.face).find("Thai"), std::string::npos);
+        platform::GlyphBitmap bmp;
+        ASSERT_TRUE(fonts.render(p.face, p.glyph, 32, bmp));
+        EXPECT_GE(p.x + float(bmp.bearingX), -1.0f);
+        EXPECT_LE(p.x + float(bmp.bearingX + bmp.width), baseW + 1.0f)
+            << "every mark drawn over the consonant";
+    }
+    EXPECT_GT(marked[2].y, marked[1].y - 0.01f) << "the tone mark not below the vowel";
+}

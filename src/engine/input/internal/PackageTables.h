@@ -6,8 +6,10 @@
 namespace engine::detail {
 
 inline const AxisTable* readTable(InputPackage p) {
-    const InputState* s = InputState::find();
-    return s ? &s->table(p) : nullptr;
+    InputState* s = InputState::find();
+    if (!s) return nullptr;
+    s->syncBindings();
+    return &s->table(p);
 }
 
 inline AxisTable* writeTable(InputPackage p) {

@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/state/LevelIndex.h"
+#include "game/state/StoredNumbers.h"
 
 namespace engine {
 class Animator;
@@ -190,9 +191,9 @@ class LevelRun : public engine::Behaviour {
     virtual state::LevelRange levels() const = 0;
     virtual int sceneNumber() const = 0;
     // Entry of the per-level arrays (landscape names, spawn points) for a level index.
-    int levelSlot(int level) const { return level - levels().first; }
+    int levelSlot(int level) const { return state::slotFrom(level, levels().first); }
     // The number the player sees for a level index.
-    int shownNumber(int level) const { return level - levels().first + 1; }
+    int shownNumber(int level) const { return state::addHeld(state::slotFrom(level, levels().first), 1); }
     // The spawn point field of an aircraft number, or none: that aircraft stays where the
     // scene put it and gets the tutorial links instead.
     virtual const ObjectRef* spawnPointOf(int aircraft) const = 0;

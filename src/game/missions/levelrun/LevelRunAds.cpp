@@ -1,32 +1,20 @@
-// The advertising forwards. Without the advertising manager (a level scene opened directly, or
-// a build without it) every forward does nothing and no banner state changes.
+// The advertising forwards. Without the advertising manager (a level scene opened directly)
+// every forward does nothing and no banner state changes.
 #include "game/missions/levelrun/LevelRun.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 
-#if __has_include("game/ads/AdsCallerManager.h")
 #include "game/ads/AdsCallerManager.h"
-#define SKYHOP_HAVE_ADS 1
-#endif
 
 namespace {
 
 template <class Op> void forward(const engine::Ref<AdsCallerManager>& ads, Op op) {
-#ifdef SKYHOP_HAVE_ADS
     if (ads) op(*ads);
-#else
-    (void)ads;
-    (void)op;
-#endif
 }
 
 } // namespace
 
 engine::Ref<AdsCallerManager> levelrun::findAdsManager() {
-#ifdef SKYHOP_HAVE_ADS
     return engine::GameObject::findObjectOfType<AdsCallerManager>();
-#else
-    return {};
-#endif
 }
 
 void LevelRun::HideBanner_Func() {

@@ -16,6 +16,7 @@
 #include "game/missions/LevelController.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 using engine::GameObject;
 using levelrun::show;
@@ -173,9 +174,9 @@ GameObject* LevelRun::applyStickers(GameObject& aircraft) {
 
 void LevelRun::findTaggedSounds() {
     engine::Device::current().keepScreenOn(true);
-    CPS = levelrun::audioOfTag("CPS");
-    Notification = levelrun::audioOfTag("Noti");
-    HitRun = levelrun::audioOfTag("LandingSound");
+    CPS = levelrun::audioOfTag(tags::CPS);
+    Notification = levelrun::audioOfTag(tags::Noti);
+    HitRun = levelrun::audioOfTag(tags::LandingSound);
 }
 
 void LevelRun::applySoundSetting() {
@@ -187,15 +188,15 @@ void LevelRun::findLevelController() {
 }
 
 void LevelRun::findWindows(bool pauseWindowByTag) {
-    MissionCompWindow = GameObject::findWithTag("MC");
-    FailWindow = GameObject::findWithTag("Fail");
-    if (pauseWindowByTag) PauseWindow = GameObject::findWithTag("Pause");
-    CockCamera = GameObject::findWithTag("CockCamera");
+    MissionCompWindow = GameObject::findWithTag(tags::MC);
+    FailWindow = GameObject::findWithTag(tags::Fail);
+    if (pauseWindowByTag) PauseWindow = GameObject::findWithTag(tags::Pause);
+    CockCamera = GameObject::findWithTag(tags::CockCamera);
     show(CockCamera, false);
 }
 
 void LevelRun::wireCameraButton() {
-    if (GameObject* cam = GameObject::findWithTag("Cambtn"))
+    if (GameObject* cam = GameObject::findWithTag(tags::Cambtn))
         listen(cam->getComponent<engine::Button>(), &LevelRun::ChangeCAmera);
 }
 
@@ -209,8 +210,8 @@ void LevelRun::wireDropButton() {
 }
 
 void LevelRun::hideTaskNotices() {
-    CollectWater = GameObject::findWithTag("CWater");
-    waterCollected = GameObject::findWithTag("WaterC");
+    CollectWater = GameObject::findWithTag(tags::CWater);
+    waterCollected = GameObject::findWithTag(tags::WaterC);
     show(CollectWater, false);
     show(waterCollected, false);
 }
@@ -240,11 +241,11 @@ void LevelRun::hideWindows() {
 void LevelRun::findTaskObjects(bool waterEmitterTaken) {
     if (FireFightee) {
         if (waterEmitterTaken)
-            waterEmitter = GameObject::findWithTag("Water");
+            waterEmitter = GameObject::findWithTag(tags::Water);
         else
             engine::Log::info("waterrrread");
     } else if (Goods) {
-        GoodsOBJ = GameObject::findWithTag("Goods");
+        GoodsOBJ = GameObject::findWithTag(tags::Goods);
         show(GoodsOBJ, false);
     }
 }

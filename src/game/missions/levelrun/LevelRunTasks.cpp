@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 using engine::GameObject;
 using engine::Time;
@@ -26,7 +27,7 @@ void LevelRun::DropWater() {
 }
 
 void LevelRun::WaterAidKit() {
-    if (gameObject().name() != "Level7") return;
+    if (gameObject().name() != objectnames::Level7) return;
     show(waterKit, true);
     if (DropButton) DropButton->gameObject().setActive(false);
     DropArea = true;
@@ -39,7 +40,7 @@ void LevelRun::DropGoods() {
     DropOneTime = false;
     invoke("AnimCam", 5.0f, [this] { AnimCam(); });
     if (DropButton) DropButton->gameObject().setActive(false);
-    if (gameObject().name() == "Level8") show(waterKit, true);
+    if (gameObject().name() == objectnames::Level8) show(waterKit, true);
 }
 
 void LevelRun::CollectWaterFunc() {

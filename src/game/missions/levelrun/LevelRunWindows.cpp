@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -15,6 +16,7 @@
 #include "game/missions/LevelController.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 #include <cstdio>
 
@@ -156,14 +158,16 @@ void LevelRun::MissonComp() {
     // over an open fail window.
     if (completed || failedOnce) return;
     completed = true;
+    // Star, ad request, coins and unlock are stored together or not at all.
+    engine::PrefsGroup group("level complete");
     const int L = levelIndex();
-    levelrun::setCanvasDrawn("hd", false);
+    levelrun::setCanvasDrawn(tags::hd, false);
     if (L == levels().last) disableNextButton();
     writeStar(L);
     Keys::setLvlCompleteAdCallDB(1);
     if (LCOBj) LCOBj->completead();
     openWindow(MissionCompWindow);
-    Keys::setUnlockKey(L + 1, 1);
+    Keys::setUnlockKey(state::addHeld(L, 1), 1);
     ShowBanner_Func();
     rectbannerShow();
     ShowInterstitial();
@@ -178,13 +182,13 @@ void LevelRun::lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) {
     if (LCOBj) LCOBj->FiniSound();
     show(MainCamera, false);
     show(finishviewcamera, true);
-    if (GameObject* player = GameObject::findWithTag("Player"))
+    if (GameObject* player = GameObject::findWithTag(tags::Player))
         if (auto* tween = player->getComponent<engine::TweenAnimation>()) tween->enabled = true;
     invoke("MissonComp", 5.0f, [this] { MissonComp(); });
     invoke("rigidOff", 5.0f, [this] { rigidOff(); });
     Plane2 = body;
-    levelrun::setCanvasDrawn("NCanvas", false);
-    levelrun::setCanvasDrawn("hd", true);
+    levelrun::setCanvasDrawn(tags::NCanvas, false);
+    levelrun::setCanvasDrawn(tags::hd, true);
 }
 
 void LevelRun::rigidOff() {
@@ -304,23 +308,25 @@ void LevelRun::restart() {
 }
 
 void LevelRun::Next() {
+    engine::PrefsGroup group("next level");
     HideBanner_Func();
     rectbannerhide();
     show(loadingscreen, true);
     Keys::setrespawnvalue(0);
     Keys::setrespawnvalue1(0);
     IsAlreadyPaused = false;
-    moveOnTo(levelIndex() + 1, MoveOn::Next);
+    moveOnTo(state::addHeld(levelIndex(), 1), MoveOn::Next);
     Keys::setNext(1);
     leaveTo(sceneNumber(), true);
 }
 
 void LevelRun::Skip() {
+    engine::PrefsGroup group("skip");
     show(loadingscreen, true);
     IsAlreadyPaused = false;
     const int L = levelIndex();
-    Keys::setUnlockKey(L + 1, 1);
-    moveOnTo(L + 1, MoveOn::Skip);
+    Keys::setUnlockKey(state::addHeld(L, 1), 1);
+    moveOnTo(state::addHeld(L, 1), MoveOn::Skip);
     Keys::setNext(1);
     HideBanner_Func();
     rectbannerhide();

@@ -1,0 +1,151 @@
+#include "content/race/RaceHud.h"
+
+#include <functional>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/missions/LevelController.h"
+#include "game/missions/manager2.h"
+
+namespace content {
+
+using engine::Button;
+using engine::Color;
+using engine::GameObject;
+using engine::ImageShape;
+using engine::UiBuilder;
+using engine::UiPlacement;
+
+namespace {
+
+// Only the chosen race's manager has started; a press before that does nothing.
+template <class F> std::function<void()> onRace(F op) {
+    return [op] {
+        if (manager2::instance) op(*manager2::instance);
+    };
+}
+
+UiPlacement at(float ax, float ay, float x, float y, float w, float h) {
+    return UiPlacement::at({ax, ay}, {x, y}, {w, h});
+}
+
+void rewire(const engine::Ref<Button>& b, std::function<void()> fn) {
+    if (!b) return;
+    b->onClick.removeAllListeners();
+    b->onClick.addListener(std::move(fn));
+}
+
+GameObject* child(const engine::Ref<GameObject>& parent, const char* path) {
+    return parent ? parent->child(path) : nullptr;
+}
+
+} // namespace
+
+RaceHud RaceHud::build() {
+    RaceHud r;
+    r.base = CareerHud::build();
+    CareerHud& h = r.base;
+
+    // The career's screens call the career manager; here they call the race's.
+    auto startScreen = h.startScreen;
+    rewire(h.Play, [startScreen] {
+        if (manager2::instance) manager2::instance->letsplay();
+        if (startScreen) startScreen->setActive(false);
+    });
+    if (h.SpeedUp)
+        rewire(engine::Ref<Button>(h.SpeedUp->getComponent<Button>()),
+               onRace([](manager2& m) { m.Speed_Up(); }));
+    if (h.SpeedDown)
+        rewire(engine::Ref<Button>(h.SpeedDown->getComponent<Button>()),
+               onRace([](manager2& m) { m.Speed_Down(); }));
+    rewire(h.FailSkip, onRace([](manager2& m) { m.Skip(); }));
+    auto rew = h.rewpanel;
+    rewire(h.NoThanks, [rew] {
+        if (rew) rew->setActive(false);
+        if (manager2::instance) manager2::instance->Fail();
+    });
+    if (h.power) {
+        h.power->onValueChanged.removeAllListeners();
+        h.power->onValueChanged.addListener([](float) {
+            if (manager2::instance) manager2::instance->SliderSpeedchangebtn();
+        });
+    }
+    // The pause button comes with "GO".
+    if (h.Pausebtn) h.Pausebtn->gameObject().setActive(false);
+
+    GameObject* hudPanel = child(h.NormanlCanvas, "HUDPANEL");
+    GameObject& flying = hudPanel ? *hudPanel : *h.NormanlCanvas;
+
+    // The faster fast-forward, brought out by a zone on an opponent's route.
+    r.speed3x = UiBuilder::button(flying, "Speed3x", at(1, 1, -160, -165, 90, 70), ">>>",
+                                  onRace([](manager2& m) { m.Speed_Upfast(); }), Color(0.95f, 0.4f, 0.2f))
+                    .gameObject()
+                    .ref();
+    r.speed3x->setActive(false);
+
+    // The race position: the Part of the race the game knows is who has finished.
+    GameObject& box = UiBuilder::image(flying, "RacePosition", at(0, 1, 640, -60, 200, 80),
+                                       Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
+                          .gameObject();
+    UiBuilder::text(box, "Caption", at(0, 0.5f, 12, 10, 60, 30), "POS", 22);
+    r.position =
+        engine::Ref<engine::Text>(&UiBuilder::text(box, "Position", at(1, 0.5f, -12, 8, 120, 50), "1st", 34));
+    r.finishedAhead = engine::Ref<engine::Text>(
+        &UiBuilder::text(box, "FinishedAhead", at(0.5f, 0, 0, 14, 190, 24), "", 16));
+    r.positionBox = box.ref();
+
+    r.throttlepoint = UiBuilder::image(flying, "ThrottlePointer", at(0, 0.5f, 140, 120, 80, 80),
+                                       Color::yellow(), ImageShape::ArrowLeft)
+                          .gameObject()
+                          .ref();
+    r.throttlepoint->setActive(false);
+
+    // The start countdown, above the flying controls and below the windows.
+    GameObject& counting = UiBuilder::canvas("StartCounting", 18).gameObject();
+    UiBuilder::image(counting, "Backdrop", UiPlacement::centered({0, 120}, {300, 220}), Color(0, 0, 0, 0.35f),
+                     ImageShape::RoundedRect);
+    r.StartCountText = engine::Ref<engine::Text>(
+        &UiBuilder::text(counting, "StartCountText", UiPlacement::centered({0, 120}, {300, 200}), "3", 150));
+    r.startcounting = counting.ref();
+    counting.setActive(false);
+
+    // Won: the celebration over the finish view.
+    GameObject& party = UiBuilder::canvas("Celebration", 16).gameObject();
+    UiBuilder::text(party, "Winner", UiPlacement::centered({0, 200}, {900, 120}), "YOU WIN!", 96)
+        .setColor(Color::yellow());
+    UiBuilder::text(party, "Subtitle", UiPlacement::centered({0, 120}, {900, 60}), "First across the line",
+                    36);
+    for (int i = 0; i < 5; ++i)
+        UiBuilder::image(party, "Star" + std::to_string(i + 1),
+                         UiPlacement::centered({(i - 2) * 140.0f, 300.0f - (i % 2) * 30.0f}, {90, 90}),
+                         Color::yellow(), ImageShape::Star);
+    r.celebration = party.ref();
+    party.setActive(false);
+
+    // Rate us, shown by the scene when it asks; both buttons close it.
+    GameObject* windows = h.UICanvas.get();
+    GameObject& rate = UiBuilder::image(*windows, "RateUs_Panel", UiPlacement::centered({0, 0}, {600, 300}),
+                                        Color(0.1f, 0.12f, 0.18f, 0.95f), ImageShape::RoundedRect)
+                           .gameObject();
+    UiBuilder::text(rate, "Title", at(0.5f, 1, 0, -60, 540, 60), "ENJOYING THE RACES?", 36);
+    UiBuilder::button(rate, "RateNow", at(0.5f, 0, 130, 70, 200, 80), "RATE US",
+                      onRace([](manager2& m) { m.Rate_Us(); }), Color(0.3f, 0.8f, 0.3f));
+    UiBuilder::button(rate, "Later", at(0.5f, 0, -130, 70, 200, 80), "LATER",
+                      onRace([](manager2& m) { m.LaterRate(); }));
+    r.RateUs_Panel = rate.ref();
+
+    // The view from the wing, looked up by its tag.
+    GameObject& wing = GameObject::create("WingCamera");
+    wing.setTag("WingCamera");
+    wing.addComponent<engine::Camera>();
+    wing.setActive(false);
+    r.WingCamera = wing.ref();
+    return r;
+}
+
+} // namespace content

@@ -1,0 +1,38 @@
+#pragma once
+// Sits on a race level object next to its manager: gives the level its landscape's look and
+// weather, gets the windows layer out of the way once the manager has found its windows, and
+// keeps the race position on the screen.
+#include <memory>
+
+#include "content/levels/LevelTable.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace content {
+
+struct LandscapeLayout;
+
+class RaceLevelSetup : public engine::Behaviour {
+  public:
+    LevelEntry entry;
+    std::shared_ptr<const LandscapeLayout> layout;
+    engine::Ref<engine::Text> position, finishedAhead;
+
+    // "1st", "2nd", "3rd", "4th" ...
+    static std::string ordinal(int n);
+
+  protected:
+    void onAwake() override;
+    void onUpdate() override;
+
+  private:
+    bool windowsLayerHidden_ = false;
+    int shownCount_ = -1;
+};
+
+} // namespace content

@@ -1,0 +1,292 @@
+#include "content/text/PhraseBook.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
+
+namespace content {
+
+namespace {
+
+// English, Chinese (simplified), Spanish, German, French, Portuguese, Turkish, Japanese, Arabic,
+// Korean, Indonesian, Thai, Italian.
+LabelTexts P(const char* en, const char* zh, const char* es, const char* de, const char* fr, const char* pt,
+             const char* tr, const char* ja, const char* ar, const char* ko, const char* id, const char* th,
+             const char* it) {
+    return {en, zh, es, de, fr, pt, tr, ja, ar, ko, id, th, it};
+}
+
+const std::vector<LabelTexts>& book() {
+    static const std::vector<LabelTexts> b = {
+        // The first scene.
+        P("LOADING...", "加载中...", "CARGANDO...", "LÄDT...", "CHARGEMENT...", "CARREGANDO...",
+          "YÜKLENİYOR...", "読み込み中...", "جارٍ التحميل...", "로딩 중...", "MEMUAT...", "กำลังโหลด...",
+          "CARICAMENTO..."),
+        P("Take to the skies", "飞向蓝天", "Surca los cielos", "Ab in die Lüfte", "Prenez votre envol",
+          "Conquiste os céus", "Gökyüzüne çık", "大空へ飛び立とう", "حلّق في السماء", "하늘로 날아오르세요",
+          "Terbanglah ke angkasa", "ทะยานสู่ท้องฟ้า", "Prendi il volo"),
+        P("CHOOSE YOUR PILOT", "选择你的飞行员", "ELIGE A TU PILOTO", "WÄHLE DEINEN PILOTEN",
+          "CHOISISSEZ VOTRE PILOTE", "ESCOLHA SEU PILOTO", "PİLOTUNU SEÇ", "パイロットを選ぼう", "اختر طيّارك",
+          "조종사를 선택하세요", "PILIH PILOTMU", "เลือกนักบินของคุณ", "SCEGLI IL TUO PILOTA"),
+        P("Captain", "机长", "Capitán", "Kapitän", "Commandant", "Comandante", "Kaptan", "機長", "الكابتن",
+          "기장", "Kapten", "กัปตัน", "Comandante"),
+        P("Age 25", "年龄 25", "Edad 25", "Alter 25", "Âge 25", "Idade 25", "Yaş 25", "年齢 25", "العمر 25",
+          "나이 25", "Usia 25", "อายุ 25", "Età 25"),
+        P("CONTINUE", "继续", "CONTINUAR", "WEITER", "CONTINUER", "CONTINUAR", "DEVAM", "続ける", "متابعة",
+          "계속", "LANJUTKAN", "ดำเนินการต่อ", "CONTINUA"),
+        P("YOUR PRIVACY", "你的隐私", "TU PRIVACIDAD", "DEINE PRIVATSPHÄRE", "VOTRE VIE PRIVÉE",
+          "SUA PRIVACIDADE", "GİZLİLİĞİNİZ", "プライバシーについて", "خصوصيتك", "개인정보 보호",
+          "PRIVASI ANDA", "ความเป็นส่วนตัวของคุณ", "LA TUA PRIVACY"),
+        P("We use data to show ads and improve the game. Do you accept our privacy policy?",
+          "我们会使用数据来展示广告并改进游戏。你是否接受我们的隐私政策？",
+          "Usamos datos para mostrar anuncios y mejorar el juego. ¿Aceptas nuestra política de privacidad?",
+          "Wir nutzen Daten, um Werbung zu zeigen und das Spiel zu verbessern. Akzeptierst du unsere "
+          "Datenschutzerklärung?",
+          "Nous utilisons des données pour afficher des publicités et améliorer le jeu. Acceptez-vous notre "
+          "politique de confidentialité ?",
+          "Usamos dados para exibir anúncios e melhorar o jogo. Você aceita nossa política de privacidade?",
+          "Reklam göstermek ve oyunu geliştirmek için veri kullanıyoruz. Gizlilik politikamızı kabul ediyor "
+          "musunuz?",
+          "広告の表示とゲームの改善のためにデータを使用します。プライバシーポリシーに同意しますか？",
+          "نستخدم البيانات لعرض الإعلانات وتحسين اللعبة. هل توافق على سياسة الخصوصية الخاصة بنا؟",
+          "광고를 표시하고 게임을 개선하기 위해 데이터를 사용합니다. 개인정보 처리방침에 동의하십니까?",
+          "Kami menggunakan data untuk menampilkan iklan dan meningkatkan permainan. Apakah Anda menyetujui "
+          "kebijakan privasi kami?",
+          "เราใช้ข้อมูลเพื่อแสดงโฆษณาและปรับปรุงเกม คุณยอมรับนโยบายความเป็นส่วนตัวของเราหรือไม่",
+          "Usiamo i dati per mostrare pubblicità e migliorare il gioco. Accetti la nostra informativa sulla "
+          "privacy?"),
+        P("ACCEPT", "接受", "ACEPTAR", "AKZEPTIEREN", "ACCEPTER", "ACEITAR", "KABUL ET", "同意する", "موافق",
+          "동의", "TERIMA", "ยอมรับ", "ACCETTA"),
+        P("DECLINE", "拒绝", "RECHAZAR", "ABLEHNEN", "REFUSER", "RECUSAR", "REDDET", "同意しない", "رفض",
+          "거부", "TOLAK", "ปฏิเสธ", "RIFIUTA"),
+        P("READ THE POLICY", "阅读隐私政策", "LEER LA POLÍTICA", "ERKLÄRUNG LESEN", "LIRE LA POLITIQUE",
+          "LER A POLÍTICA", "POLİTİKAYI OKU", "ポリシーを読む", "اقرأ السياسة", "방침 읽기", "BACA KEBIJAKAN",
+          "อ่านนโยบาย", "LEGGI L'INFORMATIVA"),
+        P("PERSONALISED ADS", "个性化广告", "ANUNCIOS PERSONALIZADOS", "PERSONALISIERTE WERBUNG",
+          "PUBLICITÉS PERSONNALISÉES", "ANÚNCIOS PERSONALIZADOS", "KİŞİSELLEŞTİRİLMİŞ REKLAMLAR",
+          "パーソナライズ広告", "إعلانات مخصّصة", "맞춤형 광고", "IKLAN YANG DIPERSONALISASI",
+          "โฆษณาที่ปรับให้เหมาะกับคุณ", "ANNUNCI PERSONALIZZATI"),
+        P("May we show you ads chosen for your interests? You can change your answer later in the settings.",
+          "我们可以根据你的兴趣为你展示广告吗？你之后可以在设置中更改。",
+          "¿Podemos mostrarte anuncios según tus intereses? Puedes cambiar tu respuesta más tarde en los "
+          "ajustes.",
+          "Dürfen wir dir Werbung passend zu deinen Interessen zeigen? Du kannst deine Antwort später in den "
+          "Einstellungen ändern.",
+          "Pouvons-nous vous montrer des publicités adaptées à vos centres d'intérêt ? Vous pourrez changer "
+          "d'avis plus tard dans les paramètres.",
+          "Podemos mostrar anúncios de acordo com seus interesses? Você pode mudar sua resposta depois nas "
+          "configurações.",
+          "Size ilgi alanlarınıza göre seçilmiş reklamlar gösterebilir miyiz? Yanıtınızı daha sonra "
+          "ayarlardan "
+          "değiştirebilirsiniz.",
+          "興味に合わせた広告を表示してもよろしいですか？この設定は後から変更できます。",
+          "هل تسمح لنا بعرض إعلانات تناسب اهتماماتك؟ يمكنك تغيير إجابتك لاحقًا من الإعدادات.",
+          "관심사에 맞춘 광고를 보여 드려도 될까요? 나중에 설정에서 답변을 바꿀 수 있습니다.",
+          "Bolehkah kami menampilkan iklan sesuai minat Anda? Anda dapat mengubah jawaban nanti di "
+          "pengaturan.",
+          "เราขอแสดงโฆษณาที่ตรงกับความสนใจของคุณได้หรือไม่ คุณสามารถเปลี่ยนคำตอบได้ภายหลังในการตั้งค่า",
+          "Possiamo mostrarti annunci in base ai tuoi interessi? Potrai cambiare la risposta più tardi nelle "
+          "impostazioni."),
+        P("ALLOW", "允许", "PERMITIR", "ERLAUBEN", "AUTORISER", "PERMITIR", "İZİN VER", "許可する", "السماح",
+          "허용", "IZINKAN", "อนุญาต", "CONSENTI"),
+        P("DON'T ALLOW", "不允许", "NO PERMITIR", "NICHT ERLAUBEN", "NE PAS AUTORISER", "NÃO PERMITIR",
+          "İZİN VERME", "許可しない", "عدم السماح", "허용 안 함", "JANGAN IZINKAN", "ไม่อนุญาต",
+          "NON CONSENTIRE"),
+
+        // The level screens.
+        P("SPD", "速度", "VEL", "GESCHW.", "VIT", "VEL", "HIZ", "速度", "السرعة", "속도", "KEC", "ความเร็ว",
+          "VEL"),
+        P("ALT", "高度", "ALT", "HÖHE", "ALT", "ALT", "İRT", "高度", "الارتفاع", "고도", "ALT", "ความสูง",
+          "ALT"),
+        P("Checkpoint!", "检查点！", "¡Punto de control!", "Kontrollpunkt!", "Point de passage !",
+          "Ponto de controle!", "Kontrol noktası!", "チェックポイント！", "نقطة تفتيش!", "체크포인트!",
+          "Titik periksa!", "จุดตรวจ!", "Checkpoint!"),
+        P("GEAR UP", "收起落架", "TREN ARRIBA", "FAHRWERK EIN", "RENTRER TRAIN", "RECOLHER TREM",
+          "TEKERLEK TOPLA", "ギア上げ", "رفع العجلات", "기어 올림", "RODA NAIK", "เก็บล้อ", "CARRELLO SU"),
+        P("GEAR DOWN", "放起落架", "TREN ABAJO", "FAHRWERK AUS", "SORTIR TRAIN", "BAIXAR TREM", "TEKERLEK AÇ",
+          "ギア下げ", "إنزال العجلات", "기어 내림", "RODA TURUN", "กางล้อ", "CARRELLO GIÙ"),
+        P("DROP", "投放", "SOLTAR", "ABWERFEN", "LARGUER", "SOLTAR", "BIRAK", "投下", "إسقاط", "투하",
+          "JATUHKAN", "ปล่อย", "SGANCIA"),
+        P("CAM", "视角", "CÁM", "KAM", "CAM", "CÂM", "KAM", "カメラ", "كاميرا", "카메라", "KAM", "กล้อง",
+          "CAM"),
+        P("BTN", "按钮", "BOT", "TAST", "BTN", "BOT", "TUŞ", "ボタン", "أزرار", "버튼", "TOMBOL", "ปุ่ม",
+          "PUL"),
+        P("JOY", "摇杆", "JOY", "STICK", "JOY", "JOY", "JOY", "スティック", "عصا", "조이스틱", "JOY", "จอย",
+          "JOY"),
+        P("TILT", "倾斜", "INCLINAR", "NEIGEN", "INCLINER", "INCLINAR", "EĞ", "傾き", "إمالة", "기울기",
+          "MIRING", "เอียง", "INCLINA"),
+        P("Tilt the phone to steer", "倾斜手机来转向", "Inclina el teléfono para girar",
+          "Neige das Handy, um zu lenken", "Inclinez le téléphone pour diriger",
+          "Incline o celular para pilotar", "Yön vermek için telefonu eğin", "スマホを傾けて操縦",
+          "أمِل الهاتف للتوجيه", "휴대폰을 기울여 조종하세요", "Miringkan ponsel untuk mengemudi",
+          "เอียงโทรศัพท์เพื่อบังคับทิศทาง", "Inclina il telefono per virare"),
+        P("Tilt towards you to climb", "向自己倾斜以爬升", "Inclínalo hacia ti para subir",
+          "Zu dir neigen, um zu steigen", "Inclinez vers vous pour monter", "Incline para você para subir",
+          "Tırmanmak için kendinize doğru eğin", "手前に傾けると上昇", "أمِله نحوك للصعود",
+          "몸쪽으로 기울이면 상승합니다", "Miringkan ke arah Anda untuk naik", "เอียงเข้าหาตัวเพื่อไต่ระดับ",
+          "Inclinalo verso di te per salire"),
+        P("Hold the phone level to fly straight", "保持手机水平即可直飞",
+          "Mantén el teléfono nivelado para volar recto",
+          "Halte das Handy waagrecht, um geradeaus zu fliegen", "Tenez le téléphone à plat pour voler droit",
+          "Mantenha o celular nivelado para voar reto", "Düz uçmak için telefonu yatay tutun",
+          "スマホを水平に保つとまっすぐ飛びます", "أبقِ الهاتف مستويًا للطيران باستقامة",
+          "휴대폰을 수평으로 유지하면 똑바로 납니다", "Tahan ponsel tetap datar untuk terbang lurus",
+          "ถือโทรศัพท์ให้ตรงเพื่อบินตรง", "Tieni il telefono in piano per volare dritto"),
+        P("Push the throttle up to take off", "推高油门即可起飞", "Sube el acelerador para despegar",
+          "Schub erhöhen, um abzuheben", "Poussez les gaz pour décoller", "Acelere para decolar",
+          "Kalkış için gazı artırın", "スロットルを上げて離陸しよう", "ارفع الخانق للإقلاع",
+          "스로틀을 올려 이륙하세요", "Naikkan gas untuk lepas landas", "ดันคันเร่งขึ้นเพื่อขึ้นบิน",
+          "Aumenta la manetta per decollare"),
+        P("Left and right bank the aircraft into a turn", "左右键让飞机倾斜转弯",
+          "Izquierda y derecha inclinan el avión para girar",
+          "Links und rechts legen das Flugzeug in die Kurve", "Gauche et droite inclinent l'avion pour virer",
+          "Esquerda e direita inclinam o avião para fazer a curva", "Sol ve sağ, uçağı dönüşe yatırır",
+          "左右で機体を傾けて旋回", "اليسار واليمين يميلان الطائرة للانعطاف",
+          "좌우로 기체를 기울여 선회합니다", "Kiri dan kanan memiringkan pesawat untuk berbelok",
+          "ซ้ายและขวาเอียงเครื่องบินเพื่อเลี้ยว", "Sinistra e destra inclinano l'aereo in virata"),
+        P("Up and down raise and lower the nose", "上下键控制机头升降",
+          "Arriba y abajo suben y bajan el morro", "Hoch und runter heben und senken die Nase",
+          "Haut et bas lèvent et baissent le nez", "Cima e baixo levantam e abaixam o nariz",
+          "Yukarı ve aşağı burnu kaldırır ve indirir", "上下で機首を上げ下げ",
+          "الأعلى والأسفل يرفعان مقدمة الطائرة ويخفضانها", "위아래로 기수를 올리고 내립니다",
+          "Atas dan bawah menaikkan dan menurunkan hidung pesawat", "ขึ้นและลงใช้เชิดและกดหัวเครื่องบิน",
+          "Su e giù alzano e abbassano il muso"),
+        P("Let go of the stick: the aircraft flies level", "松开操纵杆：飞机会保持水平",
+          "Suelta la palanca: el avión vuela nivelado", "Lass den Knüppel los: das Flugzeug fliegt geradeaus",
+          "Lâchez le manche : l'avion vole à plat", "Solte o manche: o avião voa nivelado",
+          "Çubuğu bırakın: uçak düz uçar", "スティックを離すと機体は水平に飛びます",
+          "اترك عصا التحكم: تطير الطائرة بشكل مستوٍ", "스틱을 놓으면 기체가 수평으로 납니다",
+          "Lepaskan tuas: pesawat terbang datar", "ปล่อยคันบังคับ: เครื่องบินจะบินในแนวราบ",
+          "Lascia la cloche: l'aereo vola livellato"),
+        P("Lower the gear and throttle back to land", "放下起落架并收油门以着陆",
+          "Baja el tren y reduce la potencia para aterrizar",
+          "Fahrwerk ausfahren und Schub zurücknehmen, um zu landen",
+          "Sortez le train et réduisez les gaz pour atterrir", "Baixe o trem e reduza a potência para pousar",
+          "İniş için tekerlekleri açın ve gazı azaltın", "ギアを下げ、スロットルを絞って着陸",
+          "أنزل العجلات وخفّف الخانق للهبوط", "기어를 내리고 스로틀을 줄여 착륙하세요",
+          "Turunkan roda dan kurangi gas untuk mendarat", "กางล้อและลดคันเร่งเพื่อลงจอด",
+          "Abbassa il carrello e riduci la manetta per atterrare"),
+        P("Engine failure! Land as soon as you can", "引擎故障！尽快着陆",
+          "¡Fallo de motor! Aterriza lo antes posible", "Triebwerksausfall! Lande so schnell wie möglich",
+          "Panne moteur ! Atterrissez dès que possible", "Falha no motor! Pouse o quanto antes",
+          "Motor arızası! En kısa sürede iniş yapın", "エンジン故障！すぐに着陸せよ",
+          "عطل في المحرك! اهبط في أقرب وقت ممكن", "엔진 고장! 최대한 빨리 착륙하세요",
+          "Mesin rusak! Mendaratlah secepat mungkin", "เครื่องยนต์ขัดข้อง! ลงจอดให้เร็วที่สุด",
+          "Avaria al motore! Atterra il prima possibile"),
+        P("Land here", "在此着陆", "Aterriza aquí", "Hier landen", "Atterrissez ici", "Pouse aqui",
+          "Buraya inin", "ここに着陸", "اهبط هنا", "여기에 착륙하세요", "Mendarat di sini", "ลงจอดที่นี่",
+          "Atterra qui"),
+        P("Skim the water to fill the tank", "贴着水面飞行来装满水箱", "Roza el agua para llenar el depósito",
+          "Streife das Wasser, um den Tank zu füllen", "Rasez l'eau pour remplir le réservoir",
+          "Rase a água para encher o tanque", "Tankı doldurmak için suyun üzerinden alçak geçin",
+          "水面すれすれを飛んでタンクを満たそう", "حلّق فوق سطح الماء لملء الخزان",
+          "수면 위를 스치듯 날아 탱크를 채우세요", "Terbang rendah di atas air untuk mengisi tangki",
+          "บินเรี่ยผิวน้ำเพื่อเติมถัง", "Sfiora l'acqua per riempire il serbatoio"),
+        P("Water on board", "已装满水", "Agua a bordo", "Wasser an Bord", "Eau à bord", "Água a bordo",
+          "Su yüklendi", "給水完了", "الماء على متن الطائرة", "물 적재 완료", "Air sudah dimuat", "เติมน้ำแล้ว",
+          "Acqua a bordo"),
+        P("Load away!", "投放！", "¡Suelta la carga!", "Ladung ab!", "Larguez !", "Soltar carga!",
+          "Yükü bırak!", "投下！", "أسقِط الحمولة!", "투하!", "Jatuhkan muatan!", "ปล่อยของ!",
+          "Sgancia il carico!"),
+        P("MISSION COMPLETE", "任务完成", "MISIÓN CUMPLIDA", "MISSION ERFÜLLT", "MISSION ACCOMPLIE",
+          "MISSÃO CUMPRIDA", "GÖREV TAMAMLANDI", "ミッション完了", "اكتملت المهمة", "임무 완료",
+          "MISI SELESAI", "ภารกิจสำเร็จ", "MISSIONE COMPIUTA"),
+        P("DOUBLE COINS", "双倍金币", "DOBLE DE MONEDAS", "DOPPELTE MÜNZEN", "PIÈCES x2", "MOEDAS EM DOBRO",
+          "ÇİFT ALTIN", "コイン2倍", "مضاعفة العملات", "코인 2배", "KOIN GANDA", "เหรียญสองเท่า",
+          "MONETE DOPPIE"),
+        P("MENU", "菜单", "MENÚ", "MENÜ", "MENU", "MENU", "MENÜ", "メニュー", "القائمة", "메뉴", "MENU",
+          "เมนู", "MENU"),
+        P("AGAIN", "再来", "OTRA VEZ", "NOCHMAL", "REJOUER", "DE NOVO", "TEKRAR", "もう一度", "مرة أخرى",
+          "다시", "ULANGI", "อีกครั้ง", "ANCORA"),
+        P("SKIP", "跳过", "SALTAR", "ÜBERSPRINGEN", "PASSER", "PULAR", "ATLA", "スキップ", "تخطي", "건너뛰기",
+          "LEWATI", "ข้าม", "SALTA"),
+        P("NEXT", "下一关", "SIGUIENTE", "WEITER", "SUIVANT", "PRÓXIMO", "SONRAKİ", "次へ", "التالي", "다음",
+          "BERIKUTNYA", "ถัดไป", "AVANTI"),
+        P("MISSION FAILED", "任务失败", "MISIÓN FALLIDA", "MISSION GESCHEITERT", "MISSION ÉCHOUÉE",
+          "MISSÃO FRACASSADA", "GÖREV BAŞARISIZ", "ミッション失敗", "فشلت المهمة", "임무 실패", "MISI GAGAL",
+          "ภารกิจล้มเหลว", "MISSIONE FALLITA"),
+        P("RETRY", "重试", "REINTENTAR", "NOCHMAL", "RÉESSAYER", "TENTAR DE NOVO", "TEKRAR DENE", "リトライ",
+          "أعد المحاولة", "재시도", "COBA LAGI", "ลองใหม่", "RIPROVA"),
+        P("PAUSED", "已暂停", "EN PAUSA", "PAUSE", "PAUSE", "PAUSADO", "DURAKLATILDI", "一時停止",
+          "متوقف مؤقتًا", "일시 정지", "DIJEDA", "หยุดชั่วคราว", "IN PAUSA"),
+        P("RESTART", "重新开始", "REINICIAR", "NEUSTART", "RECOMMENCER", "REINICIAR", "YENİDEN BAŞLAT",
+          "やり直す", "إعادة البدء", "다시 시작", "MULAI ULANG", "เริ่มใหม่", "RICOMINCIA"),
+        P("RESUME", "继续", "CONTINUAR", "WEITER", "REPRENDRE", "CONTINUAR", "DEVAM ET", "再開", "استئناف",
+          "계속하기", "LANJUTKAN", "เล่นต่อ", "RIPRENDI"),
+        P("TIME IS UP", "时间到", "SE ACABÓ EL TIEMPO", "ZEIT ABGELAUFEN", "TEMPS ÉCOULÉ", "TEMPO ESGOTADO",
+          "SÜRE DOLDU", "時間切れ", "انتهى الوقت", "시간 종료", "WAKTU HABIS", "หมดเวลา", "TEMPO SCADUTO"),
+        P("Watch an ad for 60 more seconds?", "观看广告以获得额外60秒？",
+          "¿Ver un anuncio para tener 60 segundos más?", "Werbung ansehen für 60 Sekunden mehr?",
+          "Regarder une pub pour 60 secondes de plus ?",
+          "Assistir a um anúncio para ganhar mais 60 segundos?",
+          "60 saniye daha için reklam izlemek ister misin?", "広告を見て60秒延長しますか？",
+          "هل تشاهد إعلانًا للحصول على 60 ثانية إضافية؟", "광고를 보고 60초를 더 받으시겠습니까?",
+          "Tonton iklan untuk tambahan 60 detik?", "ดูโฆษณาเพื่อรับเวลาเพิ่ม 60 วินาทีไหม",
+          "Guardare una pubblicità per altri 60 secondi?"),
+        P("NO THANKS", "不用了", "NO, GRACIAS", "NEIN, DANKE", "NON MERCI", "NÃO, OBRIGADO",
+          "HAYIR, TEŞEKKÜRLER", "結構です", "لا، شكرًا", "괜찮습니다", "TIDAK, TERIMA KASIH", "ไม่ล่ะ ขอบคุณ",
+          "NO, GRAZIE"),
+        P("No video available right now", "暂时没有可用的视频", "No hay vídeos disponibles ahora",
+          "Gerade ist kein Video verfügbar", "Aucune vidéo disponible pour le moment",
+          "Nenhum vídeo disponível no momento", "Şu anda video yok", "現在利用できる動画はありません",
+          "لا يوجد فيديو متاح حاليًا", "지금은 볼 수 있는 동영상이 없습니다",
+          "Tidak ada video yang tersedia saat ini", "ขณะนี้ไม่มีวิดีโอ", "Nessun video disponibile al momento"),
+        P("Ad break", "广告时间", "Pausa publicitaria", "Werbepause", "Page de pub", "Intervalo comercial",
+          "Reklam arası", "広告", "فاصل إعلاني", "광고 시간", "Jeda iklan", "พักโฆษณา", "Pausa pubblicitaria"),
+        P("HOW DO YOU WANT TO LAND?", "你想如何着陆？", "¿CÓMO QUIERES ATERRIZAR?", "WIE MÖCHTEST DU LANDEN?",
+          "COMMENT VOULEZ-VOUS ATTERRIR ?", "COMO VOCÊ QUER POUSAR?", "NASIL İNİŞ YAPMAK İSTERSİN?",
+          "どうやって着陸しますか？", "كيف تريد الهبوط؟", "어떻게 착륙하시겠습니까?",
+          "BAGAIMANA ANDA INGIN MENDARAT?", "คุณต้องการลงจอดแบบไหน", "COME VUOI ATTERRARE?"),
+        P("MANUAL", "手动", "MANUAL", "MANUELL", "MANUEL", "MANUAL", "MANUEL", "手動", "يدوي", "수동",
+          "MANUAL", "ควบคุมเอง", "MANUALE"),
+        P("AUTOMATIC", "自动", "AUTOMÁTICO", "AUTOMATISCH", "AUTOMATIQUE", "AUTOMÁTICO", "OTOMATİK", "自動",
+          "تلقائي", "자동", "OTOMATIS", "อัตโนมัติ", "AUTOMATICO"),
+        P("AUTOMATIC LANDING", "自动着陆", "ATERRIZAJE AUTOMÁTICO", "AUTOMATISCHE LANDUNG",
+          "ATTERRISSAGE AUTOMATIQUE", "POUSO AUTOMÁTICO", "OTOMATİK İNİŞ", "自動着陸", "هبوط تلقائي",
+          "자동 착륙", "PENDARATAN OTOMATIS", "ลงจอดอัตโนมัติ", "ATTERRAGGIO AUTOMATICO"),
+        P("PLAY", "开始", "JUGAR", "SPIELEN", "JOUER", "JOGAR", "OYNA", "プレイ", "العب", "플레이", "MAIN",
+          "เล่น", "GIOCA"),
+    };
+    return b;
+}
+
+const std::unordered_map<std::string_view, const LabelTexts*>& index() {
+    static const auto idx = [] {
+        std::unordered_map<std::string_view, const LabelTexts*> m;
+        for (const LabelTexts& t : book())
+            m.emplace(*t.EnglishText, &t);
+        return m;
+    }();
+    return idx;
+}
+
+} // namespace
+
+const LabelTexts* PhraseBook::find(std::string_view english) {
+    auto it = index().find(english);
+    return it == index().end() ? nullptr : it->second;
+}
+
+int PhraseBook::size() {
+    return static_cast<int>(book().size());
+}
+
+int PhraseBook::translateScene() {
+    const int scene = engine::Runtime::current().scenes().targetSceneHandle();
+    int n = 0;
+    for (engine::GameObject* g : engine::allGameObjects()) {
+        if (g->sceneHandle() != scene || g->destroyRequested()) continue;
+        engine::Text* t = g->getComponent<engine::Text>();
+        if (!t || g->getComponent<LanguageLabel>()) continue;
+        if (const LabelTexts* tr = find(t->text())) {
+            LanguageLabel::attach(*t, *tr);
+            ++n;
+        }
+    }
+    return n;
+}
+
+} // namespace content

@@ -1,0 +1,3 @@
+#include "game/cameras/cameratail.h"
+
+bool cameratail::isDrag = false;

@@ -1,0 +1,4 @@
+# The program's own command line: what it refuses and what it stores.
+add_test(NAME app_command_line
+         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/command_line.sh $<TARGET_FILE:skyhop> ${CMAKE_BINARY_DIR}/app-data/command-line)
+set_tests_properties(app_command_line PROPERTIES TIMEOUT 300 LABELS app)

@@ -20,6 +20,7 @@
 #include "content/career/HudInputWatch.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelTableFolder.h"
 #include "content/levels/LevelTableLoader.h"
 #include "content/props/FlatMeshBuilder.h"
 #include "content/props/PropRenderer.h"
@@ -246,7 +247,7 @@ GameObject& goodsLoad() {
 } // namespace
 
 std::string CareerScene::defaultCareerTable() {
-    return std::string(SKYHOP_DATA_DIR) + "/career.json";
+    return LevelTableFolder::table("career.json");
 }
 
 void CareerScene::registerScenes(engine::SceneManager& scenes, std::string careerTable) {

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "content/ads/AdsCallerSetup.h"
 #include "content/aircraft/AircraftBuilder.h"
 #include "content/career/CareerCameras.h"
 #include "game/flight/WheelContactRelay.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/landscape/SkyLighting.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelTableFolder.h"
 #include "content/levels/LevelTableLoader.h"
 #include "content/race/RaceHud.h"
 #include "content/race/RaceLevelSetup.h"
@@ -165,7 +167,7 @@ void configureAircraft(GameObject& plane, const CareerHud& h, const Ref<engine::
 } // namespace
 
 std::string RaceScene::defaultRaceTable() {
-    return std::string(SKYHOP_DATA_DIR) + "/race.json";
+    return LevelTableFolder::table("race.json");
 }
 
 void RaceScene::registerScenes(engine::SceneManager& scenes, std::string raceTable) {
@@ -177,6 +179,8 @@ void RaceScene::build(const std::string& raceTable) {
     LevelTableResult loaded = loadLevelTable(raceTable);
     if (!loaded.ok()) engine::Log::error(loaded.error.text());
 
+    // First, so the level managers find it when they are created.
+    AdsCallerSetup::build();
     Shared s;
     s.hud = RaceHud::build();
     const CareerHud& h = s.hud.base;

@@ -97,6 +97,8 @@ void manager2::onAwake() {
         AdsCallerManagerScript->PauseAdCall();
         Keys::setFirstTimeAd(1);
     }
+    // The two landing races end on the runway; the others at the finish line.
+    if (R >= 25 && R <= 36) landinglvl = R == 33 || R == 34;
 }
 
 void manager2::onStart() {

@@ -44,7 +44,8 @@ engine::Ref<GameObject> gearCamera(int aircraft, const std::vector<CareerCameras
     GameObject& g = camera("Gearupanimationcamera" + std::to_string(aircraft), nullptr);
     auto& swing = g.addComponent<SmoothFollownew>();
     // Off the wing tip and a little above, however big the aircraft is.
-    const float size = aircraft < static_cast<int>(all.size()) ? all[static_cast<size_t>(aircraft)].size : 10.0f;
+    const float size =
+        aircraft < static_cast<int>(all.size()) ? all[static_cast<size_t>(aircraft)].size : 10.0f;
     swing.distance = size * 1.3f;
     swing.height = size * 0.3f;
     if (aircraft < static_cast<int>(all.size()) && all[static_cast<size_t>(aircraft)].anchor)

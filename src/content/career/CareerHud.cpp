@@ -79,14 +79,15 @@ GameObject& hint(GameObject& parent, const char* name, const char* text, bool ac
 }
 
 // A dark box with a small caption over a big value: "SPEED" over "172 kt".
-engine::Ref<engine::Text> readout(GameObject& parent, const char* name, const UiPlacement& p, const char* caption,
-                                  const char* unit, const char* tag = nullptr) {
+engine::Ref<engine::Text> readout(GameObject& parent, const char* name, const UiPlacement& p,
+                                  const char* caption, const char* unit, const char* tag = nullptr) {
     GameObject& box =
         UiBuilder::image(parent, name, p, Color(0, 0, 0, 0.45f), ImageShape::RoundedRect).gameObject();
-    UiBuilder::text(box, "Caption", at(0.5f, 1, 0, -13, 180, 22), caption, 18, engine::TextAnchor::MiddleCenter,
-                    Color(0.8f, 0.85f, 0.9f));
-    engine::Text& value = UiBuilder::text(box, "Value", UiPlacement::fill(8, 2, unit ? 52 : 8, 22), "0", 30,
-                                          unit ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleCenter);
+    UiBuilder::text(box, "Caption", at(0.5f, 1, 0, -13, 180, 22), caption, 18,
+                    engine::TextAnchor::MiddleCenter, Color(0.8f, 0.85f, 0.9f));
+    engine::Text& value =
+        UiBuilder::text(box, "Value", UiPlacement::fill(8, 2, unit ? 52 : 8, 22), "0", 30,
+                        unit ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleCenter);
     if (tag) value.gameObject().setTag(tag);
     if (unit)
         UiBuilder::text(box, "Unit", at(1, 0.5f, -28, -10, 48, 30), unit, 20, engine::TextAnchor::MiddleLeft,
@@ -133,12 +134,13 @@ void buildFlyingControls(CareerHud& h) {
                                           1.0f);
     InputControlsBuilder::touchAxisButton(touch, "ThrottleUp", at(1, 0, -55, 300, 80, 80), "Vertical", 1.0f,
                                           ImageShape::Plus);
-    InputControlsBuilder::touchAxisButton(touch, "ThrottleDown", at(1, 0, -55, 205, 80, 80), "Vertical", -1.0f,
-                                          ImageShape::Minus);
+    InputControlsBuilder::touchAxisButton(touch, "ThrottleDown", at(1, 0, -55, 205, 80, 80), "Vertical",
+                                          -1.0f, ImageShape::Minus);
     InputControlsBuilder::touchButton(touch, "AirBrake", at(0.5f, 0, 0, 70, 100, 90), "Fire1",
                                       ImageShape::RoundedRect);
     h.schemeButtons = button(touch, "ButtonsScheme", at(1, 1, -440, -60, 80, 72), "BTN")->gameObject().ref();
-    h.schemeJoystick = button(touch, "JoystickScheme", at(1, 1, -350, -60, 80, 72), "JOY")->gameObject().ref();
+    h.schemeJoystick =
+        button(touch, "JoystickScheme", at(1, 1, -350, -60, 80, 72), "JOY")->gameObject().ref();
     h.schemeTilt = button(touch, "TiltScheme", at(1, 1, -260, -60, 80, 72), "TILT")->gameObject().ref();
 
     // What the keys and the pad do, in one line, for a player without touch controls.
@@ -200,12 +202,12 @@ void buildFlyingControls(CareerHud& h) {
 
     // Read-outs along the top left: level and coins, then speed and altitude with their units.
     h.levelText = readout(hudPanel, "LevelBox", at(0, 1, 85, -42, 130, 66), "LEVEL", nullptr);
-    GameObject& coinBox = UiBuilder::image(hudPanel, "CoinBox", at(0, 1, 245, -42, 170, 66), Color(0, 0, 0, 0.45f),
-                                           ImageShape::RoundedRect)
+    GameObject& coinBox = UiBuilder::image(hudPanel, "CoinBox", at(0, 1, 245, -42, 170, 66),
+                                           Color(0, 0, 0, 0.45f), ImageShape::RoundedRect)
                               .gameObject();
     UiBuilder::image(coinBox, "CoinIcon", at(0, 0.5f, 30, 0, 40, 40), Color::yellow(), ImageShape::Coin);
-    h.hudCoins = engine::Ref<engine::Text>(
-        &UiBuilder::text(coinBox, "Coins", at(1, 0.5f, -62, 0, 110, 50), "0", 30, engine::TextAnchor::MiddleRight));
+    h.hudCoins = engine::Ref<engine::Text>(&UiBuilder::text(coinBox, "Coins", at(1, 0.5f, -62, 0, 110, 50),
+                                                            "0", 30, engine::TextAnchor::MiddleRight));
     readout(hudPanel, "SpeedBox", at(0, 1, 120, -118, 200, 70), "SPEED", "kt", tags::Speed);
     readout(hudPanel, "AltitudeBox", at(0, 1, 330, -118, 200, 70), "ALTITUDE", "m", tags::Alti);
     h.stagetimetext = label(hudPanel, "StageTime", at(0.5f, 1, 0, -36, 180, 50), "00:00", 30);
@@ -216,8 +218,7 @@ void buildFlyingControls(CareerHud& h) {
     h.time = countdown.ref();
 
     // Where to fly next: a mark on the next ring, or an arrow at the edge when it is off screen.
-    GameObject& pointer = UiBuilder::element(hudPanel, "CheckpointPointer", UiPlacement::fill())
-                              .gameObject();
+    GameObject& pointer = UiBuilder::element(hudPanel, "CheckpointPointer", UiPlacement::fill()).gameObject();
     h.pointer = pointer.ref();
 
     // The hints share one place over the bottom controls; the stack keeps shown ones apart.
@@ -282,15 +283,16 @@ void buildWindows(CareerHud& h) {
     h.MissionComplete = mc.ref();
     label(mc, "Title", at(0.5f, 1, 0, -55, 680, 70), "MISSION COMPLETE", 44);
     // "LEVEL 7" under the title: the manager writes the number, the caption says what it is.
-    UiBuilder::text(mc, "LevelCaption", at(0.5f, 1, -20, -110, 140, 44), "LEVEL", 28, engine::TextAnchor::MiddleRight);
-    h.levelTextComp = engine::Ref<engine::Text>(
-        &UiBuilder::text(mc, "LevelNumber", at(0.5f, 1, 40, -110, 80, 44), "1", 30, engine::TextAnchor::MiddleLeft));
+    UiBuilder::text(mc, "LevelCaption", at(0.5f, 1, -20, -110, 140, 44), "LEVEL", 28,
+                    engine::TextAnchor::MiddleRight);
+    h.levelTextComp = engine::Ref<engine::Text>(&UiBuilder::text(
+        mc, "LevelNumber", at(0.5f, 1, 40, -110, 80, 44), "1", 30, engine::TextAnchor::MiddleLeft));
     for (int i = 0; i < 3; ++i)
         UiBuilder::image(mc, "Star" + std::to_string(i + 1), at(0.5f, 1, (i - 1) * 100.0f, -180, 84, 84),
                          Color::yellow(), ImageShape::Star);
     UiBuilder::image(mc, "CoinIcon", at(0.5f, 0.5f, -70, -10, 56, 56), Color::yellow(), ImageShape::Coin);
-    h.ComTxt = engine::Ref<engine::Text>(
-        &UiBuilder::text(mc, "Coins", at(0.5f, 0.5f, 60, -10, 200, 56), "0", 36, engine::TextAnchor::MiddleLeft));
+    h.ComTxt = engine::Ref<engine::Text>(&UiBuilder::text(mc, "Coins", at(0.5f, 0.5f, 60, -10, 200, 56), "0",
+                                                          36, engine::TextAnchor::MiddleLeft));
     // The offer and what it pays, both inside the button.
     h.Double = button(mc, "Double", at(0.5f, 0.5f, 0, -90, 460, 76), "",
                       onController([](LevelController& c) { c.DoubleFunc(); }));
@@ -324,8 +326,8 @@ void buildWindows(CareerHud& h) {
     h.failReason = label(fail, "Reason", at(0.5f, 1, 0, -125, 600, 50), "You crashed", 30);
     h.failReason->gameObject().addComponent<FailReasonLabel>();
     UiBuilder::image(fail, "CoinIcon", at(0.5f, 0.5f, -60, 0, 50, 50), Color::yellow(), ImageShape::Coin);
-    h.FailTxt = engine::Ref<engine::Text>(
-        &UiBuilder::text(fail, "Coins", at(0.5f, 0.5f, 50, 0, 200, 56), "0", 32, engine::TextAnchor::MiddleLeft));
+    h.FailTxt = engine::Ref<engine::Text>(&UiBuilder::text(fail, "Coins", at(0.5f, 0.5f, 50, 0, 200, 56), "0",
+                                                           32, engine::TextAnchor::MiddleLeft));
     h.FMenu = button(fail, "FMenu", at(0.5f, 0, -150, 70, 160, 80), "MENU");
     h.FRestart = button(fail, "FRestart", at(0.5f, 0, 30, 70, 160, 80), "RETRY");
     h.FailSkip = button(fail, "FailSkip", at(0.5f, 0, 210, 70, 160, 80), "SKIP",
@@ -343,8 +345,8 @@ void buildWindows(CareerHud& h) {
     h.PauseWindow = pause.ref();
     label(pause, "Title", at(0.5f, 1, 0, -70, 500, 70), "PAUSED", 44);
     UiBuilder::image(pause, "CoinIcon", at(0.5f, 0.5f, -60, 20, 50, 50), Color::yellow(), ImageShape::Coin);
-    h.PauseTxt = engine::Ref<engine::Text>(
-        &UiBuilder::text(pause, "Coins", at(0.5f, 0.5f, 50, 20, 200, 56), "0", 32, engine::TextAnchor::MiddleLeft));
+    h.PauseTxt = engine::Ref<engine::Text>(&UiBuilder::text(pause, "Coins", at(0.5f, 0.5f, 50, 20, 200, 56),
+                                                            "0", 32, engine::TextAnchor::MiddleLeft));
     h.PMenu = button(pause, "PMenu", at(0.5f, 0, -170, 70, 150, 80), "MENU");
     h.PRestart = button(pause, "PRestart", at(0.5f, 0, 0, 70, 150, 80), "RESTART");
     h.PResume =

@@ -216,8 +216,10 @@ void wireHud(const CareerHud& h) {
     input.coins = h.hudCoins;
     input.touchOnly = {h.tuto, h.tuto1, h.tuto2};
     input.wordings = {
-        {h.TutorialObj, "Hold Shift (or R) for full power and take off", "Push the power slider up to take off"},
-        {h.steady, "Let go of the keys: the aircraft flies level", "Let go of the stick: the aircraft flies level"},
+        {h.TutorialObj, "Hold Shift (or R) for full power and take off",
+         "Push the power slider up to take off"},
+        {h.steady, "Let go of the keys: the aircraft flies level",
+         "Let go of the stick: the aircraft flies level"},
         {h.lftright, "Left and right (A, D) bank the aircraft into a turn",
          "Left and right bank the aircraft into a turn"},
         {h.updowntag, "Down (S) lifts the nose, up (W) lowers it", "Pull to lift the nose, push to lower it"},

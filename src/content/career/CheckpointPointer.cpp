@@ -34,12 +34,12 @@ void moveTo(GameObject& g, Vector2 p) {
 
 void CheckpointPointer::onAwake() {
     GameObject& self = gameObject();
-    mark_ = UiBuilder::image(self, "Mark", UiPlacement::centered({0, 0}, {64, 64}), Color(1.0f, 0.85f, 0.2f, 0.9f),
-                             engine::ImageShape::Ring)
+    mark_ = UiBuilder::image(self, "Mark", UiPlacement::centered({0, 0}, {64, 64}),
+                             Color(1.0f, 0.85f, 0.2f, 0.9f), engine::ImageShape::Ring)
                 .gameObject()
                 .ref();
-    arrow_ = UiBuilder::image(self, "Arrow", UiPlacement::centered({0, 0}, {70, 70}), Color(1.0f, 0.85f, 0.2f),
-                              engine::ImageShape::ArrowUp)
+    arrow_ = UiBuilder::image(self, "Arrow", UiPlacement::centered({0, 0}, {70, 70}),
+                              Color(1.0f, 0.85f, 0.2f), engine::ImageShape::ArrowUp)
                  .gameObject()
                  .ref();
     distanceText_ = engine::Ref<engine::Text>(
@@ -49,7 +49,8 @@ void CheckpointPointer::onAwake() {
                           .gameObject();
     UiBuilder::text(box, "Caption", UiPlacement::at({0.5f, 1}, {0, -13}, {150, 22}), "RINGS", 18,
                     engine::TextAnchor::MiddleCenter, Color(0.8f, 0.85f, 0.9f));
-    countText_ = engine::Ref<engine::Text>(&UiBuilder::text(box, "Value", UiPlacement::fill(8, 2, 8, 22), "0/0", 30));
+    countText_ =
+        engine::Ref<engine::Text>(&UiBuilder::text(box, "Value", UiPlacement::fill(8, 2, 8, 22), "0/0", 30));
     count_ = box.ref();
 }
 
@@ -63,13 +64,16 @@ void CheckpointPointer::countRings(GameObject& route) {
 }
 
 void CheckpointPointer::onLateUpdate() {
-    RouteHighlight* route = manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
+    RouteHighlight* route =
+        manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
     if (route && route_.get() != &route->gameObject()) countRings(route->gameObject());
     passed_ = 0;
     for (size_t i = 0; i < rings_.size(); ++i) {
         const bool live = rings_[i] && rings_[i]->activeSelf();
-        if (live) seen_[i] = true;
-        else if (seen_[i]) ++passed_;
+        if (live)
+            seen_[i] = true;
+        else if (seen_[i])
+            ++passed_;
     }
     if (countText_) countText_->setText(std::to_string(passed_) + "/" + std::to_string(total_));
     if (count_) count_->setActive(total_ > 0);
@@ -101,7 +105,8 @@ void CheckpointPointer::onLateUpdate() {
     } else {
         if (p.magnitude() < 1e-3f) p = {0, -1};
         // Out along the line from the middle to the target, stopped at the inset edge.
-        const float k = std::min(halfW / std::max(std::fabs(p.x), 1e-3f), halfH / std::max(std::fabs(p.y), 1e-3f));
+        const float k =
+            std::min(halfW / std::max(std::fabs(p.x), 1e-3f), halfH / std::max(std::fabs(p.y), 1e-3f));
         where_ = p * k;
         directionDeg_ = std::atan2(-p.x, p.y) * engine::Mathf::Rad2Deg;
         arrow_->setActive(true);

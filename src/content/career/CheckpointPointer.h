@@ -21,7 +21,7 @@ class CheckpointPointer : public engine::Behaviour {
     // What a person reads off the pointer (for tests and the keyboard pilot).
     bool shown() const { return shown_; }
     bool onScreen() const { return onScreen_; }
-    engine::Vector2 where() const { return where_; } // reference units from the screen's middle
+    engine::Vector2 where() const { return where_; }  // reference units from the screen's middle
     float direction() const { return directionDeg_; } // arrow: degrees counter-clockwise from up
     int distance() const { return distance_; }
     int passed() const { return passed_; }

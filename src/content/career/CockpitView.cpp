@@ -7,7 +7,8 @@ namespace content {
 void CockpitView::onEnable() {
     aircraft_ = engine::GameObject::findWithTag("Player");
     const int a = Keys::currentplane();
-    seat_ = a >= 0 && a < static_cast<int>(seats.size()) ? seats[static_cast<size_t>(a)] : engine::Vector3{0, 1, 1};
+    seat_ = a >= 0 && a < static_cast<int>(seats.size()) ? seats[static_cast<size_t>(a)]
+                                                         : engine::Vector3{0, 1, 1};
 }
 
 void CockpitView::onLateUpdate() {

@@ -24,8 +24,8 @@ void FlightWatch::onUpdate() {
     AeroplaneController* plane = AeroplaneController::instance.get();
     const float dt = engine::Time::deltaTime();
     // Nothing to watch until the flight is on, or once its outcome is settled.
-    const bool flying = plane && plane->gameObject().activeInHierarchy() && plane->CallOnce && manager::instance &&
-                        !manager::instance->IsAlreadyPaused;
+    const bool flying = plane && plane->gameObject().activeInHierarchy() && plane->CallOnce &&
+                        manager::instance && !manager::instance->IsAlreadyPaused;
     if (!flying) {
         if (warning && warned_) warning->setActive(false);
         warned_ = false;

@@ -16,11 +16,11 @@ namespace content {
 class FlightWatch : public engine::Behaviour {
   public:
     engine::Ref<engine::GameObject> warning; // the "turn back" notice
-    float margin = 1000;     // the area reaches this far past the map's edge (the land runs on)
-    float warnInset = 250;   // metres inside the area's edge where the warning starts
-    float failOutset = 200;  // metres past the area's edge where the level fails at once
-    float warnSeconds = 15;  // beyond the warning line this long fails too
-    float restSpeed = 4;     // metres per second: slower than this is at rest
+    float margin = 1000;    // the area reaches this far past the map's edge (the land runs on)
+    float warnInset = 250;  // metres inside the area's edge where the warning starts
+    float failOutset = 200; // metres past the area's edge where the level fails at once
+    float warnSeconds = 15; // beyond the warning line this long fails too
+    float restSpeed = 4;    // metres per second: slower than this is at rest
     float restSeconds = 4;
 
     // The half-width of the area around the map's middle, or 0 before the landscape is in.

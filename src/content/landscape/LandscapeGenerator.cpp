@@ -274,7 +274,8 @@ class Generation {
                 if (before <= 0.0f) continue;
                 const float lateral = std::fabs(Vector3::dot(rel, side));
                 const float halfWidth = 150.0f + before * 0.12f;
-                const float cap = rw.start.y - 6.0f + before * slope + std::max(0.0f, lateral - halfWidth) * 0.7f;
+                const float cap =
+                    rw.start.y - 6.0f + before * slope + std::max(0.0f, lateral - halfWidth) * 0.7f;
                 if (hf.at(i, j) > cap) hf.set(i, j, cap);
             }
     }

@@ -319,7 +319,8 @@ void AeroplaneController::onCollisionEnter(const Collision& collision) {
     if (o->compareTag(tags::Hurdles)) obstacleCrash();
     if (o->name() == objectnames::hurdles) DemoController::a = true;
     // The airframe hitting the ground hard, not on its wheels, is a crash like an obstacle's.
-    if (!o->compareTag(tags::Hurdles) && tookOff() && impactSpeed(collision) > kCrashImpactSpeed) obstacleCrash();
+    if (!o->compareTag(tags::Hurdles) && tookOff() && impactSpeed(collision) > kCrashImpactSpeed)
+        obstacleCrash();
 
     // The aircraft starts on a runway: the contact made when its body is released there is no
     // touchdown (it would land, brake and end the level before take-off). Touchdowns count

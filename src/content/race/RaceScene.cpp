@@ -1,4 +1,5 @@
 #include "content/race/RaceScene.h"
+#include "content/text/PhraseBook.h"
 
 #include <memory>
 #include <string>
@@ -303,6 +304,8 @@ void RaceScene::build(const std::string& raceTable) {
         m->AIplanes = groups;
     }
     if (!managers.empty()) controller.manager2script = Ref<manager2>(managers.front().first);
+    // Every fixed label of the race screens reads in the player's language.
+    PhraseBook::translateScene();
 }
 
 } // namespace content

@@ -188,17 +188,21 @@ TEST_F(HouseAdNetworkTest, BannersSitAtTheirPlacesAndShowOnceLoadedAndAskedFor) 
     engine::BannerEvents ev;
     ev.loaded = [&] { ++loaded; };
     top->setEvents(ev);
-    top->show(); // before the load: remembered
-    EXPECT_FALSE(top->visible());
     top->load({});
+    EXPECT_FALSE(top->visible()) << "nothing to show before the load";
     frames(2);
     EXPECT_EQ(loaded, 1);
-    EXPECT_TRUE(top->visible());
+    EXPECT_TRUE(top->visible()) << "a loaded banner shows by itself";
     top->hide();
     EXPECT_FALSE(top->visible());
+    top->show();
+    EXPECT_TRUE(top->visible());
+    // Hidden before its load finished: it stays hidden until shown.
+    rect->hide();
     rect->load({});
     frames(2);
-    EXPECT_FALSE(rect->visible()) << "loaded is not shown";
+    EXPECT_TRUE(rect->loaded());
+    EXPECT_FALSE(rect->visible());
     rect->show();
     EXPECT_TRUE(rect->visible());
     rect->destroy();

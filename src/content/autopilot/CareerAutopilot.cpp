@@ -63,12 +63,12 @@ Vector3 flat(Vector3 v) {
 
 // The manager of the level being flown, of whichever mode the stored "modedb" names.
 LevelRun* runningLevel() {
-    if (Keys::modedb() == 1) return manager2::instance.get();
+    if (Keys::inMode(state::GameMode::Race)) return manager2::instance.get();
     return manager::instance.get();
 }
 
 bool racing() {
-    return Keys::modedb() == 1;
+    return Keys::inMode(state::GameMode::Race);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "content/career/CareerLevelSetup.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelTableFolder.h"
 #include "content/levels/LevelTableLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -174,7 +175,7 @@ void configureAircraft(GameObject& plane, const CareerHud& h, const Ref<engine::
 } // namespace
 
 std::string CareerScene::defaultCareerTable() {
-    return std::string(SKYHOP_DATA_DIR) + "/career.json";
+    return LevelTableFolder::table("career.json");
 }
 
 void CareerScene::registerScenes(engine::SceneManager& scenes, std::string careerTable) {

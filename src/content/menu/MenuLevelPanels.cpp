@@ -137,9 +137,9 @@ void buildModesPanel(MenuParts& p, GameObject& levels, ObjectRef& careerPanel) {
         const std::string n = c.name;
         if (n == "Career") continue;
         // The lock over the card takes the press, so a locked mode cannot be opened.
-        GameObject& lock =
-            panel(modes, n + "Lock", mid(c.x, -30, 320, 380), Color(0.05f, 0.05f, 0.08f, 0.82f));
-        icon(lock, "Lock", mid(0, 40, 90, 90), ImageShape::Lock, kGold);
+        GameObject& lock = panel(modes, n + "Lock", mid(c.x, -30, 320, 380), Color(0.09f, 0.1f, 0.14f, 1.0f));
+        label(lock, "Mode", mid(0, 130, 290, 60), c.title, 40, TextAnchor::MiddleCenter, kTextDim);
+        icon(lock, "Lock", mid(0, 30, 90, 90), ImageShape::Lock, kGold);
         label(lock, "Text", mid(0, -60, 290, 80),
               n == "Race" ? "Reach career level 6" : "Reach career level 11", 26);
         GameObject& finger = panel(modes, n + "New", mid(c.x + 120, 150, 110, 50), kDanger);
@@ -290,7 +290,7 @@ void buildCarousel(MenuParts& p, GameObject& careerPanel) {
                }),
                kGo, 38);
         if (e.lock) {
-            GameObject& lock = panel(card, "Lock", UiPlacement::fill(), Color(0.05f, 0.05f, 0.08f, 0.85f));
+            GameObject& lock = panel(card, "Lock", UiPlacement::fill(), Color(0.09f, 0.1f, 0.14f, 1.0f));
             icon(lock, "Icon", mid(0, 40, 100, 100), ImageShape::Lock, kGold);
             label(lock, "Text", mid(0, -70, 520, 50),
                   "Finish level " + std::to_string(e.unlockLevel) + " to open", 30);

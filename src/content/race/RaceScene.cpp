@@ -11,6 +11,7 @@
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/landscape/SkyLighting.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelTableFolder.h"
 #include "content/levels/LevelTableLoader.h"
 #include "content/race/RaceHud.h"
 #include "content/race/RaceLevelSetup.h"
@@ -166,7 +167,7 @@ void configureAircraft(GameObject& plane, const CareerHud& h, const Ref<engine::
 } // namespace
 
 std::string RaceScene::defaultRaceTable() {
-    return std::string(SKYHOP_DATA_DIR) + "/race.json";
+    return LevelTableFolder::table("race.json");
 }
 
 void RaceScene::registerScenes(engine::SceneManager& scenes, std::string raceTable) {

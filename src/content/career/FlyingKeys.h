@@ -1,7 +1,8 @@
 #pragma once
 // The flying buttons on keys and pad buttons (the virtual buttons of the binding table): each
 // press clicks the on-screen button it stands for, when that button is shown and can be
-// pressed, exactly as a click would. Escape pauses and resumes as the pause key does.
+// pressed, exactly as a click would. Escape pauses and resumes as the pause key does, and the
+// power keys also move the power slider.
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,8 @@
 
 namespace engine {
 class Button;
-}
+class Slider;
+} // namespace engine
 
 namespace content {
 
@@ -27,6 +29,8 @@ class FlyingKeys : public engine::Behaviour {
     bool pressFirstShown(const std::vector<const char*>& names);
     engine::Button* find(const char* name);
     std::vector<std::pair<std::string, engine::Ref<engine::Button>>> cache_;
+    engine::Ref<engine::Slider> slider_;
+    static constexpr float kPowerPerSecond = 0.8f; // of the slider's range, while a power key is held
 };
 
 } // namespace content

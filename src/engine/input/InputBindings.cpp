@@ -88,9 +88,10 @@ InputBindings InputBindings::desktop() {
         K key;
         const char* button;
     };
-    for (const Press& p : {Press{K::G, "Gear"}, Press{K::X, "Drop"}, Press{K::V, "Camera"}, Press{K::P, "Pause"},
-                           Press{K::T, "FastForward"}, Press{K::M, "ManualLanding"}, Press{K::L, "AutomaticLanding"},
-                           Press{K::Return, "Play"}, Press{K::KeypadEnter, "Play"}})
+    for (const Press& p :
+         {Press{K::G, "Gear"}, Press{K::X, "Drop"}, Press{K::V, "Camera"}, Press{K::P, "Pause"},
+          Press{K::T, "FastForward"}, Press{K::M, "ManualLanding"}, Press{K::L, "AutomaticLanding"},
+          Press{K::Return, "Play"}, Press{K::KeypadEnter, "Play"}})
         t.add(B::keyToButton(p.key, Virtual, p.button));
     t.add(B::padButtonToButton(P::Y, Virtual, "Gear"));
     t.add(B::padButtonToButton(P::X, Virtual, "Drop"));

@@ -135,7 +135,8 @@ void InputState::advanceRamps() {
         const float target = sourceHeld(b) ? 1.0f : 0.0f;
         if (ramps_[i] == target) continue;
         const float step = dt / b.ramp;
-        ramps_[i] = target > ramps_[i] ? std::min(target, ramps_[i] + step) : std::max(target, ramps_[i] - step);
+        ramps_[i] =
+            target > ramps_[i] ? std::min(target, ramps_[i] + step) : std::max(target, ramps_[i] - step);
         bindingsDirty_ = true;
     }
 }

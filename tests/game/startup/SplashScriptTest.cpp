@@ -97,9 +97,13 @@ TEST_F(SplashFixture, FirstStartShowsTheProfileWindowOnceAndAnInterruptedOneNeve
     // The player quits here, before continuing. The next start goes straight to the menu.
     GameObject::destroy(&s.gameObject());
     rt.advanceFrames(1);
-    makeSplash(1);
-    rt.advanceSeconds(1.1);
-    EXPECT_FALSE(window->activeSelf());
+    SplashScript& again = makeSplash(1);
+    // Frame by frame up to the moment the menu is asked for (the scene is gone a frame later).
+    for (int i = 0; i < 120 && !again.menuLoad(); ++i) {
+        rt.advanceFrames(1);
+        ASSERT_FALSE(window->activeSelf()) << "frame " << i;
+    }
+    ASSERT_TRUE(again.menuLoad());
     EXPECT_TRUE(loading->activeSelf());
     rt.advanceFrames(3);
     EXPECT_EQ(rt.scenes().activeScene().name, "mainmenu");

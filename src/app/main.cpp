@@ -2,6 +2,7 @@
 // runs the frame loop.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <memory>
@@ -20,6 +21,10 @@
 #include "content/landscape/LandscapeScenes.h"
 #include "content/menu/MenuActionDriver.h"
 #include "content/menu/MenuScene.h"
+#include "content/notices/MessageScreen.h"
+#include "content/notices/SaveStatusNotice.h"
+#include "content/levels/LevelTableFolder.h"
+#include "content/levels/LevelTableLoader.h"
 #include "content/showcase/AircraftLineup.h"
 #include "content/startup/StartupScene.h"
 #include "engine/core/Log.h"
@@ -27,9 +32,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/services/AdSdk.h"
 #include "game/menu/MainMenu.h"
 #include "game/state/Keys.h"
 #include "game/state/LevelIndex.h"
+#include "platform/ads/HouseAdNetwork.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/UserDataDir.h"
 #include "platform/sdl/SdlPaths.h"
@@ -41,6 +48,7 @@ struct Options {
     bool headless = false;
     long long frames = -1;
     std::string dataDir;
+    std::string levelsDir; // --levels DIR: the level tables' folder
     std::string scene;
     std::string screenshot; // with --frames: a PNG of the last frame (windowed)
     int width = 1280, height = 720;
@@ -53,6 +61,7 @@ struct Options {
     double timeLimit = 900.0; // game seconds before a headless autopilot run gives up
     std::vector<std::pair<std::string, int>> setPrefs; // --set-pref KEY=VALUE, before the first scene
     std::vector<std::string> printPrefs;               // --print-pref KEY: print and exit
+    std::string ads; // --ads: how the house-ad network behaves (empty: by the backend)
     app::StartupOptions startup;
 };
 
@@ -62,6 +71,7 @@ void printHelp() {
                 "  --headless        run without a window or sound (tests, bots)\n"
                 "  --frames N        stop after N frames\n"
                 "  --data-dir DIR    keep saved progress in DIR instead of the per-user folder\n"
+                "  --levels DIR      read the level tables (career.json, race.json, ...) from DIR\n"
                 "  --scene NAME      open the named scene directly\n"
                 "  --width W         window width in pixels (1280)\n"
                 "  --height H        window height in pixels (720)\n"
@@ -76,12 +86,17 @@ void printHelp() {
                 "  --time-limit S    game seconds before a headless autopilot run gives up (900)\n"
                 "  --set-pref K=V    store the whole number V under the key K before starting\n"
                 "  --print-pref K    print K=value from the saved progress and exit\n"
+                "  --ads MODE        the game's own house ads: always-fill (the default with a\n"
+                "                    window), flaky (slow, often empty or failing) or off (nothing\n"
+                "                    ever loads; the default with --headless, so bots fly undisturbed)\n"
                 "  --lang CODE       show the game in this language instead of the desktop's\n"
                 "                    (en zh es de fr pt tr ja ar ko id th it; others keep English)\n"
                 "  --consent-region CC  the country whose privacy rules apply (DE, US, CN ...);\n"
                 "                    also SKYHOP_CONSENT_REGION; by default the locale's\n"
                 "  --quality N       start at quality level 0, 1 or 2 (the first scene may change it)\n"
                 "  --show-fps        draw a frame counter along the bottom edge\n"
+                "  --memory MB       act as a machine with this much memory (its rendering size,\n"
+                "                    frame rate and quality level come from it in the first scene)\n"
                 "  --help            show this text\n"
                 "  --version         print the version\n",
                 SKYHOP_VERSION);
@@ -89,6 +104,45 @@ void printHelp() {
 
 // A headless run without --frames is a smoke run: ten game seconds.
 constexpr long long kHeadlessFrames = 600;
+
+// This program's own file, so the level tables are found next to it wherever it was put.
+std::string programPath(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self.string();
+    return argv0 ? argv0 : "";
+}
+
+// The first level table of the registered modes that is refused, as its error text; empty
+// when every one loads.
+std::string refusedLevelTable(const engine::SceneManager& scenes) {
+    const std::pair<int32_t, const char*> tables[] = {{state::kCareerScene, "career.json"},
+                                                      {state::kRaceScene, "race.json"},
+                                                      {state::kRescueScene, "rescue.json"}};
+    for (const auto& [scene, file] : tables) {
+        if (!scenes.hasScene(scene)) continue;
+        content::LevelTableResult r = content::loadLevelTable(content::LevelTableFolder::table(file));
+        if (!r.ok()) return r.error.text();
+    }
+    return {};
+}
+
+std::unique_ptr<engine::Backend> makeBackend(const Options& opt);
+
+// A refused level table ends the program before anything is played, with status 2; in a
+// window the player reads why for a few seconds first.
+int refuseToStart(engine::Runtime& rt, const Options& opt, const std::string& why) {
+    engine::Log::error(engine::Log::cat("skyhop: a level table was refused: ", why));
+    if (opt.headless) return 2;
+    std::unique_ptr<engine::Backend> backend = makeBackend(opt);
+    if (!backend->open(rt)) return 2;
+    content::MessageScreen::registerScene(rt.scenes(), "The level tables could not be read", why);
+    rt.scenes().loadScene(content::MessageScreen::kSceneName);
+    constexpr long long kShownFrames = 6 * 60;
+    engine::runFrames(rt, *backend, opt.frames >= 0 ? opt.frames : kShownFrames);
+    backend->close();
+    return 2;
+}
 
 std::unique_ptr<engine::Backend> makeBackend(const Options& opt) {
     if (opt.headless) return std::make_unique<platform::HeadlessPlatform>();
@@ -160,6 +214,14 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
                 return false;
             }
             o.dataDir = v;
+        } else if (a == "--levels") {
+            const char* v = value("--levels");
+            if (!v || !*v) {
+                if (v) std::fprintf(stderr, "skyhop: --levels needs a folder\n");
+                exitCode = 2;
+                return false;
+            }
+            o.levelsDir = v;
         } else if (a == "--scene") {
             const char* v = value("--scene");
             if (!v || !*v) {
@@ -226,6 +288,15 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
                 return false;
             }
             o.printPrefs.emplace_back(v);
+        } else if (a == "--ads") {
+            const char* v = value("--ads");
+            if (!v || !platform::HouseAdConfig::preset(v)) {
+                std::fprintf(stderr, "skyhop: --ads needs one of %s\n",
+                             platform::HouseAdConfig::kPresetNames);
+                exitCode = 2;
+                return false;
+            }
+            o.ads = v;
         } else if (a == "--autopilot") {
             o.autopilot = true;
         } else if (a == "--time-limit") {
@@ -237,7 +308,7 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
                 return false;
             }
             o.timeLimit = *t;
-        } else if (a == "--lang" || a == "--consent-region" || a == "--quality") {
+        } else if (a == "--lang" || a == "--consent-region" || a == "--quality" || a == "--memory") {
             const std::string opt(a);
             const char* v = value(opt.c_str());
             std::string err = opt + " needs a value";
@@ -248,9 +319,12 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             } else if (v && opt == "--consent-region") {
                 std::string r;
                 if ((ok = app::parseRegion(v, r, err))) o.startup.consentRegion = r;
-            } else if (v) {
+            } else if (v && opt == "--quality") {
                 int q = 0;
                 if ((ok = app::parseQuality(v, q, err))) o.startup.quality = q;
+            } else if (v) {
+                int mb = 0;
+                if ((ok = app::parseMemory(v, mb, err))) o.startup.memoryMB = mb;
             }
             if (!ok) {
                 std::fprintf(stderr, "skyhop: %s\n", err.c_str());
@@ -276,13 +350,14 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, opt, exitCode)) return exitCode;
 
     engine::Runtime rt;
+    content::LevelTableFolder::set(
+        opt.levelsDir.empty() ? content::LevelTableFolder::find(programPath(argv[0])) : opt.levelsDir);
     std::string dataDir = opt.dataDir.empty() ? platform::defaultUserDataDir() : opt.dataDir;
     // Progress lives where SDL says this user's data belongs, headless or not, so a bot run
     // and the windowed game see the same saved game.
     if (opt.dataDir.empty()) {
         if (std::string sdlDir = platform::sdlUserDataDir(); !sdlDir.empty()) dataDir = sdlDir;
     }
-    rt.setPrefs(std::make_unique<engine::SqlitePrefsStore>(dataDir + "/prefs.sqlite"));
 
     content::StartupScene::registerScene(rt.scenes());
     content::registerLandscapes(rt.scenes());
@@ -291,6 +366,12 @@ int main(int argc, char** argv) {
     content::MenuScene::registerScene(rt.scenes());
     content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());
     content::RaceScene::registerScenes(rt.scenes(), content::RaceScene::defaultRaceTable());
+    // Every table is checked before anything runs: a refused one stops the program here rather
+    // than letting it fly an empty scene. The save is not touched.
+    if (opt.printPrefs.empty())
+        if (std::string why = refusedLevelTable(rt.scenes()); !why.empty())
+            return refuseToStart(rt, opt, why);
+    rt.setPrefs(std::make_unique<engine::SqlitePrefsStore>(dataDir + "/prefs.sqlite"));
     if (!opt.printPrefs.empty()) {
         for (const std::string& k : opt.printPrefs)
             std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
@@ -332,7 +413,12 @@ int main(int argc, char** argv) {
         engine::Log::error("skyhop: no window could be opened (is there a display?); try --headless");
         return 1;
     }
+    // Ads come from the game's own house network; nothing leaves the machine.
+    engine::AdSdk::install(std::make_unique<platform::HouseAdNetwork>(*platform::HouseAdConfig::preset(
+        !opt.ads.empty() ? opt.ads : (opt.headless ? "off" : "always-fill"))));
     app::installStartupServices(opt.startup, dataDir, !opt.headless);
+    // Over every scene: the player is told when progress stops being saved.
+    if (!opt.headless) content::SaveStatusNotice::attach();
     if (directLevel)
         rt.scenes().loadScene(state::sceneNumber(static_cast<state::GameMode>(opt.levelMode)));
     else

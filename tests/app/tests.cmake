@@ -2,3 +2,7 @@
 add_test(NAME app_command_line
          COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/command_line.sh $<TARGET_FILE:skyhop> ${CMAKE_BINARY_DIR}/app-data/command-line)
 set_tests_properties(app_command_line PROPERTIES TIMEOUT 300 LABELS app)
+add_test(NAME app_level_tables
+         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/level_tables.sh $<TARGET_FILE:skyhop> ${CMAKE_SOURCE_DIR}
+                 ${CMAKE_BINARY_DIR}/app-data/level-tables)
+set_tests_properties(app_level_tables PROPERTIES TIMEOUT 300 LABELS app)

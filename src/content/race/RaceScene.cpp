@@ -1,15 +1,18 @@
 #include "content/race/RaceScene.h"
+#include "content/text/PhraseBook.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/ads/AdsCallerSetup.h"
 #include "content/aircraft/AircraftBuilder.h"
 #include "content/career/CareerCameras.h"
 #include "game/flight/WheelContactRelay.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/landscape/SkyLighting.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelTableFolder.h"
 #include "content/levels/LevelTableLoader.h"
 #include "content/race/RaceHud.h"
 #include "content/race/RaceLevelSetup.h"
@@ -167,7 +170,7 @@ void configureAircraft(GameObject& plane, const CareerHud& h, const Ref<engine::
 } // namespace
 
 std::string RaceScene::defaultRaceTable() {
-    return std::string(SKYHOP_DATA_DIR) + "/race.json";
+    return LevelTableFolder::table("race.json");
 }
 
 void RaceScene::registerScenes(engine::SceneManager& scenes, std::string raceTable) {
@@ -179,12 +182,14 @@ void RaceScene::build(const std::string& raceTable) {
     LevelTableResult loaded = loadLevelTable(raceTable);
     if (!loaded.ok()) engine::Log::error(loaded.error.text());
 
+    // First, so the level managers find it when they are created.
+    AdsCallerSetup::build();
     Shared s;
     s.hud = RaceHud::build();
     const CareerHud& h = s.hud.base;
 
     s.planes.resize(10);
-    std::vector<GameObject*> anchors(10, nullptr);
+    std::vector<CareerCameras::Aircraft> cameraInfo(10);
     auto& boom = sound("ExplosionSound", nullptr, engine::AudioClip::explosion());
     for (int a = 1; a <= 9; ++a) {
         BuiltAircraft parts = AircraftBuilder::build(a);
@@ -194,9 +199,9 @@ void RaceScene::build(const std::string& raceTable) {
         start.enabled = false;
         configureAircraft(*parts.root, h, Ref<engine::AudioSource>(&boom));
         s.planes[static_cast<size_t>(a)] = parts.root->ref();
-        anchors[static_cast<size_t>(a)] = parts.cameraAnchor;
+        cameraInfo[static_cast<size_t>(a)] = {parts.cameraAnchor, parts.size, parts.seat};
     }
-    s.cams = CareerCameras::build(anchors);
+    s.cams = CareerCameras::build(cameraInfo);
     // The race's finish view watches the aircraft cross the line from behind and above.
     if (s.cams.finishviewcamera) {
         GameObject& finish = GameObject::create("RaceFinishCamera");
@@ -316,6 +321,8 @@ void RaceScene::build(const std::string& raceTable) {
         m->AIplanes = groups;
     }
     if (!managers.empty()) controller.manager2script = Ref<manager2>(managers.front().first);
+    // Every fixed label of the race screens reads in the player's language.
+    PhraseBook::translateScene();
 }
 
 } // namespace content

@@ -1,5 +1,6 @@
 #include "content/startup/StartupScene.h"
 
+#include "content/ads/AdsCallerSetup.h"
 #include "content/startup/SplashProgress.h"
 #include "content/startup/StartupUi.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "game/startup/QualityScript.h"
 #include "game/startup/SplashScript.h"
 #include "game/startup/UmpManagerz.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -175,8 +177,11 @@ void StartupScene::registerScene(engine::SceneManager& scenes) {
 }
 
 void StartupScene::build() {
+    // The first scene makes the one advertising manager of the program; it loads the ads
+    // while the player reads the privacy dialog, so the menu's banner is ready.
+    AdsCallerSetup::build();
     GameObject& cam = GameObject::create("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(tags::MainCamera);
     auto& camera = cam.addComponent<engine::Camera>();
     camera.setClearFlags(engine::CameraClearFlags::SolidColor);
     camera.setBackgroundColor(Color(0.36f, 0.63f, 0.9f));

@@ -15,7 +15,7 @@ class Button;
 
 namespace content::startupui {
 
-inline const engine::Color kPanel{0.96f, 0.97f, 1.0f, 0.98f};
+inline const engine::Color kPanel{0.96f, 0.97f, 1.0f, 1.0f};
 inline const engine::Color kInk{0.1f, 0.16f, 0.28f, 1.0f};
 inline const engine::Color kGo{0.25f, 0.72f, 0.35f, 1.0f};
 inline const engine::Color kQuiet{0.82f, 0.85f, 0.9f, 1.0f};

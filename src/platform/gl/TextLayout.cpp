@@ -9,6 +9,43 @@
 
 namespace platform {
 
+namespace {
+// Han, kana and full-width forms: a line may break after any of them.
+bool breaksAfter(char32_t c) {
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF01 && c <= 0xFF60) || (c >= 0x3000 && c <= 0x303F);
+}
+// Closing punctuation and small kana that stay with the character before them.
+bool noLineStart(char32_t c) {
+    switch (c) {
+    case 0x3001:
+    case 0x3002:
+    case 0xFF0C:
+    case 0xFF0E:
+    case 0xFF01:
+    case 0xFF1F:
+    case 0xFF09:
+    case 0x300D:
+    case 0x300F:
+    case 0x3011:
+    case 0x30FC:
+    case 0x3063:
+    case 0x30C3:
+    case 0x3083:
+    case 0x3085:
+    case 0x3087:
+    case 0x30E3:
+    case 0x30E5:
+    case 0x30E7:
+    case 0xFF1A:
+    case 0xFF1B:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 std::u32string TextLayout::decodeUtf8(std::string_view s) {
     // Malformed sequences become U+FFFD one byte at a time, so a damaged label still shows.
     std::u32string out;
@@ -175,25 +212,36 @@ TextLayoutResult TextLayout::layout(FontLibrary& fonts, std::string_view utf8, i
             std::u32string cur;
             float curW = 0;
             size_t i = 0;
+            bool spaced = false; // the next word follows a space
             while (i < para.size()) {
+                // A word runs to the next space; in Chinese and Japanese, which put no spaces
+                // between words, every character is a word of its own (with the punctuation that
+                // must not start a line kept on it).
                 size_t j = i;
-                while (j < para.size() && para[j] != U' ')
+                if (breaksAfter(para[j])) {
+                    ++j;
+                } else {
+                    while (j < para.size() && para[j] != U' ' && !breaksAfter(para[j]))
+                        ++j;
+                }
+                while (j < para.size() && noLineStart(para[j]))
                     ++j;
                 std::u32string word = para.substr(i, j - i);
                 float w = 0;
                 for (char32_t c : word)
                     w += advanceOf(c);
-                float space = cur.empty() ? 0.0f : advanceOf(U' ');
+                float space = cur.empty() || !spaced ? 0.0f : advanceOf(U' ');
                 if (!cur.empty() && curW + space + w > rect.width) {
                     lines.push_back(cur);
                     cur.clear();
                     curW = 0;
                     space = 0;
                 }
-                if (!cur.empty()) cur.push_back(U' ');
+                if (!cur.empty() && spaced) cur.push_back(U' ');
                 cur += word;
                 curW += space + w;
-                i = j + 1;
+                spaced = j < para.size() && para[j] == U' ';
+                i = spaced ? j + 1 : j;
             }
             lines.push_back(cur);
         }

@@ -32,6 +32,13 @@ class SdlDevice : public engine::Device {
     bool appStorePresent() const override { return false; }
     int sleepTimeout() const override { return sleepTimeout_; }
 
+    // Waits up to `ms` for the network probe's first answer, so a check made at start-up does
+    // not read "not reachable" only because nobody has looked yet. True when it answered.
+    bool waitForNetworkAnswer(int ms) const;
+
+    // Memory to report instead of the machine's (--memory: try the small-machine settings).
+    void setMemoryOverride(int mb) { memoryOverride_ = mb; }
+
     // The language the player asked for (--lang) instead of the desktop's.
     void setLanguageOverride(engine::SystemLanguage l) {
         languageOverride_ = l;
@@ -51,7 +58,7 @@ class SdlDevice : public engine::Device {
     void applyResolution(int width, int height, bool fullScreen) override;
     void applyFullScreen(bool fullScreen) override;
     void applyTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
-    void applyQualityLevel(int level) override { quality_ = level; }
+    void applyQualityLevel(int level) override;
     void applyVibrate() override;
     bool applyOpenURL(const std::string& url) override;
     void applySleepTimeout(int timeout) override;
@@ -67,6 +74,7 @@ class SdlDevice : public engine::Device {
     int vibrations_ = 0;
     engine::SystemLanguage languageOverride_ = engine::SystemLanguage::Unknown;
     bool hasLanguageOverride_ = false;
+    int memoryOverride_ = 0;
 };
 
 } // namespace platform

@@ -140,3 +140,29 @@ TEST(TextShapingTest, ArabicJoinsAndReadsRightToLeftThaiMarksSitOnTheirConsonant
     }
     EXPECT_GT(marked[2].y, marked[1].y - 0.01f) << "the tone mark not below the vowel";
 }
+
+TEST(TextShapingTest, ChineseAndJapaneseWrapBetweenCharactersButNotBeforeClosingPunctuation) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.ok());
+    const engine::Rect r{0, 0, 300, 400};
+    auto lay = TextLayout::layout(
+        fonts, "広告の表示とゲームの改善のためにデータを使用します。プライバシーポリシーに同意しますか？", 28,
+        false, true, engine::TextAnchor::UpperLeft, r);
+    EXPECT_GE(lay.lines, 3);
+    EXPECT_LE(lay.width, r.width + 1);
+    // Each line start: never the full stop or the question mark.
+    float lastY = 1e9f;
+    for (size_t i = 0; i < lay.glyphs.size(); ++i) {
+        if (lay.glyphs[i].y < lastY - 1) {
+            const uint32_t stop = fonts.glyphIndex(lay.glyphs[i].face, 0x3002);
+            const uint32_t question = fonts.glyphIndex(lay.glyphs[i].face, 0xFF1F);
+            EXPECT_NE(lay.glyphs[i].glyph, stop);
+            EXPECT_NE(lay.glyphs[i].glyph, question);
+        }
+        lastY = lay.glyphs[i].y;
+    }
+    // Latin text still breaks at spaces only.
+    auto latin = TextLayout::layout(fonts, "Fly through every ring", 28, false, true,
+                                    engine::TextAnchor::UpperLeft, engine::Rect{0, 0, 150, 400});
+    EXPECT_EQ(latin.lines, 2); // "Fly through" / "every ring": no word cut
+}

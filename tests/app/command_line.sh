@@ -46,6 +46,7 @@ refused --level career:26
 refused --level "career: 3"
 refused --level career:
 refused --data-dir ""
+refused --levels ""
 refused --print-pref ""
 refused --scene ""
 refused --frames

@@ -53,6 +53,22 @@ bool parseQuality(std::string_view v, int& out, std::string& error) {
     return true;
 }
 
+bool parseMemory(std::string_view v, int& out, std::string& error) {
+    int n = 0;
+    bool ok = !v.empty() && v.size() <= 7;
+    for (char c : v)
+        if (c < '0' || c > '9')
+            ok = false;
+        else if (ok)
+            n = n * 10 + (c - '0');
+    if (!ok || n < 1) {
+        error = "--memory needs a whole number of megabytes (1 to 9999999)";
+        return false;
+    }
+    out = n;
+    return true;
+}
+
 namespace {
 std::string deviceLocale(bool windowed) {
     return windowed ? platform::SdlDevice::preferredLocale() : platform::SdlDevice::localeFromEnvironment();
@@ -73,6 +89,7 @@ void installStartupServices(const StartupOptions& o, const std::string& dataDir,
     engine::Device& device = engine::Device::current();
     if (auto* sdl = dynamic_cast<platform::SdlDevice*>(&device)) {
         if (o.language) sdl->setLanguageOverride(*o.language);
+        if (o.memoryMB) sdl->setMemoryOverride(*o.memoryMB);
         // The consent form is only asked for when the network is reachable, and the first scene
         // asks at once: give the probe a moment (an offline machine answers in milliseconds).
         if (!sdl->waitForNetworkAnswer(300))

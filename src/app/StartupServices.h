@@ -14,12 +14,14 @@ struct StartupOptions {
     std::optional<std::string> consentRegion;       // --consent-region
     bool showFps = false;                           // --show-fps
     std::optional<int> quality;                     // --quality 0..2
+    std::optional<int> memoryMB;                    // --memory MB
 };
 
 // Strict parsing of the values; false (with the reason in `error`) for anything else.
 bool parseLanguage(std::string_view code, engine::SystemLanguage& out, std::string& error);
 bool parseRegion(std::string_view code, std::string& out, std::string& error);
 bool parseQuality(std::string_view v, int& out, std::string& error);
+bool parseMemory(std::string_view v, int& out, std::string& error);
 
 // The consent dialog and service, the analytics service, the app store, the notifications
 // (shown on the desktop only when windowed), the language and the device options.

@@ -95,6 +95,8 @@ void printHelp() {
                 "                    also SKYHOP_CONSENT_REGION; by default the locale's\n"
                 "  --quality N       start at quality level 0, 1 or 2 (the first scene may change it)\n"
                 "  --show-fps        draw a frame counter along the bottom edge\n"
+                "  --memory MB       act as a machine with this much memory (its rendering size,\n"
+                "                    frame rate and quality level come from it in the first scene)\n"
                 "  --help            show this text\n"
                 "  --version         print the version\n",
                 SKYHOP_VERSION);
@@ -306,7 +308,7 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
                 return false;
             }
             o.timeLimit = *t;
-        } else if (a == "--lang" || a == "--consent-region" || a == "--quality") {
+        } else if (a == "--lang" || a == "--consent-region" || a == "--quality" || a == "--memory") {
             const std::string opt(a);
             const char* v = value(opt.c_str());
             std::string err = opt + " needs a value";
@@ -317,9 +319,12 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             } else if (v && opt == "--consent-region") {
                 std::string r;
                 if ((ok = app::parseRegion(v, r, err))) o.startup.consentRegion = r;
-            } else if (v) {
+            } else if (v && opt == "--quality") {
                 int q = 0;
                 if ((ok = app::parseQuality(v, q, err))) o.startup.quality = q;
+            } else if (v) {
+                int mb = 0;
+                if ((ok = app::parseMemory(v, mb, err))) o.startup.memoryMB = mb;
             }
             if (!ok) {
                 std::fprintf(stderr, "skyhop: %s\n", err.c_str());

@@ -45,6 +45,23 @@ refused --level career:0
 refused --level career:26
 refused --level "career: 3"
 refused --level career:
+refused --level race:0
+refused --level race:12
+refused --level rescue:11
+refused --level rescue:-1
+refused --level "rescue:+3"
+refused --level free:1
+refused --menu-action ""
+refused --menu-action "PlayGame,,Fly"
+refused --menu-action "PlayGame,"
+refused --menu-action "@wat:3"
+refused --menu-action "@wait:"
+refused --menu-action "@wait:-1"
+refused --menu-action "@wait:nan"
+refused --menu-action "=TotalScore"
+refused --menu-action "=TotalScore:12x"
+refused --menu-action "?"
+refused --menu-action
 refused --data-dir ""
 refused --levels ""
 refused --print-pref ""

@@ -12,6 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/cameras/RG_RotateAround.h"
 #include "game/menu/stickerscustomization.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -105,7 +106,7 @@ MenuHangar MenuHangar::build() {
     target.transform().setPosition({0, kTargetHeight, 0});
 
     GameObject& camObj = GameObject::create("Main Camera");
-    camObj.setTag("MainCamera");
+    camObj.setTag(tags::MainCamera);
     auto& cam = camObj.addComponent<engine::Camera>();
     cam.setFieldOfView(50.0f);
     cam.setFarClipPlane(1500.0f);

@@ -17,7 +17,7 @@ struct MenuHangar {
 
     static MenuHangar build();
     // The spot the models stand on and the camera circles.
-    static constexpr float kTargetHeight = 2.2f;
+    static constexpr float kTargetHeight = 1.2f;
 };
 
 } // namespace content

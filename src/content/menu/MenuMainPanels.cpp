@@ -45,8 +45,8 @@ void buildMainPanel(MenuParts& p) {
            kDanger);
     button(root, "Privacy", at(0, 0, 130, 44, 220, 56), "PRIVACY",
            p.on([](MainMenu& mm) { mm.showPrivacyClicked(); }), kMuted, 24);
-    label(root, "DragHint", at(0.5f, 0, -60, 40, 420, 40), "drag, scroll or A/D to look around", 22,
-          TextAnchor::MiddleCenter, kTextDim);
+    GameObject& hint = panel(root, "DragHint", at(0.5f, 0, -60, 40, 440, 44), Color(0, 0, 0, 0.45f));
+    label(hint, "Text", UiPlacement::fill(), "drag, scroll or A/D to look around", 22);
 }
 
 void buildSettingsPanel(MenuParts& p) {

@@ -5,6 +5,7 @@
 #include "content/menu/MenuHangar.h"
 #include "content/menu/MenuOrbitKeys.h"
 #include "content/menu/MenuParts.h"
+#include "content/text/PhraseBook.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -58,6 +59,7 @@ void MenuScene::build() {
     GameObject& focus = engine::UiBuilder::canvas("FocusCanvas", 50).gameObject();
     auto& nav = focus.addComponent<MenuFocus>();
     nav.build(focus);
+    PhraseBook::translateScene();
 }
 
 } // namespace content

@@ -1,7 +1,6 @@
 #include "content/menu/MenuStyle.h"
 
 #include "engine/ui/RectTransform.h"
-#include "content/menu/MenuTranslations.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace content::menu_style {
@@ -23,9 +22,7 @@ GameObject& group(GameObject& parent, const std::string& name, const engine::UiP
 engine::Ref<engine::Text> label(GameObject& parent, const std::string& name, const engine::UiPlacement& p,
                                 const std::string& text, int size, engine::TextAnchor align,
                                 engine::Color color) {
-    auto& t = UiBuilder::text(parent, name, p, text, size, align, color);
-    translate(t, text);
-    return engine::Ref<engine::Text>(&t);
+    return engine::Ref<engine::Text>(&UiBuilder::text(parent, name, p, text, size, align, color));
 }
 
 engine::Ref<engine::Button> button(GameObject& parent, const std::string& name, const engine::UiPlacement& p,
@@ -39,7 +36,6 @@ engine::Ref<engine::Button> button(GameObject& parent, const std::string& name, 
             // Light words on the dark buttons, dark ones on the bright.
             const float lum = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
             txt->setColor(lum < 0.4f ? engine::Color::white() : engine::Color(0.05f, 0.05f, 0.08f));
-            translate(*txt, text);
         }
     }
     return engine::Ref<engine::Button>(&b);

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -19,7 +20,7 @@ void MessageScreen::registerScene(engine::SceneManager& scenes, std::string titl
 
 void MessageScreen::build(const std::string& title, const std::string& message) {
     engine::GameObject& cam = engine::GameObject::create("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(tags::MainCamera);
     cam.addComponent<engine::Camera>();
     engine::GameObject& root = UiBuilder::canvas("Message").gameObject();
     UiBuilder::image(root, "Background", UiPlacement::fill(), {0.10f, 0.12f, 0.16f});

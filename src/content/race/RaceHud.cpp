@@ -11,6 +11,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/manager2.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -141,7 +142,7 @@ RaceHud RaceHud::build() {
 
     // The view from the wing, looked up by its tag.
     GameObject& wing = GameObject::create("WingCamera");
-    wing.setTag("WingCamera");
+    wing.setTag(tags::WingCamera);
     wing.addComponent<engine::Camera>();
     wing.setActive(false);
     r.WingCamera = wing.ref();

@@ -14,6 +14,7 @@
 #include "engine/render/MeshGenerator.h"
 #include "game/missions/manager2.h"
 #include "game/traffic/TrafficController.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -94,7 +95,7 @@ BuiltOpponents RaceOpponents::build(const LevelEntry& level,
         if (!path || path->children().empty()) continue;
 
         GameObject& root = GameObject::create(o.name, &group);
-        root.setTag("traffic");
+        root.setTag(tags::traffic);
         // On the grid at the first waypoint, facing the second.
         const Vector3 start = path->children()[0]->transform().position();
         root.transform().setPosition(start);

@@ -19,6 +19,7 @@
 #include "game/startup/QualityScript.h"
 #include "game/startup/SplashScript.h"
 #include "game/startup/UmpManagerz.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -176,7 +177,7 @@ void StartupScene::registerScene(engine::SceneManager& scenes) {
 
 void StartupScene::build() {
     GameObject& cam = GameObject::create("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(tags::MainCamera);
     auto& camera = cam.addComponent<engine::Camera>();
     camera.setClearFlags(engine::CameraClearFlags::SolidColor);
     camera.setBackgroundColor(Color(0.36f, 0.63f, 0.9f));

@@ -55,7 +55,7 @@ void AeroplaneController::checkgearOff() {
 }
 
 void AeroplaneController::checkgearOn() {
-    engine::Log::info("GEARONSTART");
+    engine::Log::debug("GEARONSTART");
 }
 
 void AeroplaneController::decplanelanding() {
@@ -85,9 +85,9 @@ void AeroplaneController::automaticlandings() {
 
 void AeroplaneController::newit() {
     if (!Keys::inMode(state::GameMode::Rescue)) return;
-    engine::Animator* cutScene = componentOnTagged<engine::Animator>("activeanim");
+    engine::Animator* cutScene = componentOnTagged<engine::Animator>(tags::activeanim);
     if (cutScene) cutScene->enabled = true;
-    if (auto* landing = componentOnTagged<automaticlanding>("activeplane")) landing->enabled = true;
+    if (auto* landing = componentOnTagged<automaticlanding>(tags::activeplane)) landing->enabled = true;
     const int level = Keys::RescueLevels();
     if (cutScene && (level == 37 || level == 38 || level == 39)) cutScene->enabled = false;
 }

@@ -7,6 +7,7 @@
 #include "game/missions/COMPLETECOUNTER.h"
 #include "game/missions/manager.h"
 #include "game/missions/manager2.h"
+#include "game/state/SceneNames.h"
 
 using engine::GameObject;
 
@@ -19,16 +20,16 @@ int openScene() {
 } // namespace
 
 void enableafter::onEnable() {
-    maincamera = GameObject::findWithTag("MainCamera");
+    maincamera = GameObject::findWithTag(tags::MainCamera);
 }
 
 void enableafter::delay() {
-    maincamera = GameObject::findWithTag("MainCamera");
-    COntrolsHUD = GameObject::findWithTag("HUDPANEL");
+    maincamera = GameObject::findWithTag(tags::MainCamera);
+    COntrolsHUD = GameObject::findWithTag(tags::HUDPANEL);
 }
 
 void enableafter::cam() {
-    if (GameObject* g = GameObject::findWithTag("MaineCamera")) g->setActive(false);
+    if (GameObject* g = GameObject::findWithTag(tags::MaineCamera)) g->setActive(false);
 }
 
 void enableafter::showHud(bool shown) {
@@ -47,14 +48,14 @@ void enableafter::onUpdate() {
 
     // The main camera waits while the intro flies.
     if (scene == 2 && !maincamera && career && !career->racebool) {
-        if (GameObject* g = GameObject::findWithTag("MainCamera")) {
+        if (GameObject* g = GameObject::findWithTag(tags::MainCamera)) {
             maincamera = g->ref();
             g->setActive(false);
         }
     }
     if (scene == 3 && !maincamera && race && race->racebool1) invoke("cam", 2.0f, [this] { cam(); });
     if (scene == 4 && !maincamera && race && !race->racebool1) {
-        if (GameObject* g = GameObject::findWithTag("MainCamera")) {
+        if (GameObject* g = GameObject::findWithTag(tags::MainCamera)) {
             maincamera = g->ref();
             g->setActive(false);
         }

@@ -108,7 +108,7 @@ void manager2::onStart() {
     instance = this;
     setSky(sb);
     showLoadingScreen();
-    if (Keys::modedb() == 1) chooseSkyAndRain(R);
+    if (Keys::inMode(state::GameMode::Race)) chooseSkyAndRain(R);
     Time::setTimeScale(1.0f);
     IsAlreadyPaused = false;
     resetTimeAndAudio();
@@ -121,8 +121,8 @@ void manager2::onStart() {
     applySoundSetting();
     findLevelController();
     findWindows(false);
-    time = GameObject::findWithTag("Time");
-    if (GameObject* t = GameObject::findWithTag("TimeText")) TimeText = t->getComponent<engine::Text>();
+    time = GameObject::findWithTag(tags::Time);
+    if (GameObject* t = GameObject::findWithTag(tags::TimeText)) TimeText = t->getComponent<engine::Text>();
     WingCamera = GameObject::findWithTag(tags::WingCamera);
     showLevelNumber(R);
 
@@ -266,7 +266,7 @@ void manager2::MissonComp() {
     completed = true;
     const int R = levelIndex();
     ShowInterstitial();
-    levelrun::setCanvasDrawn("hd", false);
+    levelrun::setCanvasDrawn(tags::hd, false);
     if (R == levels().last) disableNextButton();
     writeStar(R);
     Keys::setLvlCompleteAdCallDB(1);
@@ -293,10 +293,10 @@ void manager2::lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) {
     if (LCOBj) LCOBj->FiniSound();
     show(MainCamera, false);
     show(finishviewcamera, true);
-    if (GameObject* player = GameObject::findWithTag("Player"))
+    if (GameObject* player = GameObject::findWithTag(tags::Player))
         if (auto* tween = player->getComponent<engine::TweenAnimation>()) tween->enabled = true;
-    levelrun::setCanvasDrawn("hd", true);
-    levelrun::setCanvasDrawn("NCanvas", false);
+    levelrun::setCanvasDrawn(tags::hd, true);
+    levelrun::setCanvasDrawn(tags::NCanvas, false);
     invoke("rigidOff", 10.0f, [this] { rigidOff(); });
     Plane2 = body;
 }

@@ -95,6 +95,7 @@ void manager3::onStart() {
     if (A >= 1 && A <= 8 && aircraft) applyStickers(*aircraft);
 
     findWindows(true);
+    if (GameObject* display = GameObject::findWithTag(tags::Time)) time = display->ref();
     WingCamera = GameObject::findWithTag(tags::WingCamera);
     showLevelNumber(n);
 

@@ -14,6 +14,7 @@ inline constexpr const char* MainCamera2 = "MainCamera2";
 inline constexpr const char* CockCamera = "CockCamera";
 inline constexpr const char* WingCamera = "WingCamera";
 inline constexpr const char* newnewcam = "newnewcam";
+inline constexpr const char* MaineCamera = "MaineCamera"; // the race intro's camera
 
 // Canvases, windows and controls of a level scene.
 inline constexpr const char* NCanvas = "NCanvas"; // the flying controls
@@ -27,8 +28,10 @@ inline constexpr const char* Cambtn = "Cambtn";
 inline constexpr const char* Speed = "Speed";
 inline constexpr const char* Alti = "Alti";
 inline constexpr const char* skipbtn = "skipbtn";
-inline constexpr const char* CWater = "CWater"; // "collect water" notice
-inline constexpr const char* WaterC = "WaterC"; // "water collected" notice
+inline constexpr const char* Time = "Time";         // the countdown display
+inline constexpr const char* TimeText = "TimeText"; // and its text
+inline constexpr const char* CWater = "CWater";     // "collect water" notice
+inline constexpr const char* WaterC = "WaterC";     // "water collected" notice
 
 // Sounds.
 inline constexpr const char* CPS = "CPS"; // checkpoint
@@ -71,7 +74,11 @@ inline constexpr const char* showcutscene = "showcutscene";
 inline constexpr const char* AutoflyingTrig = "AutoflyingTrig";
 inline constexpr const char* PlaneCrash = "PlaneCrash";
 inline constexpr const char* TruckWheelAnim = "TruckWheelAnim";
+// The rescue landing cut-scene and its aircraft.
+inline constexpr const char* activeanim = "activeanim";
+inline constexpr const char* activeplane = "activeplane";
 // Route followers (race opponents and traffic).
+inline constexpr const char* traffic = "traffic"; // a route follower's own body
 inline constexpr const char* completeleveltrigger = "completeleveltrigger";
 inline constexpr const char* endingpoint = "endingpoint";
 inline constexpr const char* et = "et";

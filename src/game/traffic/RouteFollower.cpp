@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/missions/manager2.h"
+#include "game/state/SceneNames.h"
 
 using engine::GameObject;
 using engine::Mathf;
@@ -103,7 +104,7 @@ void RouteFollower::CheckSensors() {
         return;
     }
     GameObject* struck = hit.rigidbody ? &hit.rigidbody->gameObject() : hit.gameObject;
-    if (struck && (struck->compareTag("traffic") || struck->compareTag("Player"))) ApplyBrakes = true;
+    if (struck && (struck->compareTag(tags::traffic) || struck->compareTag(tags::Player))) ApplyBrakes = true;
 }
 
 void RouteFollower::StartMoving() {
@@ -123,5 +124,5 @@ void RouteFollower::calculateposition() {
 }
 
 void RouteFollower::zoneReaction(GameObject& zone) {
-    if (zone.compareTag("completeleveltrigger")) reportFinish();
+    if (zone.compareTag(tags::completeleveltrigger)) reportFinish();
 }

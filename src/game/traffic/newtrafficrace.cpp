@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/flight/AeroplaneController.h"
+#include "game/state/SceneNames.h"
 
 float newtrafficrace::carSpeed = 300.2f;
 
@@ -12,13 +13,13 @@ void newtrafficrace::setSpeed(float v) {
 
 void newtrafficrace::zoneReaction(engine::GameObject& zone) {
     RouteFollower::zoneReaction(zone);
-    if (zone.compareTag("endingpoint")) setSpeed(120.0f);
-    if (zone.compareTag("et")) setSpeed(220.0f);
-    if (zone.compareTag("fastagain")) setSpeed(320.0f);
-    if (zone.compareTag("failing")) {
+    if (zone.compareTag(tags::endingpoint)) setSpeed(120.0f);
+    if (zone.compareTag(tags::et)) setSpeed(220.0f);
+    if (zone.compareTag(tags::fastagain)) setSpeed(320.0f);
+    if (zone.compareTag(tags::failing)) {
         if (AeroplaneController::instance) AeroplaneController::instance->fail();
-        if (engine::GameObject* finish = engine::GameObject::findWithTag("completelvl"))
+        if (engine::GameObject* finish = engine::GameObject::findWithTag(tags::completelvl))
             if (auto* box = finish->getComponent<engine::BoxCollider>()) box->enabled = false;
     }
-    if (zone.compareTag("speedfastbtnonn") && speed3x) speed3x->setActive(true);
+    if (zone.compareTag(tags::speedfastbtnonn) && speed3x) speed3x->setActive(true);
 }

@@ -1,5 +1,7 @@
 #include "platform/gl/GlParticlePass.h"
 
+#include "engine/render/RenderQuality.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -113,7 +115,12 @@ uint32_t GlParticlePass::draw(const std::vector<engine::ParticleSystem*>& system
         const bool local = ps->simulationSpace() == engine::ParticleSimulationSpace::Local;
         engine::Matrix4x4 m = local ? ps->transform().localToWorldMatrix() : engine::Matrix4x4::identity();
         engine::Color tint = ps->material() ? ps->material()->color() : engine::Color::white();
+        // Lower quality levels draw an even share of each system's particles.
+        const float share = engine::RenderQuality::particleShare();
+        size_t index = 0;
         for (const engine::Particle& p : ps->particles()) {
+            const size_t i = index++;
+            if (share < 1.0f && size_t(float(i + 1) * share) == size_t(float(i) * share)) continue;
             float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
             float half = 0.5f * p.size * ps->sizeOverLifetime(t);
             engine::Color c = p.color * ps->colorOverLifetime(t) * tint;
@@ -131,7 +138,7 @@ uint32_t GlParticlePass::draw(const std::vector<engine::ParticleSystem*>& system
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(Vertex)), verts_.data(),
                      GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(verts_.size()));
-        drawn += uint32_t(ps->particleCount());
+        drawn += uint32_t(verts_.size() / 6);
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

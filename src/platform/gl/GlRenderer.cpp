@@ -1,5 +1,7 @@
 #include "platform/gl/GlRenderer.h"
 
+#include "engine/render/RenderQuality.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -48,10 +50,52 @@ struct GlRenderer::Impl {
     std::vector<DrawItem> opaque, transparent;
     std::vector<ParticleSystem*> systems;
     long long frame = 0;
+    // The off-screen target the world is drawn into when the rendering size is below the
+    // window's; blitted up to the window before the UI goes on top.
+    GLuint fbo = 0, color = 0, depth = 0;
+    int fboWidth = 0, fboHeight = 0;
+    bool ensureTarget(int w, int h);
+    void releaseTarget();
 };
 
+bool GlRenderer::Impl::ensureTarget(int w, int h) {
+    if (fbo && fboWidth == w && fboHeight == h) return true;
+    releaseTarget();
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(1, &color);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) {
+        Log::warning(
+            Log::cat("renderer: no ", w, "x", h, " off-screen target; drawing at the window's size"));
+        releaseTarget();
+        return false;
+    }
+    fboWidth = w;
+    fboHeight = h;
+    return true;
+}
+
+void GlRenderer::Impl::releaseTarget() {
+    if (fbo) glDeleteFramebuffers(1, &fbo);
+    if (color) glDeleteRenderbuffers(1, &color);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    fbo = color = depth = 0;
+    fboWidth = fboHeight = 0;
+}
+
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() {
+    if (ready_) impl_->releaseTarget();
+}
 
 bool GlRenderer::init() {
     ready_ = impl_->scene.init() && impl_->sky.init() && impl_->particles.init() && impl_->ui.init();
@@ -88,8 +132,8 @@ GlLighting gatherLighting(const Camera& cam) {
     if (RenderSettings::fog()) {
         L.fogMode = int(RenderSettings::fogMode());
         L.fogColor = RenderSettings::fogColor();
-        float end =
-            RenderSettings::fogEndDistance() > 0 ? RenderSettings::fogEndDistance() : cam.farClipPlane();
+        float end = RenderSettings::fogEndDistance() > 0 ? RenderSettings::fogEndDistance()
+                                                         : cam.farClipPlane() * RenderQuality::farClipScale();
         float start =
             RenderSettings::fogStartDistance() > 0 ? RenderSettings::fogStartDistance() : end * 0.4f;
         L.fogStart = std::min(start, end * 0.999f);
@@ -104,14 +148,25 @@ GlLighting gatherLighting(const Camera& cam) {
 void GlRenderer::renderFrame(int width, int height) {
     stats_ = RenderStats{};
     if (!ready_ || width <= 0 || height <= 0) return;
-    glViewport(0, 0, width, height);
+    int rw = width, rh = height;
+    RenderQuality::drawSize(width, height, rw, rh);
+    const bool scaled = (rw != width || rh != height) && impl_->ensureTarget(rw, rh);
+    if (!scaled) rw = width, rh = height;
+    glBindFramebuffer(GL_FRAMEBUFFER, scaled ? impl_->fbo : 0);
+    glViewport(0, 0, rw, rh);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (Camera* cam : Camera::allCameras())
-        renderCamera(*cam, width, height);
+        renderCamera(*cam, rw, rh);
     glDisable(GL_SCISSOR_TEST);
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, rw, rh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     glViewport(0, 0, width, height);
     if (drawUi_) {
         uint32_t glyphs = 0;
@@ -139,7 +194,10 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
 
     const float aspect = float(vw) / float(vh);
     const Matrix4x4 view = cam.worldToCameraMatrix();
-    const Matrix4x4 proj = cam.projectionMatrix(aspect);
+    // Lower quality levels end the world nearer (the fog follows, see gatherLighting).
+    const float farClip =
+        std::max(cam.farClipPlane() * RenderQuality::farClipScale(), cam.nearClipPlane() + 0.01f);
+    const Matrix4x4 proj = Matrix4x4::perspective(cam.fieldOfView(), aspect, cam.nearClipPlane(), farClip);
     const Matrix4x4 vp = proj * view;
     const GlLighting L = gatherLighting(cam);
 

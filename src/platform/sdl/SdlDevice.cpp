@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderQuality.h"
 #include "platform/sdl/GamepadSet.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -16,6 +17,8 @@ namespace platform {
 using engine::Log;
 
 SdlDevice::SdlDevice(SdlWindow* window, GamepadSet* pads, bool probeNetwork) : window_(window), pads_(pads) {
+    // A new window starts at its own size and full quality, whatever an earlier one was asked for.
+    engine::RenderQuality::reset();
     if (probeNetwork) probe_.start();
 }
 
@@ -30,7 +33,7 @@ bool SdlDevice::waitForNetworkAnswer(int ms) const {
 }
 
 int SdlDevice::systemMemorySize() const {
-    return SDL_GetSystemRAM();
+    return memoryOverride_ > 0 ? memoryOverride_ : SDL_GetSystemRAM();
 }
 
 std::string SdlDevice::localeFromEnvironment() {
@@ -62,18 +65,6 @@ engine::SystemLanguage SdlDevice::systemLanguage() const {
     return loc.empty() ? engine::SystemLanguage::Unknown : engine::systemLanguageFromLocale(loc);
 }
 
-int SdlDevice::screenWidth() const {
-    int w = 0, h = 0;
-    if (window_) window_->drawableSize(w, h);
-    return w;
-}
-
-int SdlDevice::screenHeight() const {
-    int w = 0, h = 0;
-    if (window_) window_->drawableSize(w, h);
-    return h;
-}
-
 engine::Resolution SdlDevice::currentResolution() const {
     int display = window_ && window_->handle() ? SDL_GetWindowDisplayIndex(window_->handle()) : 0;
     SDL_DisplayMode m{};
@@ -99,14 +90,34 @@ bool SdlDevice::fullScreen() const {
 }
 
 void SdlDevice::applyResolution(int width, int height, bool fs) {
+    // The monitor's mode never changes: the size is the one the world is drawn at, scaled to
+    // the window (full screen is the borderless desktop window), so a smaller size still costs
+    // less on a slow machine. Asking for the display's own size (or more) draws at the window's.
+    engine::RenderQuality::setRenderSize(width, height);
     if (!window_) return;
-    if (fs) {
-        // Full screen keeps the desktop's mode; the game draws at the display's size.
-        window_->setFullScreen(true);
-    } else {
-        window_->setFullScreen(false);
-        window_->setSize(width, height);
-    }
+    if (fs != window_->fullScreen()) window_->setFullScreen(fs);
+    if (!fs) window_->setSize(width, height); // a window is made that size (F5's 1280 x 720)
+}
+
+int SdlDevice::screenWidth() const {
+    int w = 0, h = 0;
+    if (window_) window_->drawableSize(w, h);
+    int rw = w, rh = h;
+    engine::RenderQuality::drawSize(w, h, rw, rh);
+    return rw;
+}
+
+int SdlDevice::screenHeight() const {
+    int w = 0, h = 0;
+    if (window_) window_->drawableSize(w, h);
+    int rw = w, rh = h;
+    engine::RenderQuality::drawSize(w, h, rw, rh);
+    return rh;
+}
+
+void SdlDevice::applyQualityLevel(int level) {
+    quality_ = level;
+    engine::RenderQuality::setLevel(level);
 }
 
 void SdlDevice::applyFullScreen(bool fs) {

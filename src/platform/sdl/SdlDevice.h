@@ -36,6 +36,9 @@ class SdlDevice : public engine::Device {
     // not read "not reachable" only because nobody has looked yet. True when it answered.
     bool waitForNetworkAnswer(int ms) const;
 
+    // Memory to report instead of the machine's (--memory: try the small-machine settings).
+    void setMemoryOverride(int mb) { memoryOverride_ = mb; }
+
     // The language the player asked for (--lang) instead of the desktop's.
     void setLanguageOverride(engine::SystemLanguage l) {
         languageOverride_ = l;
@@ -55,7 +58,7 @@ class SdlDevice : public engine::Device {
     void applyResolution(int width, int height, bool fullScreen) override;
     void applyFullScreen(bool fullScreen) override;
     void applyTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
-    void applyQualityLevel(int level) override { quality_ = level; }
+    void applyQualityLevel(int level) override;
     void applyVibrate() override;
     bool applyOpenURL(const std::string& url) override;
     void applySleepTimeout(int timeout) override;
@@ -71,6 +74,7 @@ class SdlDevice : public engine::Device {
     int vibrations_ = 0;
     engine::SystemLanguage languageOverride_ = engine::SystemLanguage::Unknown;
     bool hasLanguageOverride_ = false;
+    int memoryOverride_ = 0;
 };
 
 } // namespace platform

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Writes the 11 race levels: python3 docs/race/gen_race.py data/race.json
+# Writes the 11 race levels: python3 scripts/tools/gen_race.py data/race.json
 # Courses are laid out relative to runway 0 of each landscape, like the career's. Each race has
 # its grid of opponents on the runway beside the player; their routes follow the course a few
 # metres off the rings' centres, cross the finish (where their "completeleveltrigger" lies)
@@ -175,6 +175,6 @@ L.append(level(35, "night", "Race 11, the final: two laps of the island, eightee
     [(8, 25, 10, 18, 10, 1.10), (4, -25, 10, -18, -10, 1.18), (3, 55, -20, 34, 24, 1.30)], sky="Night"))
 
 out = {"format": 1, "mode": "race",
-       "comment": "Race levels. Offsets from a runway anchor are metres right (x), up (y) and along the runway (z). Written by docs/race/gen_race.py (edit the script, then run it with this file as its argument).",
+       "comment": "Race levels. Offsets from a runway anchor are metres right (x), up (y) and along the runway (z). Written by scripts/tools/gen_race.py (edit the script, then run it with this file as its argument).",
        "levels": L}
 json.dump(out, open(sys.argv[1], "w"), indent=1)

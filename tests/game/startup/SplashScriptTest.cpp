@@ -97,14 +97,16 @@ TEST_F(SplashFixture, FirstStartShowsTheProfileWindowOnceAndAnInterruptedOneNeve
     // The player quits here, before continuing. The next start goes straight to the menu.
     GameObject::destroy(&s.gameObject());
     rt.advanceFrames(1);
-    SplashScript& again = makeSplash(1);
-    // Frame by frame up to the moment the menu is asked for (the scene is gone a frame later).
-    for (int i = 0; i < 120 && !again.menuLoad(); ++i) {
+    makeSplash(1);
+    // Frame by frame: the menu's load replaces these objects within the same second.
+    const engine::Ref<GameObject> shownWindow = window->ref(), shownLoading = loading->ref();
+    bool sawLoading = false;
+    for (int frame = 0; frame < 66 && shownWindow; ++frame) {
+        EXPECT_FALSE(shownWindow->activeSelf()) << "frame " << frame;
+        if (shownLoading && shownLoading->activeSelf()) sawLoading = true;
         rt.advanceFrames(1);
-        ASSERT_FALSE(window->activeSelf()) << "frame " << i;
     }
-    ASSERT_TRUE(again.menuLoad());
-    EXPECT_TRUE(loading->activeSelf());
+    EXPECT_TRUE(sawLoading);
     rt.advanceFrames(3);
     EXPECT_EQ(rt.scenes().activeScene().name, "mainmenu");
 }

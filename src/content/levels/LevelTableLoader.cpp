@@ -308,6 +308,7 @@ LevelEntry level(const json& v, size_t position, GameMode mode, std::string& lab
 
     l.name = f.str("name", "Level" + std::to_string(shownLevelNumber(mode, l.index)));
     if (l.name.empty()) fail("name", "must not be empty");
+    l.objective = f.str("objective", "");
     l.landscape = f.requireStr("landscape");
     LandscapeContext land;
     land.params = LandscapeCatalog::find(l.landscape);

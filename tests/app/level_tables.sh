@@ -11,7 +11,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 copy_tables() { mkdir -p "$1" && cp "$src"/data/*.json "$1"/; }
-break_career() { sed -i '0,/"landscape": "night"/s//"landscape": "nite"/' "$1/career.json"; }
+break_career() { sed -i '0,/"landscape": "coast"/s//"landscape": "coest"/' "$1/career.json"; }
 # A hard link keeps the program's own path (a symbolic one would name the original).
 place_program() { mkdir -p "$(dirname "$1")" && { ln "$bin" "$1" 2>/dev/null || cp "$bin" "$1"; }; }
 
@@ -28,7 +28,7 @@ copy_tables "$work/good"
 copy_tables "$work/bad-career"; break_career "$work/bad-career"
 copy_tables "$work/bad-race"; printf '{"format": 1, "mode": "race", "levels": [{"index": "x"}]}' >"$work/bad-race/race.json"
 
-expect_refusal career "$work/bad-career/career.json: level 0: landscape: unknown landscape \"nite\"" \
+expect_refusal career "$work/bad-career/career.json: level 0: landscape: unknown landscape \"coest\"" \
     "$bin" --headless --autopilot --level career:1 --levels "$work/bad-career" --data-dir "$work/save"
 [ -e "$work/save" ] && fail "a refused start touched the save folder"
 expect_refusal race "$work/bad-race/race.json: levels\[0\]" \

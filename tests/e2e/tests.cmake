@@ -6,10 +6,9 @@ foreach(n RANGE 1 25)
                    ${CMAKE_BINARY_DIR}/e2e-data/career-${n} ${n})
   set_tests_properties(e2e_career_level_${n} PROPERTIES TIMEOUT 300 LABELS e2e)
 endforeach()
-# Every other aircraft on one level of each ending: a runway landing (1), a finish gate (3), a
-# landing choice (4), the water drop (7) and a spot landing (16).
+# Every other aircraft on every level: each run takes a fraction of a second.
 foreach(aircraft RANGE 2 9)
-  foreach(n 1 3 4 7 16)
+  foreach(n RANGE 1 25)
     add_test(NAME e2e_career_aircraft_${aircraft}_level_${n}
              COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_career_level.sh $<TARGET_FILE:skyhop>
                      ${CMAKE_BINARY_DIR}/e2e-data/career-a${aircraft}-${n} ${n} ${aircraft})

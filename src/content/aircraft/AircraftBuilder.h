@@ -34,6 +34,8 @@ struct BuiltAircraft {
     const AircraftTuning* tuning = nullptr;
     std::array<engine::GameObject*, 3> stickerHolders{}; // left wing, right wing, tail
     engine::GameObject* cameraAnchor = nullptr;
+    float size = 0;     // the larger of length and span, metres: how far a camera stands off
+    engine::Vector3 seat; // the pilot's eye, local to the root
     engine::Rigidbody* body = nullptr;          // Player, Parked
     AeroplaneController* controller = nullptr;  // Player
     AeroplaneUserControl4Axis* input = nullptr; // Player

@@ -137,7 +137,16 @@ float CareerAutopilot::turnRadius(float speed) const {
 
 float CareerAutopilot::groundBelow(const Vector3& p) const {
     const LandscapeInfo* land = landscape();
-    return land ? land->layout().groundHeight(p.x, p.z) : 0.0f;
+    if (!land) return 0.0f;
+    const LandscapeLayout& L = land->layout();
+    float h = L.groundHeight(p.x, p.z);
+    // A person keeps clear of the rooftops too, with room to spare on every side.
+    for (const Building& b : L.buildings) {
+        const float reach = 0.75f * std::max(b.size.x, b.size.z) + 40.0f;
+        if (std::fabs(p.x - b.base.x) < reach && std::fabs(p.z - b.base.z) < reach)
+            h = std::max(h, b.base.y + b.size.y);
+    }
+    return h;
 }
 
 void CareerAutopilot::setPower(float v) {
@@ -160,6 +169,13 @@ void CareerAutopilot::steer(const StickCommand& c) {
 
 void CareerAutopilot::neutral() {
     steer(StickCommand{});
+}
+
+bool CareerAutopilot::turnBackShown() {
+    if (!turnBack_)
+        for (GameObject* g : engine::allGameObjects())
+            if (g->name() == "BoundaryWarning") turnBack_ = g->ref();
+    return turnBack_ && turnBack_->activeInHierarchy();
 }
 
 bool CareerAutopilot::pressIfShown(const char* name) {
@@ -223,8 +239,12 @@ void CareerAutopilot::flyApproach(const Vector3& touchdown, const Vector3& dir) 
     const float speedThrottle = Mathf::clamp(0.45f + (approachSpeed - s.forwardSpeed) * 0.05f, 0.0f, 1.0f);
 
     if (!approachAligned_) {
-        const Vector3 fix = foot - dir * 2400.0f + Vector3{0, 140.0f, 0};
-        s.heightAboveGround = s.position.y - groundBelow(s.position);
+        const Vector3 fix = foot - dir * 1800.0f + Vector3{0, 120.0f, 0};
+        // On the way to the fix the ground ahead counts too: the fix may lie beyond a ridge.
+        const Vector3 way = flat(s.velocity).normalized();
+        s.heightAboveGround =
+            s.position.y - std::max({groundBelow(s.position), groundBelow(s.position + way * 250.0f),
+                                     groundBelow(s.position + way * 500.0f)});
         director.minHeight = 60.0f;
         StickCommand c = director.flyTowards(
             s, fix, Mathf::clamp(0.55f + (cruiseSpeed - s.forwardSpeed) * 0.05f, 0.0f, 1.0f));
@@ -232,7 +252,7 @@ void CareerAutopilot::flyApproach(const Vector3& touchdown, const Vector3& dir) 
         const float heading =
             Mathf::deltaAngle(FlightDirector::headingOf(flat(s.velocity)), FlightDirector::headingOf(dir));
         if ((flat(s.position - fix).magnitude() < 400.0f) ||
-            (along < -1500.0f && std::fabs(lateral) < 200.0f && std::fabs(heading) < 25.0f))
+            (along < -1300.0f && std::fabs(lateral) < 200.0f && std::fabs(heading) < 25.0f))
             approachAligned_ = true;
         return;
     }
@@ -291,8 +311,17 @@ void CareerAutopilot::onUpdate() {
     s.forward = plane.transform().forward();
     s.forwardSpeed = plane.ForwardSpeed();
     s.throttle = plane.Throttle();
-    const Vector3 ahead = s.position + flat(s.velocity).normalized() * 250.0f;
-    const Vector3 further = s.position + flat(s.velocity).normalized() * 500.0f;
+    // Looks ahead for rising ground, but not past a ring it is about to fly through: the hill
+    // behind a ring is for after the ring.
+    float lookAhead = 500.0f;
+    if (phase_ == Phase::Route && manager::instance)
+        if (auto* route = manager::instance->getComponentInChildren<RouteHighlight>())
+            if (GameObject* next = route->next()) {
+                const float d = flat(next->transform().position() - s.position).magnitude();
+                if (d < lookAhead) lookAhead = std::max(60.0f, d);
+            }
+    const Vector3 ahead = s.position + flat(s.velocity).normalized() * (lookAhead * 0.5f);
+    const Vector3 further = s.position + flat(s.velocity).normalized() * lookAhead;
     s.heightAboveGround =
         s.position.y - std::max({groundBelow(s.position), groundBelow(ahead), groundBelow(further)});
     s.bankDeg = plane.RollAngle() * Mathf::Rad2Deg;
@@ -345,7 +374,7 @@ void CareerAutopilot::onUpdate() {
         RouteHighlight* route =
             runningLevel() ? runningLevel()->getComponentInChildren<RouteHighlight>() : nullptr;
         GameObject* next = route ? route->next() : nullptr;
-        director.minHeight = 40.0f;
+        director.minHeight = 50.0f;
         if (next) {
             Vector3 target = next->transform().position();
             Vector3 to = flat(target - s.position);
@@ -372,10 +401,14 @@ void CareerAutopilot::onUpdate() {
                 steer(director.holdPath(s, path, cruiseThrottle, onLine));
                 break;
             }
-            // Too close to come round onto the line: fly on straight, then come back for it.
-            if (extending_ || (dist < 500.0f && off > 70.0f)) {
+            // Too close to come round onto the line: fly on straight, then come back for it;
+            // but never on past the "turn back" warning.
+            if (turnBackShown()) extending_ = false;
+            if (!turnBackShown() && (extending_ || (dist < 500.0f && off > 70.0f))) {
                 extending_ = dist < 1300.0f;
-                steer(director.holdPath(s, Mathf::clamp((target.y - s.position.y) * 0.1f, -6.0f, 8.0f),
+                // Well clear of the ground for the turn back, whatever lies out there.
+                const float safe = std::max(target.y, groundBelow(s.position) + 110.0f);
+                steer(director.holdPath(s, Mathf::clamp((safe - s.position.y) * 0.1f, -6.0f, 8.0f),
                                         cruiseThrottle, FlightDirector::headingOf(heading)));
                 break;
             }

@@ -57,6 +57,7 @@ class CareerAutopilot : public engine::Behaviour {
   private:
     void pressVisibleButtons();
     bool pressIfShown(const char* name);
+    bool turnBackShown();
     void setPower(float v);
     void steer(const StickCommand& c);
     void neutral();
@@ -72,7 +73,7 @@ class CareerAutopilot : public engine::Behaviour {
     long long frame_ = 0;
     std::vector<std::pair<std::string, engine::Ref<engine::Button>>> controls_;
     engine::Ref<engine::Slider> power_;
-    engine::Ref<engine::GameObject> complete_, fail_, timeout_, loading_;
+    engine::Ref<engine::GameObject> complete_, fail_, timeout_, loading_, turnBack_;
     bool windowsFound_ = false;
 
     Phase phase_ = Phase::WaitForPlay;

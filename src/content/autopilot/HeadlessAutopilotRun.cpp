@@ -1,6 +1,7 @@
 #include "content/autopilot/HeadlessAutopilotRun.h"
 
 #include "content/autopilot/CareerAutopilot.h"
+#include "content/career/FailReason.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -13,7 +14,9 @@ std::string AutopilotResult::line(const char* mode, int level, int coins) const 
     char buf[160];
     std::snprintf(buf, sizeof buf, "outcome=%s level=%s:%d game_seconds=%.1f coins=%d",
                   completed ? "completed" : "failed", mode, level, gameSeconds, coins);
-    return buf;
+    std::string out = buf;
+    if (!completed && !reason.empty()) out += " reason=\"" + reason + "\"";
+    return out;
 }
 
 void HeadlessAutopilotRun::attach() {
@@ -39,6 +42,7 @@ AutopilotResult HeadlessAutopilotRun::run(engine::Runtime& rt, double limitSecon
             }
             if (o == CareerAutopilot::Outcome::Failed) {
                 r.failed = true;
+                r.reason = FailReason::text(FailReasonLabel::reasonNow());
                 break;
             }
         }

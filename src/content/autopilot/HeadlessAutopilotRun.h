@@ -14,6 +14,7 @@ struct AutopilotResult {
     bool failed = false;
     double gameSeconds = 0.0; // simulated seconds
     long long frames = 0;
+    std::string reason; // why it failed, as the fail window says it
     // "outcome=completed|failed level=<mode>:<shown number> game_seconds=... coins=..."
     std::string line(const char* mode, int level, int coins) const;
     std::string line(int level, int coins) const { return line("career", level, coins); }

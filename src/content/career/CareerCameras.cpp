@@ -4,9 +4,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
+#include "content/career/CockpitView.h"
+#include "content/career/ShowcaseCamera.h"
 #include "engine/render/Camera.h"
-#include "game/cameras/CameraFollow.h"
-#include "game/cameras/Follow_player.h"
 #include "game/cameras/NewCameraView.h"
 #include "game/cameras/SmoothFollow.h"
 #include "game/cameras/SmoothFollownew.h"
@@ -40,42 +40,56 @@ GameObject& chaseCamera(const std::string& name, const char* tag, float distance
     return g;
 }
 
-engine::Ref<GameObject> gearCamera(int aircraft, const std::vector<GameObject*>& anchors) {
+engine::Ref<GameObject> gearCamera(int aircraft, const std::vector<CareerCameras::Aircraft>& all) {
     GameObject& g = camera("Gearupanimationcamera" + std::to_string(aircraft), nullptr);
     auto& swing = g.addComponent<SmoothFollownew>();
-    swing.distance = 9.0f;
-    swing.height = 1.5f;
-    if (aircraft < static_cast<int>(anchors.size()) && anchors[static_cast<size_t>(aircraft)])
-        swing.target = anchors[static_cast<size_t>(aircraft)]->ref();
+    // Off the wing tip and a little above, however big the aircraft is.
+    const float size =
+        aircraft < static_cast<int>(all.size()) ? all[static_cast<size_t>(aircraft)].size : 10.0f;
+    swing.distance = size * 1.3f;
+    swing.height = size * 0.3f;
+    if (aircraft < static_cast<int>(all.size()) && all[static_cast<size_t>(aircraft)].anchor)
+        swing.target = all[static_cast<size_t>(aircraft)].anchor->ref();
     return g.ref();
+}
+
+template <class T, class F> std::vector<T> byAircraft(const std::vector<CareerCameras::Aircraft>& all, F f) {
+    std::vector<T> out;
+    for (const auto& a : all)
+        out.push_back(f(a));
+    return out;
 }
 
 } // namespace
 
-CareerCameras CareerCameras::build(const std::vector<GameObject*>& anchors) {
+CareerCameras CareerCameras::build(const std::vector<Aircraft>& aircraft) {
     CareerCameras c;
     c.MainCamera = chaseCamera("MainCamera", tags::MainCamera, 18.0f, 5.0f).ref();
     c.MainCameratwofan = chaseCamera("MainCameratwofan", tags::MainCamera2, 26.0f, 7.0f).ref();
     c.MainCameraboeing = chaseCamera(objectnames::BoeingCamera, tags::MainCamera, 42.0f, 11.0f).ref();
 
     GameObject& cockpit = camera("CockpitCamera", tags::CockCamera, 70.0f);
-    auto& seat = cockpit.addComponent<CameraFollow>();
-    seat.offset = {0, 0.6f, 1.5f};
-    seat.smoothSpeed = 1.0f;
+    cockpit.addComponent<CockpitView>().seats =
+        byAircraft<engine::Vector3>(aircraft, [](const Aircraft& a) { return a.seat; });
+    cockpit.getComponent<engine::Camera>()->setNearClipPlane(0.1f);
+    cockpit.setActive(true);
     c.CockCamera = cockpit.ref();
 
+    const auto sizes = byAircraft<float>(aircraft, [](const Aircraft& a) { return a.size; });
     GameObject& finish = camera("FinishViewCamera", nullptr, 50.0f);
-    finish.addComponent<Follow_player>();
+    finish.addComponent<ShowcaseCamera>().sizes = sizes;
     c.finishviewcamera = finish.ref();
     GameObject& drop = camera("AnimCamera", nullptr, 55.0f);
-    drop.addComponent<Follow_player>();
+    auto& dropView = drop.addComponent<ShowcaseCamera>();
+    dropView.sizes = sizes;
+    dropView.offset = {-1.3f, 0.6f, -1.2f}; // the other side, higher: the load falling away
     c.AnimCamera = drop.ref();
 
-    c.Gearupanimationcamera1 = gearCamera(1, anchors);
-    c.Gearupanimationcamera2 = gearCamera(2, anchors);
-    c.Gearupanimationcamera3 = gearCamera(3, anchors);
-    c.Gearupanimationcamera4 = gearCamera(4, anchors);
-    c.Gearupanimationcamera7 = gearCamera(7, anchors);
+    c.Gearupanimationcamera1 = gearCamera(1, aircraft);
+    c.Gearupanimationcamera2 = gearCamera(2, aircraft);
+    c.Gearupanimationcamera3 = gearCamera(3, aircraft);
+    c.Gearupanimationcamera4 = gearCamera(4, aircraft);
+    c.Gearupanimationcamera7 = gearCamera(7, aircraft);
 
     GameObject& target = GameObject::create("CamTarget_1");
     auto& anim = target.addComponent<engine::Animator>();

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Animator;
@@ -19,8 +20,15 @@ struct CareerCameras {
         Gearupanimationcamera7;
     engine::Ref<engine::Animator> CamTarget_1;
 
-    // `anchors` are the aircraft's camera anchors by aircraft number (entry 0 unused).
-    static CareerCameras build(const std::vector<engine::GameObject*>& anchors);
+    // What the cameras need of one aircraft: its camera anchor, its size and the pilot's eye.
+    struct Aircraft {
+        engine::GameObject* anchor = nullptr;
+        float size = 10.0f;
+        engine::Vector3 seat;
+    };
+    // By aircraft number (entry 0 unused). Every camera is built inactive but the cockpit
+    // view, which the level manager finds by its tag at start and puts away itself.
+    static CareerCameras build(const std::vector<Aircraft>& aircraft);
 };
 
 } // namespace content

@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "content/career/FailReason.h"
 #include "game/flight/guihandlerscript.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/manager.h"
@@ -63,17 +64,35 @@ engine::Ref<engine::Text> label(GameObject& parent, const char* name, const UiPl
 }
 
 engine::Ref<Button> button(GameObject& parent, const char* name, const UiPlacement& p, const char* text,
-                           std::function<void()> fn = {}, Color c = Color(0.95f, 0.65f, 0.15f)) {
-    return engine::Ref<Button>(&UiBuilder::button(parent, name, p, text, std::move(fn), c));
+                           std::function<void()> fn = {}, Color c = Color(0.95f, 0.65f, 0.15f),
+                           ImageShape shape = ImageShape::RoundedRect) {
+    return engine::Ref<Button>(&UiBuilder::button(parent, name, p, text, std::move(fn), c, shape));
 }
 
-GameObject& hint(GameObject& parent, const char* name, const char* text) {
-    GameObject& g = UiBuilder::image(parent, name, at(0.5f, 0.75f, 0, 0, 620, 80), Color(0, 0, 0, 0.55f),
+GameObject& hint(GameObject& parent, const char* name, const char* text, bool active = false) {
+    GameObject& g = UiBuilder::image(parent, name, at(0.5f, 0, 0, 250, 540, 70), Color(0, 0, 0, 0.6f),
                                      ImageShape::RoundedRect)
                         .gameObject();
-    UiBuilder::text(g, "Text", UiPlacement::fill(), text, 28);
-    g.setActive(false);
+    UiBuilder::text(g, "Text", UiPlacement::fill(10, 0, 10, 0), text, 26);
+    g.setActive(active);
     return g;
+}
+
+// A dark box with a small caption over a big value: "SPEED" over "172 kt".
+engine::Ref<engine::Text> readout(GameObject& parent, const char* name, const UiPlacement& p,
+                                  const char* caption, const char* unit, const char* tag = nullptr) {
+    GameObject& box =
+        UiBuilder::image(parent, name, p, Color(0, 0, 0, 0.45f), ImageShape::RoundedRect).gameObject();
+    UiBuilder::text(box, "Caption", at(0.5f, 1, 0, -13, 180, 22), caption, 18,
+                    engine::TextAnchor::MiddleCenter, Color(0.8f, 0.85f, 0.9f));
+    engine::Text& value =
+        UiBuilder::text(box, "Value", UiPlacement::fill(8, 2, unit ? 52 : 8, 22), "0", 30,
+                        unit ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleCenter);
+    if (tag) value.gameObject().setTag(tag);
+    if (unit)
+        UiBuilder::text(box, "Unit", at(1, 0.5f, -28, -10, 48, 30), unit, 20, engine::TextAnchor::MiddleLeft,
+                        Color(0.8f, 0.85f, 0.9f));
+    return engine::Ref<engine::Text>(&value);
 }
 
 void buildFlyingControls(CareerHud& h) {
@@ -84,8 +103,12 @@ void buildFlyingControls(CareerHud& h) {
     hudPanel.setTag(tags::HUDPANEL);
     hudPanel.addComponent<engine::CanvasGroup>();
 
+    // The touch controls: shown to a player who touches the screen, out of the way of one
+    // with keys or a gamepad (the HUD's input watch decides).
+    GameObject& touch = UiBuilder::element(hudPanel, "TouchControls", UiPlacement::fill()).gameObject();
+    h.touchControls = touch.ref();
     // Scheme 0: steering buttons feeding the on-screen axes.
-    GameObject& buttons = UiBuilder::element(hudPanel, "SteerButtons", UiPlacement::fill()).gameObject();
+    GameObject& buttons = UiBuilder::element(touch, "SteerButtons", UiPlacement::fill()).gameObject();
     h.ButtonCanvas = buttons.ref();
     using engine::InputControlsBuilder;
     InputControlsBuilder::holdButton(buttons, "Left", at(0, 0, 110, 200, 110, 110), "Horizontal1", -1.0f,
@@ -97,30 +120,37 @@ void buildFlyingControls(CareerHud& h) {
     InputControlsBuilder::holdButton(buttons, "Down", at(1, 0, -160, 140, 110, 110), "Vertical1", 1.0f,
                                      ImageShape::ArrowDown);
     // Scheme 1: the virtual joystick.
-    auto& stick = InputControlsBuilder::joystick(hudPanel, "Joystick", at(0, 0, 190, 200, 240, 240));
+    auto& stick = InputControlsBuilder::joystick(touch, "Joystick", at(0, 0, 190, 200, 240, 240));
     h.joystick = stick.gameObject().ref();
     // Scheme 2: device tilt.
-    GameObject& tilt = GameObject::create("TiltControls", &hudPanel);
+    GameObject& tilt = GameObject::create("TiltControls", &touch);
     tilt.addComponent<engine::TiltInput>();
     h.tiltControls = tilt.ref();
-    h.tuto = hint(hudPanel, "TiltHint", "Tilt the phone to steer").ref();
-    h.tuto1 = hint(hudPanel, "TiltHint1", "Tilt towards you to climb").ref();
-    h.tuto2 = hint(hudPanel, "TiltHint2", "Hold the phone level to fly straight").ref();
 
     // Rudder, throttle lever and air brake of the virtual-input package.
-    InputControlsBuilder::touchAxisButton(hudPanel, "RudderLeft", at(0.5f, 0, -220, 70, 90, 90),
-                                          "Horizontal1", -1.0f);
-    InputControlsBuilder::touchAxisButton(hudPanel, "RudderRight", at(0.5f, 0, 220, 70, 90, 90),
-                                          "Horizontal1", 1.0f);
-    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleUp", at(1, 0, -55, 300, 80, 80), "Vertical",
-                                          1.0f, ImageShape::Plus);
-    InputControlsBuilder::touchAxisButton(hudPanel, "ThrottleDown", at(1, 0, -55, 205, 80, 80), "Vertical",
+    InputControlsBuilder::touchAxisButton(touch, "RudderLeft", at(0.5f, 0, -220, 70, 90, 90), "Horizontal1",
+                                          -1.0f);
+    InputControlsBuilder::touchAxisButton(touch, "RudderRight", at(0.5f, 0, 220, 70, 90, 90), "Horizontal1",
+                                          1.0f);
+    InputControlsBuilder::touchAxisButton(touch, "ThrottleUp", at(1, 0, -55, 300, 80, 80), "Vertical", 1.0f,
+                                          ImageShape::Plus);
+    InputControlsBuilder::touchAxisButton(touch, "ThrottleDown", at(1, 0, -55, 205, 80, 80), "Vertical",
                                           -1.0f, ImageShape::Minus);
-    InputControlsBuilder::touchButton(hudPanel, "AirBrake", at(0.5f, 0, 0, 70, 100, 90), "Fire1",
+    InputControlsBuilder::touchButton(touch, "AirBrake", at(0.5f, 0, 0, 70, 100, 90), "Fire1",
                                       ImageShape::RoundedRect);
+    h.schemeButtons = button(touch, "ButtonsScheme", at(1, 1, -440, -60, 80, 72), "BTN")->gameObject().ref();
+    h.schemeJoystick =
+        button(touch, "JoystickScheme", at(1, 1, -350, -60, 80, 72), "JOY")->gameObject().ref();
+    h.schemeTilt = button(touch, "TiltScheme", at(1, 1, -260, -60, 80, 72), "TILT")->gameObject().ref();
 
-    // The power slider the flight model finds by its tag.
-    GameObject& throttle = UiBuilder::element(hudPanel, "Throtle", at(0, 0.5f, 60, 80, 56, 300)).gameObject();
+    // What the keys and the pad do, in one line, for a player without touch controls.
+    h.inputHint = label(
+        hudPanel, "InputHint", at(0.5f, 0, 0, 22, 1180, 34),
+        "Arrows/WASD steer   Q/E rudder   Shift/Ctrl power   G gear   X drop   V camera   T faster   P pause",
+        20);
+
+    // The power slider the flight model finds by its tag; it also shows the power set.
+    GameObject& throttle = UiBuilder::element(hudPanel, "Throtle", at(0, 0.5f, 60, 20, 56, 300)).gameObject();
     h.Throtle = throttle.ref();
     auto& slider = UiBuilder::slider(throttle, "PowerSlider", UiPlacement::fill(), 0.0f, 1.0f, 0.0f,
                                      engine::SliderDirection::BottomToTop);
@@ -129,18 +159,20 @@ void buildFlyingControls(CareerHud& h) {
         if (manager::instance) manager::instance->SliderSpeedchangebtn();
     });
     h.power = engine::Ref<engine::Slider>(&slider);
+    UiBuilder::text(throttle, "Caption", at(0.5f, 1, 0, 18, 100, 26), "POWER", 18);
 
-    h.SpeedUp = button(hudPanel, "SpeedUp", at(1, 1, -60, -165, 90, 70), ">>",
+    h.SpeedUp = button(hudPanel, "SpeedUp", at(1, 1, -60, -250, 90, 70), ">>",
                        onManager([](manager& m) { m.Speed_Up(); }))
                     ->gameObject()
                     .ref();
-    h.SpeedDown = button(hudPanel, "SpeedDown", at(1, 1, -60, -165, 90, 70), ">",
+    h.SpeedDown = button(hudPanel, "SpeedDown", at(1, 1, -60, -250, 90, 70), ">",
                          onManager([](manager& m) { m.Speed_Down(); }))
                       ->gameObject()
                       .ref();
     h.SpeedDown->setActive(false);
-    button(hudPanel, "Cambtn", at(1, 1, -60, -250, 90, 70), "CAM")->gameObject().setTag(tags::Cambtn);
-    h.Pausebtn = button(hudPanel, "Pausebtn", at(1, 1, -60, -60, 90, 90), "||");
+    button(hudPanel, "Cambtn", at(1, 1, -60, -160, 90, 70), "CAM")->gameObject().setTag(tags::Cambtn);
+    h.Pausebtn = button(hudPanel, "Pausebtn", at(1, 1, -60, -60, 90, 90), "", {}, Color(0.95f, 0.65f, 0.15f),
+                        ImageShape::Pause);
     h.gearUp = button(hudPanel, "GearUp", at(1, 0, -330, 140, 120, 90), "GEAR UP")->gameObject().ref();
     h.gearDown = button(hudPanel, "GearDown", at(1, 0, -330, 140, 120, 90), "GEAR DOWN")->gameObject().ref();
     h.Pointer1 = UiBuilder::image(hudPanel, "Pointer1", at(1, 0, -330, 230, 72, 72), Color::yellow(),
@@ -170,46 +202,47 @@ void buildFlyingControls(CareerHud& h) {
     h.DropButton =
         button(hudPanel, "DropButton", at(1, 0, -520, 140, 140, 90), "DROP", {}, Color(0.3f, 0.6f, 1.0f));
 
-    GameObject& speedBox = UiBuilder::image(hudPanel, "SpeedBox", at(0, 1, 220, -60, 200, 80),
-                                            Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
-                               .gameObject();
-    UiBuilder::text(speedBox, "Caption", at(0, 0.5f, 12, 0, 60, 40), "SPD", 22);
-    UiBuilder::text(speedBox, "SpeedText", at(1, 0.5f, -12, 0, 110, 60), "0", 36)
-        .gameObject()
-        .setTag(tags::Speed);
-    GameObject& altBox = UiBuilder::image(hudPanel, "AltitudeBox", at(0, 1, 430, -60, 200, 80),
-                                          Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
-                             .gameObject();
-    UiBuilder::text(altBox, "Caption", at(0, 0.5f, 12, 0, 60, 40), "ALT", 22);
-    UiBuilder::text(altBox, "AltitudeText", at(1, 0.5f, -12, 0, 110, 60), "0", 36)
-        .gameObject()
-        .setTag(tags::Alti);
-    h.stagetimetext = label(hudPanel, "StageTime", at(0.5f, 1, 0, -40, 200, 60), "00:00", 30);
-    h.levelText = label(hudPanel, "LevelText", at(0, 1, 60, -60, 80, 60), "1", 34);
-    GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 0, -150, 220, 70),
+    // Read-outs along the top left: level and coins, then speed and altitude with their units.
+    h.levelText = readout(hudPanel, "LevelBox", at(0, 1, 85, -42, 130, 66), "LEVEL", nullptr);
+    GameObject& coinBox = UiBuilder::image(hudPanel, "CoinBox", at(0, 1, 245, -42, 170, 66),
+                                           Color(0, 0, 0, 0.45f), ImageShape::RoundedRect)
+                              .gameObject();
+    UiBuilder::image(coinBox, "CoinIcon", at(0, 0.5f, 30, 0, 40, 40), Color::yellow(), ImageShape::Coin);
+    h.hudCoins = engine::Ref<engine::Text>(&UiBuilder::text(coinBox, "Coins", at(1, 0.5f, -62, 0, 110, 50),
+                                                            "0", 30, engine::TextAnchor::MiddleRight));
+    readout(hudPanel, "SpeedBox", at(0, 1, 120, -118, 200, 70), "SPEED", "kt", tags::Speed);
+    readout(hudPanel, "AltitudeBox", at(0, 1, 330, -118, 200, 70), "ALTITUDE", "m", tags::Alti);
+    h.stagetimetext = label(hudPanel, "StageTime", at(0.5f, 1, 0, -36, 180, 50), "00:00", 30);
+    GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 0, -100, 200, 64),
                                              Color(0, 0, 0, 0.5f), ImageShape::RoundedRect)
                                 .gameObject();
     h.TimeText = label(countdown, "TimeText", UiPlacement::fill(), "00:00", 40);
     h.time = countdown.ref();
 
-    h.schemeButtons =
-        button(hudPanel, "ButtonsScheme", at(1, 1, -440, -60, 80, 72), "BTN")->gameObject().ref();
-    h.schemeJoystick =
-        button(hudPanel, "JoystickScheme", at(1, 1, -350, -60, 80, 72), "JOY")->gameObject().ref();
-    h.schemeTilt = button(hudPanel, "TiltScheme", at(1, 1, -260, -60, 80, 72), "TILT")->gameObject().ref();
+    // Where to fly next: a mark on the next ring, or an arrow at the edge when it is off screen.
+    GameObject& pointer = UiBuilder::element(hudPanel, "CheckpointPointer", UiPlacement::fill()).gameObject();
+    h.pointer = pointer.ref();
 
-    h.TutorialObj = hint(hudPanel, "TutorialObj", "Push the throttle up to take off").ref();
-    h.steady = hint(hudPanel, "steady", "Let go of the stick: the aircraft flies level").ref();
-    h.lftright = hint(hudPanel, "lftright", "Left and right bank the aircraft into a turn").ref();
-    h.updowntag = hint(hudPanel, "updowntag", "Up and down raise and lower the nose").ref();
-    h.upanimturtl = hint(hudPanel, "LandingTutorial", "Lower the gear and throttle back to land").ref();
-    h.FailureIns = hint(hudPanel, "FailureIns", "Engine failure! Land as soon as you can").ref();
-    h.Landhere = hint(hudPanel, "Landhere", "Land here").ref();
-    h.CollectWater = hint(hudPanel, "CollectWater", "Skim the water to fill the tank").ref();
+    // The hints share one place over the bottom controls; the stack keeps shown ones apart.
+    GameObject& hints = UiBuilder::element(hudPanel, "Hints", UiPlacement::fill()).gameObject();
+    h.hints = hints.ref();
+    h.tuto = hint(hints, "TiltHint", "Tilt the phone to steer").ref();
+    h.tuto1 = hint(hints, "TiltHint1", "Tilt towards you to climb").ref();
+    h.tuto2 = hint(hints, "TiltHint2", "Hold the phone level to fly straight").ref();
+    h.TutorialObj = hint(hints, "TutorialObj", "Push the power up to take off").ref();
+    h.steady = hint(hints, "steady", "Let go of the stick: the aircraft flies level").ref();
+    h.lftright = hint(hints, "lftright", "Left and right bank the aircraft into a turn").ref();
+    h.updowntag = hint(hints, "updowntag", "Up and down lower and raise the nose").ref();
+    h.upanimturtl = hint(hints, "LandingTutorial", "Lower the gear and throttle back to land").ref();
+    h.FailureIns = hint(hints, "FailureIns", "Engine failure! Land as soon as you can").ref();
+    h.Landhere = hint(hints, "Landhere", "Land here").ref();
+    // Found by their tags at start and put away by the manager itself, so built shown.
+    h.CollectWater = hint(hints, "CollectWater", "Skim the water to fill the tank", true).ref();
     h.CollectWater->setTag(tags::CWater);
-    h.waterCollected = hint(hudPanel, "WaterCollected", "Water on board").ref();
+    h.waterCollected = hint(hints, "WaterCollected", "Water on board: fly to the fire", true).ref();
     h.waterCollected->setTag(tags::WaterC);
-    h.waterKit = hint(hudPanel, "WaterKit", "Load away!").ref();
+    h.waterKit = hint(hints, "WaterKit", "Load away!").ref();
+    h.boundary = hint(hints, "BoundaryWarning", "TURN BACK: you are leaving the area").ref();
     h.stars = UiBuilder::image(hudPanel, "CheckpointStar", at(0.5f, 0.5f, 0, 150, 90, 90), Color::yellow(),
                                ImageShape::Star)
                   .gameObject()
@@ -247,38 +280,56 @@ void buildWindows(CareerHud& h) {
     h.UICanvas = root.ref();
     UiBuilder::image(root, "Dim", UiPlacement::fill(), Color(0, 0, 0, 0.45f));
 
-    GameObject& mc = panel(root, "MissionComplete", {720, 520});
+    GameObject& mc = panel(root, "MissionComplete", {760, 540});
     mc.setTag(tags::MC);
     h.MissionComplete = mc.ref();
-    label(mc, "Title", at(0.5f, 1, 0, -60, 600, 70), "MISSION COMPLETE", 44);
+    label(mc, "Title", at(0.5f, 1, 0, -55, 680, 70), "MISSION COMPLETE", 44);
+    // "LEVEL 7" under the title: the manager writes the number, the caption says what it is.
+    UiBuilder::text(mc, "LevelCaption", at(0.5f, 1, -20, -110, 140, 44), "LEVEL", 28,
+                    engine::TextAnchor::MiddleRight);
+    h.levelTextComp = engine::Ref<engine::Text>(&UiBuilder::text(
+        mc, "LevelNumber", at(0.5f, 1, 40, -110, 80, 44), "1", 30, engine::TextAnchor::MiddleLeft));
     for (int i = 0; i < 3; ++i)
-        UiBuilder::image(mc, "Star" + std::to_string(i + 1), at(0.5f, 1, (i - 1) * 110.0f, -125, 96, 96),
+        UiBuilder::image(mc, "Star" + std::to_string(i + 1), at(0.5f, 1, (i - 1) * 100.0f, -180, 84, 84),
                          Color::yellow(), ImageShape::Star);
-    h.levelTextComp = label(mc, "LevelNumber", at(1, 1, -30, -30, 80, 50), "1", 30);
-    UiBuilder::image(mc, "CoinIcon", at(0.5f, 0.5f, -90, 5, 60, 60), Color::yellow(), ImageShape::Coin);
-    h.ComTxt = label(mc, "Coins", at(0.5f, 0.5f, 40, 5, 220, 60), "0", 36);
-    h.Double = button(mc, "Double", at(0.5f, 0.5f, -40, -70, 300, 72), "DOUBLE COINS",
+    UiBuilder::image(mc, "CoinIcon", at(0.5f, 0.5f, -70, -10, 56, 56), Color::yellow(), ImageShape::Coin);
+    h.ComTxt = engine::Ref<engine::Text>(&UiBuilder::text(mc, "Coins", at(0.5f, 0.5f, 60, -10, 200, 56), "0",
+                                                          36, engine::TextAnchor::MiddleLeft));
+    // The offer and what it pays, both inside the button.
+    h.Double = button(mc, "Double", at(0.5f, 0.5f, 0, -90, 460, 76), "",
                       onController([](LevelController& c) { c.DoubleFunc(); }));
-    h.CRTEXT = label(h.Double->gameObject(), "Reward", at(1, 0.5f, 70, 0, 120, 50), "2000", 26);
-    h.CMenu = button(mc, "CMenu", at(0.5f, 0, -240, 70, 140, 80), "MENU");
-    h.CRestart = button(mc, "CRestart", at(0.5f, 0, -80, 70, 140, 80), "AGAIN");
-    h.CSkip = button(mc, "CSkip", at(0.5f, 0, 240, 70, 140, 80), "SKIP");
-    h.CNext = button(mc, "CNext", at(0.5f, 0, 80, 70, 140, 80), "NEXT", {}, Color(0.3f, 0.8f, 0.3f));
+    UiBuilder::text(h.Double->gameObject(), "Text", at(0, 0.5f, 150, 0, 270, 60), "DOUBLE COINS", 28);
+    UiBuilder::image(h.Double->gameObject(), "RewardCoin", at(1, 0.5f, -140, 0, 40, 40), Color::yellow(),
+                     ImageShape::Coin);
+    h.CRTEXT = engine::Ref<engine::Text>(&UiBuilder::text(h.Double->gameObject(), "Reward",
+                                                          at(1, 0.5f, -62, 0, 110, 50), "2000", 28,
+                                                          engine::TextAnchor::MiddleLeft));
+    h.CMenu = button(mc, "CMenu", at(0.5f, 0, -255, 70, 150, 80), "MENU");
+    h.CRestart = button(mc, "CRestart", at(0.5f, 0, -85, 70, 150, 80), "AGAIN");
+    h.CNext = button(mc, "CNext", at(0.5f, 0, 85, 70, 150, 80), "NEXT", {}, Color(0.3f, 0.8f, 0.3f));
+    h.CSkip = button(mc, "CSkip", at(0.5f, 0, 255, 70, 150, 80), "SKIP");
     h.nextselector = UiBuilder::image(h.CNext->gameObject(), "Selector", UiPlacement::fill(-6, -6, -6, -6),
                                       Color(1, 1, 1, 0.3f), ImageShape::RoundedRect)
                          .gameObject()
                          .ref();
-    h.NextDisabled = UiBuilder::image(mc, "NextDisabled", at(0.5f, 0, 80, 70, 140, 80),
-                                      Color(0.4f, 0.4f, 0.4f), ImageShape::RoundedRect)
-                         .gameObject()
-                         .ref();
+    // After the last level there is no next one: the same button, greyed and saying so.
+    GameObject& nextOff = UiBuilder::image(mc, "NextDisabled", at(0.5f, 0, 85, 70, 150, 80),
+                                           Color(0.42f, 0.42f, 0.45f), ImageShape::RoundedRect)
+                              .gameObject();
+    UiBuilder::text(nextOff, "Text", UiPlacement::fill(), "NEXT", 30, engine::TextAnchor::MiddleCenter,
+                    Color(0.72f, 0.72f, 0.74f));
+    h.NextDisabled = nextOff.ref();
     h.NextDisabled->setActive(false);
 
     GameObject& fail = panel(root, "Fail", {640, 420});
     fail.setTag(tags::Fail);
     h.FailWindow = fail.ref();
-    label(fail, "Title", at(0.5f, 1, 0, -70, 560, 70), "MISSION FAILED", 44);
-    h.FailTxt = label(fail, "Coins", at(0.5f, 0.5f, 0, 20, 300, 60), "0", 32);
+    label(fail, "Title", at(0.5f, 1, 0, -60, 560, 70), "MISSION FAILED", 44);
+    h.failReason = label(fail, "Reason", at(0.5f, 1, 0, -125, 600, 50), "You crashed", 30);
+    h.failReason->gameObject().addComponent<FailReasonLabel>();
+    UiBuilder::image(fail, "CoinIcon", at(0.5f, 0.5f, -60, 0, 50, 50), Color::yellow(), ImageShape::Coin);
+    h.FailTxt = engine::Ref<engine::Text>(&UiBuilder::text(fail, "Coins", at(0.5f, 0.5f, 50, 0, 200, 56), "0",
+                                                           32, engine::TextAnchor::MiddleLeft));
     h.FMenu = button(fail, "FMenu", at(0.5f, 0, -150, 70, 160, 80), "MENU");
     h.FRestart = button(fail, "FRestart", at(0.5f, 0, 30, 70, 160, 80), "RETRY");
     h.FailSkip = button(fail, "FailSkip", at(0.5f, 0, 210, 70, 160, 80), "SKIP",
@@ -295,7 +346,9 @@ void buildWindows(CareerHud& h) {
     pause.setTag(tags::Pause);
     h.PauseWindow = pause.ref();
     label(pause, "Title", at(0.5f, 1, 0, -70, 500, 70), "PAUSED", 44);
-    h.PauseTxt = label(pause, "Coins", at(0.5f, 0.5f, 0, 20, 300, 60), "0", 32);
+    UiBuilder::image(pause, "CoinIcon", at(0.5f, 0.5f, -60, 20, 50, 50), Color::yellow(), ImageShape::Coin);
+    h.PauseTxt = engine::Ref<engine::Text>(&UiBuilder::text(pause, "Coins", at(0.5f, 0.5f, 50, 20, 200, 56),
+                                                            "0", 32, engine::TextAnchor::MiddleLeft));
     h.PMenu = button(pause, "PMenu", at(0.5f, 0, -170, 70, 150, 80), "MENU");
     h.PRestart = button(pause, "PRestart", at(0.5f, 0, 0, 70, 150, 80), "RESTART");
     h.PResume =
@@ -311,6 +364,7 @@ void buildWindows(CareerHud& h) {
     auto rewRef = h.rewpanel;
     h.NoThanks->onClick.addListener([rewRef] {
         if (rewRef) rewRef->setActive(false);
+        FailReason::set(FailReason::Kind::OutOfTime);
         if (manager::instance) manager::instance->Fail();
     });
     rew.setActive(false);
@@ -372,6 +426,12 @@ void buildOverlays(CareerHud& h) {
             if (startRef) startRef->setActive(false);
         },
         Color(0.3f, 0.8f, 0.3f));
+    // The level's task in one line, above the play button (the level's setup writes it).
+    GameObject& brief = UiBuilder::image(start, "ObjectiveBox", UiPlacement::centered({0, 110}, {900, 120}),
+                                         Color(0.05f, 0.08f, 0.14f, 0.8f), ImageShape::RoundedRect)
+                            .gameObject();
+    h.objective = engine::Ref<engine::Text>(
+        &UiBuilder::text(brief, "Objective", UiPlacement::fill(20, 8, 20, 8), "", 30));
 
     GameObject& loading = UiBuilder::canvas("LoadingScreen", 50).gameObject();
     UiBuilder::image(loading, "Background", UiPlacement::fill(), Color(0.08f, 0.1f, 0.16f));

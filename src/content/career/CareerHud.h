@@ -34,6 +34,10 @@ struct CareerHud {
     // Control-scheme objects for the scheme switcher.
     ObjectRef ButtonCanvas, joystick, tiltControls, tuto, tuto1, tuto2;
     ObjectRef schemeButtons, schemeJoystick, schemeTilt;
+    // Guidance and input: the touch controls' group, the keys' one-line hint, the hints' stack,
+    // the checkpoint pointer, the boundary warning, the start screen's objective line.
+    ObjectRef touchControls, hints, pointer, boundary;
+    TextRef inputHint, hudCoins, failReason, objective;
 
     static CareerHud build();
 };

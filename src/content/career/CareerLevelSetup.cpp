@@ -4,6 +4,7 @@
 #include "content/landscape/LandscapeScenes.h"
 #include "content/levels/LevelBuilder.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "game/missions/Level.h"
 #include "game/missions/manager.h"
 #include "game/state/Keys.h"
@@ -13,6 +14,7 @@ namespace content {
 
 void CareerLevelSetup::onAwake() {
     if (layout) applyLook(layout->look, &entry.weather);
+    if (objective) objective->setText(entry.objective);
     auto* m = getComponent<manager>();
     if (!m) return;
     const int a = Keys::currentplane();
@@ -33,7 +35,32 @@ void CareerLevelSetup::onAwake() {
     }
 }
 
+// The countdown is the player's time to fly: it does not run on the start screen.
+void CareerLevelSetup::holdCountdownUntilPlay() {
+    auto* m = getComponent<manager>();
+    if (!m || !startScreen) return;
+    const bool waiting = startScreen->activeInHierarchy();
+    if (waiting && !countdownHeld_) {
+        m->TimeStopper = true;
+        countdownHeld_ = true;
+    } else if (!waiting && countdownHeld_) {
+        m->TimeStopper = false;
+        countdownHeld_ = false;
+    }
+}
+
+// Resume and the other ways out of a window hide the window, not always the layer under it;
+// a layer left up with nothing on it would dim the flight and take every press.
+void CareerLevelSetup::putAwayEmptyWindowsLayer() {
+    if (!windowsLayer || !windowsLayer->activeSelf()) return;
+    for (engine::GameObject* w : windowsLayer->children())
+        if (w->activeSelf() && w->name() != "Dim") return;
+    windowsLayer->setActive(false);
+}
+
 void CareerLevelSetup::onLateUpdate() {
+    holdCountdownUntilPlay();
+    putAwayEmptyWindowsLayer();
     if (forcePoint_ && smokePoint_) forcePoint_->transform().setPosition(smokePoint_->transform().position());
 }
 

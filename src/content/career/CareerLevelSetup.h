@@ -9,6 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Text;
+}
+
 namespace content {
 
 struct LandscapeLayout;
@@ -17,6 +21,10 @@ class CareerLevelSetup : public engine::Behaviour {
   public:
     LevelEntry entry;
     std::shared_ptr<const LandscapeLayout> layout;
+    // The start screen (the countdown waits until it is gone), the windows layer (put away
+    // whenever no window on it is open) and the start screen's objective line.
+    engine::Ref<engine::GameObject> startScreen, windowsLayer;
+    engine::Ref<engine::Text> objective;
     bool landingApplied() const { return landingApplied_; }
 
   protected:
@@ -27,6 +35,9 @@ class CareerLevelSetup : public engine::Behaviour {
   private:
     bool landingApplied_ = false;
     bool windowsLayerHidden_ = false;
+    bool countdownHeld_ = false;
+    void holdCountdownUntilPlay();
+    void putAwayEmptyWindowsLayer();
     engine::Ref<engine::GameObject> forcePoint_, smokePoint_;
 };
 

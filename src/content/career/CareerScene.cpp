@@ -11,10 +11,20 @@
 #include "content/career/CareerCameras.h"
 #include "content/career/CareerHud.h"
 #include "content/career/CareerLevelSetup.h"
+#include "content/career/CheckpointPointer.h"
+#include "content/career/DroppedLoad.h"
+#include "content/career/FailReason.h"
+#include "content/career/FireDrop.h"
+#include "content/career/FlightWatch.h"
+#include "content/career/FlyingKeys.h"
+#include "content/career/HintStack.h"
+#include "content/career/HudInputWatch.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelTableFolder.h"
 #include "content/levels/LevelTableLoader.h"
+#include "content/props/FlatMeshBuilder.h"
+#include "content/props/PropRenderer.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -35,6 +45,7 @@
 #include "game/missions/CareerLevelWiring.h"
 #include "game/missions/EngineFailureTrigger.h"
 #include "game/missions/LevelController.h"
+#include "game/missions/NxtChckENB.h"
 #include "game/missions/manager.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneNames.h"
@@ -172,6 +183,71 @@ void configureAircraft(GameObject& plane, const CareerHud& h, const Ref<engine::
     gear->gearDown = h.gearDown;
 }
 
+// The water let go over a fire: a curtain of spray that falls with the load.
+GameObject& waterLoad() {
+    GameObject& water = GameObject::create("WaterLoad");
+    water.setTag(tags::Water);
+    GameObject& spray = GameObject::create("Spray", &water);
+    spray.transform().setLocalRotation(engine::Quaternion::euler(90, 0, 0));
+    auto& ps = spray.addComponent<engine::ParticleSystem>();
+    ps.setStartColor({0.75f, 0.85f, 1.0f, 0.8f});
+    ps.setStartSize(3.0f);
+    ps.setStartLifetime(1.4f);
+    ps.setStartSpeed(6.0f);
+    ps.setEmissionRate(160.0f);
+    ps.setShape(engine::ParticleShape::Cone);
+    ps.setShapeAngle(25.0f);
+    ps.setShapeRadius(3.0f);
+    ps.setGravityModifier(1.0f);
+    ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
+    ps.setLoop(true);
+    ps.setPlayOnAwake(true);
+    water.addComponent<DroppedLoad>().below = 4.0f;
+    // Shown while the manager starts, so that it finds the emitter by its tag; the fire's
+    // watch puts it away in its first frame.
+    return water;
+}
+
+// The HUD's helpers: the input watch and its wordings, the hints' stack, the pointer, the
+// edge of the world, and the loads a level lets go.
+void wireHud(const CareerHud& h) {
+    auto& input = h.NormanlCanvas->addComponent<HudInputWatch>();
+    input.touchControls = h.touchControls;
+    input.inputHint = h.inputHint;
+    input.coins = h.hudCoins;
+    input.touchOnly = {h.tuto, h.tuto1, h.tuto2};
+    input.wordings = {
+        {h.TutorialObj, "Hold Shift (or R) for full power and take off",
+         "Push the power slider up to take off"},
+        {h.steady, "Let go of the keys: the aircraft flies level",
+         "Let go of the stick: the aircraft flies level"},
+        {h.lftright, "Left and right (A, D) bank the aircraft into a turn",
+         "Left and right bank the aircraft into a turn"},
+        {h.updowntag, "Down (S) lifts the nose, up (W) lowers it", "Pull to lift the nose, push to lower it"},
+        {h.upanimturtl, "Press G to lower the gear, Ctrl to throttle back and land",
+         "Lower the gear and throttle back to land"},
+    };
+    h.hints->addComponent<HintStack>();
+    h.pointer->addComponent<CheckpointPointer>();
+    GameObject& watch = GameObject::create("FlightWatch");
+    watch.addComponent<FlightWatch>().warning = h.boundary;
+    watch.addComponent<FireDrop>().water = waterLoad().ref();
+    watch.addComponent<FlyingKeys>();
+}
+
+GameObject& goodsLoad() {
+    GameObject& goods = GameObject::create("Goods");
+    goods.setTag(tags::Goods);
+    FlatMeshBuilder crate;
+    crate.setColor({0.62f, 0.44f, 0.22f});
+    crate.box({0, 0.9f, 0}, {2.4f, 1.8f, 2.4f}, true);
+    crate.setColor({0.85f, 0.2f, 0.15f});
+    crate.box({0, 2.3f, 0}, {0.3f, 1.2f, 0.3f});
+    PropRenderer::attach(goods, crate.take());
+    goods.addComponent<DroppedLoad>();
+    return goods;
+}
+
 } // namespace
 
 std::string CareerScene::defaultCareerTable() {
@@ -189,12 +265,14 @@ void CareerScene::build(const std::string& careerTable) {
 
     // First, so the level managers find it when they are created.
     AdsCallerSetup::build();
+    FailReason::clear();
     const CareerHud hud = CareerHud::build();
+    wireHud(hud);
     std::vector<Ref<GameObject>> planes;
 
     // Every aircraft (entry 0 unused), each wired to the screens.
     planes.resize(state::kLastAircraft + 1);
-    std::vector<GameObject*> anchors(planes.size(), nullptr);
+    std::vector<CareerCameras::Aircraft> cameraInfo(planes.size());
     auto& boom = sound("ExplosionSound", nullptr, engine::AudioClip::explosion());
     for (int a = state::kFirstAircraft; a <= state::kLastAircraft; ++a) {
         BuiltAircraft parts = AircraftBuilder::build(a);
@@ -204,9 +282,9 @@ void CareerScene::build(const std::string& careerTable) {
         start.enabled = false;
         configureAircraft(*parts.root, hud, Ref<engine::AudioSource>(&boom));
         planes[static_cast<size_t>(a)] = parts.root->ref();
-        anchors[static_cast<size_t>(a)] = parts.cameraAnchor;
+        cameraInfo[static_cast<size_t>(a)] = {parts.cameraAnchor, parts.size, parts.seat};
     }
-    CareerLevelWiring wiring = wiringOf(hud, CareerCameras::build(anchors), planes);
+    CareerLevelWiring wiring = wiringOf(hud, CareerCameras::build(cameraInfo), planes);
 
     sound("CheckpointSound", tags::CPS, engine::AudioClip::chime());
     sound("NotificationSound", tags::Noti, engine::AudioClip::beep());
@@ -215,6 +293,7 @@ void CareerScene::build(const std::string& careerTable) {
         Ref<engine::AudioSource>(&sound("FailureBeep", nullptr, engine::AudioClip::beep(660.0f, 0.6f)));
 
     GameObject::create("Sky Lighting").addComponent<SkyLighting>();
+    goodsLoad();
     GameObject& rain = GameObject::create("Rain");
     auto& drops = rain.addComponent<engine::ParticleSystem>();
     drops.setStartColor({0.7f, 0.75f, 0.9f, 0.6f});
@@ -281,9 +360,9 @@ void CareerScene::build(const std::string& careerTable) {
         m.SpotLanding = entry->flags.SpotLanding;
         m.landinglvl = entry->flags.landinglvl;
         m.racebool = entry->flags.racebool;
-        // A career goods level arms its own drop: the contact handler only does it in the
-        // other modes.
-        if (m.Goods) m.DropArea = true;
+        // A career goods or water level arms its own drop: the contact handler only does it in
+        // the other modes (and on "Level7" through its automatic water drop).
+        if (m.Goods || (m.FireFightee && level.name() != objectnames::Level7)) m.DropArea = true;
 
         std::shared_ptr<const LandscapeLayout> layout = LandscapeLibrary::layout(entry->landscape);
         if (!layout) {
@@ -299,9 +378,22 @@ void CareerScene::build(const std::string& careerTable) {
         for (auto& zone : built.zones)
             if (zone && zone->name() == objectnames::EngineFailure)
                 zone->addComponent<EngineFailureTrigger>();
+        // A zone that starts hidden appears when the checkpoint before it is passed (the drop
+        // only once the water is on board).
+        GameObject* lastRing = nullptr;
+        for (size_t z = 0; z < built.zones.size() && z < entry->zones.size(); ++z) {
+            GameObject* zone = built.zones[z].get();
+            if (!zone) continue;
+            if (!entry->zones[z].active && lastRing && !lastRing->getComponent<NxtChckENB>())
+                lastRing->addComponent<NxtChckENB>().NextCheckpointObjjj = zone->ref();
+            if (entry->zones[z].kind == "checkpoint") lastRing = zone;
+        }
         auto& setup = level.addComponent<CareerLevelSetup>();
         setup.entry = *entry;
         setup.layout = layout;
+        setup.startScreen = hud.startScreen;
+        setup.windowsLayer = hud.UICanvas;
+        setup.objective = hud.objective;
     }
     // Aircraft 9 is not placed by the manager: it waits on the stored level's runway.
     if (storedLevel >= 0 && storedLevel < kLevels && sp1[static_cast<size_t>(storedLevel)] && planes[9]) {

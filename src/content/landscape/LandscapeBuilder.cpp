@@ -30,6 +30,8 @@ using engine::Vector3;
 
 namespace {
 
+constexpr float kSkirtReach = 12000.0f; // well past the farthest camera clip
+
 void buildTerrain(GameObject& root, const LandscapeLayout& L) {
     GameObject& terrain = GameObject::create("Terrain", &root);
     const HeightField& hf = L.terrain;
@@ -41,6 +43,11 @@ void buildTerrain(GameObject& root, const LandscapeLayout& L) {
     ground.transform().setPosition({hf.originX(), lo, hf.originZ()});
     ground.addComponent<engine::TerrainCollider>().setHeights(
         hf.samplesX(), hf.samplesZ(), std::move(heights), {hf.sizeX(), std::max(1.0f, hi - lo), hf.sizeZ()});
+    // Past the map's edge the ground runs on to the horizon, as solid as the rest.
+    GameObject& skirt = GameObject::create("Skirt", &terrain);
+    PropRenderer::attach(skirt, TerrainGeometry::skirt(L, kSkirtReach, false));
+    MeshData solid = TerrainGeometry::skirt(L, kSkirtReach, true);
+    skirt.addComponent<engine::MeshCollider>().setMesh(std::move(solid.vertices), std::move(solid.indices));
     int n = TerrainGeometry::chunksPerSide(hf);
     for (int cz = 0; cz < n; ++cz)
         for (int cx = 0; cx < n; ++cx) {

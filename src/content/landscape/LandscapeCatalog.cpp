@@ -20,7 +20,7 @@ LandscapeParams coast() {
     p.coastZ = -560;
     p.coastWidth = 260;
     p.seaDepth = 25;
-    p.runways = {{150, -150, 80, 1100, 45}};
+    p.runways = {{-200, -210, 80, 1100, 45}};
     p.towns = {{"town", -560, 320, 260, 45, TownStyle::Village, 6, 13}};
     p.fire = {"fire", 700, 620};
     p.spot = {"spot", -260, -260};
@@ -50,7 +50,7 @@ LandscapeParams mountains() {
     p.runways = {{0, -300, 15, 1000, 40}};
     p.towns = {{"town", -250, -900, 160, 18, TownStyle::Village, 6, 11}};
     p.lakes = {{"lake", 250, 650, 200, 14}};
-    p.fire = {"fire", -330, 350};
+    p.fire = {"fire", 420, 1230};
     p.spot = {"spot", 150, 1150};
     p.extraAnchors = {{"pass", 430, 1320}, {"peak", -950, 100}};
     p.trees = 320;
@@ -110,11 +110,11 @@ LandscapeParams desert() {
     p.hillOctaves = 3;
     p.mountains = MountainLayout::Edges;
     p.mountainHeight = 230;
-    p.mountainInner = 800;
+    p.mountainInner = 1100;
     p.terraceStep = 45;
-    p.runways = {{200, -200, 135, 1000, 40}};
-    p.towns = {{"town", -350, -480, 200, 35, TownStyle::Adobe, 4, 9}};
-    p.lakes = {{"lake", -520, 520, 130, 6}};
+    p.runways = {{-250, 250, 135, 1000, 40}};
+    p.towns = {{"town", -350, -520, 200, 35, TownStyle::Adobe, 4, 9}};
+    p.lakes = {{"lake", -780, -150, 130, 6}};
     p.fire = {"fire", 650, 500};
     p.spot = {"spot", 450, 350};
     p.extraAnchors = {{"mesa", -1000, -900}};

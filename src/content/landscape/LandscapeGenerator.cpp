@@ -253,9 +253,31 @@ class Generation {
         }
         for (const RunwayParams& r : p.runways)
             runway(r);
+        openApproach();
         out.terrain = hf;
         out.spot = {p.spot.x, spotHeight, p.spot.z};
         out.fireSite = {p.fire.x, hf.heightAt(p.fire.x, p.fire.z), p.fire.z};
+    }
+
+    // The approach to the main runway stays open: no hill rises into the glide slope, so a
+    // landing from the long final never meets the ground short of the paving.
+    void openApproach() {
+        if (out.runways.empty()) return;
+        const Runway& rw = out.runways.front();
+        const Vector3 d = rw.direction();
+        const Vector3 side = Vector3::cross(Vector3::up(), d);
+        const float slope = std::tan(3.5f * Mathf::Deg2Rad) * 0.5f;
+        for (int j = 0; j < hf.samplesZ(); ++j)
+            for (int i = 0; i < hf.samplesX(); ++i) {
+                const Vector3 rel{hf.sampleX(i) - rw.start.x, 0, hf.sampleZ(j) - rw.start.z};
+                const float before = -Vector3::dot(rel, d);
+                if (before <= 0.0f) continue;
+                const float lateral = std::fabs(Vector3::dot(rel, side));
+                const float halfWidth = 150.0f + before * 0.12f;
+                const float cap =
+                    rw.start.y - 6.0f + before * slope + std::max(0.0f, lateral - halfWidth) * 0.7f;
+                if (hf.at(i, j) > cap) hf.set(i, j, cap);
+            }
     }
 
     void runway(const RunwayParams& r) {

@@ -69,7 +69,7 @@ struct LakeShaping {
     float planeMargin = 60;     // the square water plane reaches this far past the radius
     float shoreWobble = 40, shoreWobbleScale = 150;
     float shoreSlope = 0.18f;    // ground rise per metre outside the bowl
-    float seaPlaneExtent = 1.5f; // the sea plane's half side, in map sides
+    float seaPlaneExtent = 5.0f; // the sea plane's half side, in map sides: on to the horizon
     float southSeaInland = 300;  // how far past the coast a south sea plane ends
 };
 

@@ -93,4 +93,46 @@ MeshData TerrainGeometry::chunk(const LandscapeLayout& L, int cx, int cz) {
     return b.take();
 }
 
+MeshData TerrainGeometry::skirt(const LandscapeLayout& L, float reach, bool collider) {
+    const HeightField& hf = L.terrain;
+    FlatMeshBuilder b;
+    float lowRef = hf.minHeight();
+    for (const WaterBody& w : L.water)
+        lowRef = std::max(lowRef, w.level);
+    const int nx = hf.samplesX(), nz = hf.samplesZ();
+    const float x0 = hf.sampleX(0), x1 = hf.sampleX(nx - 1), z0 = hf.sampleZ(0), z1 = hf.sampleZ(nz - 1);
+    int k = 0;
+    auto face = [&](Vector3 a, Vector3 b2, Vector3 c, Vector3 d) {
+        // Up-facing whatever order the corners came in.
+        if (Vector3::cross(b2 - a, c - a).y < 0) std::swap(b2, d);
+        if (!collider && submerged(L, a, b2, c) && submerged(L, a, c, d)) return;
+        b.setColor(groundColor(L, a, b2, c, lowRef, jitter(k, 7, 3)));
+        ++k;
+        b.quad(a, b2, c, d);
+    };
+    auto out = [](Vector3 p, float dx, float dz) { return Vector3{p.x + dx, p.y, p.z + dz}; };
+    for (int i = 0; i + 1 < nx; ++i) {
+        Vector3 s0{hf.sampleX(i), hf.at(i, 0), z0}, s1{hf.sampleX(i + 1), hf.at(i + 1, 0), z0};
+        face(s0, s1, out(s1, 0, -reach), out(s0, 0, -reach));
+        Vector3 n0{hf.sampleX(i), hf.at(i, nz - 1), z1}, n1{hf.sampleX(i + 1), hf.at(i + 1, nz - 1), z1};
+        face(n0, n1, out(n1, 0, reach), out(n0, 0, reach));
+    }
+    for (int j = 0; j + 1 < nz; ++j) {
+        Vector3 w0{x0, hf.at(0, j), hf.sampleZ(j)}, w1{x0, hf.at(0, j + 1), hf.sampleZ(j + 1)};
+        face(w0, w1, out(w1, -reach, 0), out(w0, -reach, 0));
+        Vector3 e0{x1, hf.at(nx - 1, j), hf.sampleZ(j)}, e1{x1, hf.at(nx - 1, j + 1), hf.sampleZ(j + 1)};
+        face(e0, e1, out(e1, reach, 0), out(e0, reach, 0));
+    }
+    // The four corner squares at their corner's height.
+    const float cx[2] = {x0, x1}, cz[2] = {z0, z1};
+    for (int a = 0; a < 2; ++a)
+        for (int c = 0; c < 2; ++c) {
+            const float h = hf.at(a ? nx - 1 : 0, c ? nz - 1 : 0);
+            const float dx = a ? reach : -reach, dz = c ? reach : -reach;
+            Vector3 p{cx[a], h, cz[c]};
+            face(p, out(p, dx, 0), out(p, dx, dz), out(p, 0, dz));
+        }
+    return b.take();
+}
+
 } // namespace content

@@ -13,6 +13,10 @@ class TerrainGeometry {
     // Chunks per side of the map.
     static int chunksPerSide(const HeightField& hf);
     static MeshData chunk(const LandscapeLayout& layout, int cx, int cz);
+    // The ground past the map's edge out to `reach` metres beyond it: each edge sample runs on
+    // outwards at its own height (the height field's own answer out there), so land and sea go
+    // on to the horizon with no cliff. `collider` keeps the parts under water too.
+    static MeshData skirt(const LandscapeLayout& layout, float reach, bool collider);
 };
 
 } // namespace content

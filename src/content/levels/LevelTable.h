@@ -98,7 +98,7 @@ struct LevelEntry {
     int index = 0;         // the level index
     std::string name;      // the level object's name ("Level7"); default "Level<shown>"
     std::string landscape; // a landscape scene name
-    std::string objective; // what the player is asked to do, shown when the level opens
+    std::string objective; // the one line the start screen gives the player
     LevelSpawns spawns;
     LevelFlags flags;
     std::vector<ZoneEntry> zones; // the route, in the order it is flown

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/menu/LevelBlurbs.h"
+#include "content/menu/LevelButtonMirror.h"
 #include "content/menu/MenuParts.h"
 #include "content/menu/MenuStyle.h"
 #include "engine/ui/Image.h"
@@ -22,7 +23,8 @@ using ObjectRef = engine::Ref<GameObject>;
 
 namespace {
 
-const Color kBackdrop{0.06f, 0.08f, 0.13f, 0.97f};
+// Opaque: a page opened straight from a level scene sits over the mode choice.
+const Color kBackdrop{0.06f, 0.08f, 0.13f, 1.0f};
 
 void setAt(std::vector<ObjectRef>& list, int i, ObjectRef v) {
     if (i >= static_cast<int>(list.size())) list.resize(static_cast<size_t>(i + 1));
@@ -181,13 +183,17 @@ void buildCareerPages(MenuParts& p, GameObject& levels, ObjectRef careerPanel) {
         int first, last, cols, rows;
         ObjectRef MainMenu::*field;
     };
-    // Each chapter opens with the unlock key of its own first level ("11", "16", "20"), so the
-    // level just before that key (index 10, index 15) ends the chapter before it: a chapter
-    // never starts with a level that only its own lock keeps shut.
+    // The chapters open with the unlock keys "11", "16" and "20", but a level scene sends the
+    // player to the page of levels 11 to 15 (indices 10..14) and 16 to 20 (15..19). Levels 11
+    // and 16 (indices 10 and 15) therefore close the chapter before and open the next page as
+    // well: no chapter starts with a level that only its own lock keeps shut, and every page
+    // a level scene asks for holds the level it names. The second button mirrors the first.
     const Page pages[4] = {{"Mode0_Levels", "FIRST FLIGHTS", 0, 10, 6, 2, &MainMenu::Mode0_Levels},
-                           {"Mode1_Levels", "OPEN SKIES", 11, 15, 5, 1, &MainMenu::Mode1_Levels},
-                           {"Mode2_Levels", "STORM SEASON", 16, 19, 4, 1, &MainMenu::Mode2_Levels},
+                           {"Mode1_Levels", "OPEN SKIES", 10, 15, 6, 1, &MainMenu::Mode1_Levels},
+                           {"Mode2_Levels", "STORM SEASON", 15, 19, 5, 1, &MainMenu::Mode2_Levels},
                            {"Mode3_Levels", "MASTER PILOT", 20, 24, 5, 1, &MainMenu::Mode3_Levels}};
+    std::vector<LevelButton> built(25);
+    std::vector<ObjectRef> builtDetails(25);
     auto backToCarousel = [careerPanel](GameObject& page) {
         return [careerPanel, r = page.ref()](MainMenu& mm) {
             mm.ButtonSoundFunc();
@@ -206,20 +212,32 @@ void buildCareerPages(MenuParts& p, GameObject& levels, ObjectRef careerPanel) {
             GameObject& hi = panel(area, "Highlight" + std::to_string(i + 1), slot, kGold);
             hi.transform().setLocalScale({1.12f, 1.12f, 1});
             hi.setActive(false);
-            setAt(m.levelshighlighter, i, hi.ref());
             LevelButton b = levelButton(p, area, "Level" + std::to_string(i + 1), std::to_string(i + 1), slot,
                                         [i](MainMenu& mm) {
                                             mm.checkDetails(i);
                                             mm.levelSelectore(i);
                                         });
+            GameObject& d =
+                detailsPanel(p, page, "LevelDetails" + std::to_string(i + 1), LevelBlurbs::career(i),
+                             "FlyLevel" + std::to_string(i + 1), [i](MainMenu& mm) { mm.loadlevel(i); });
+            if (built[static_cast<size_t>(i)].button) {
+                auto& mirror = page.addComponent<LevelButtonMirror>();
+                const LevelButton& src = built[static_cast<size_t>(i)];
+                mirror.source = src.button;
+                mirror.copy = b.button;
+                mirror.sourceParts = {src.lock, src.star, m.levelshighlighter[static_cast<size_t>(i)],
+                                      builtDetails[static_cast<size_t>(i)]};
+                mirror.copyParts = {b.lock, b.star, hi.ref(), d.ref()};
+                continue;
+            }
+            built[static_cast<size_t>(i)] = b;
+            builtDetails[static_cast<size_t>(i)] = d.ref();
+            setAt(m.levelshighlighter, i, hi.ref());
             if (i >= 1) {
                 setAt(m.ButtonsInterc, i - 1, b.button);
                 setAt(m.locks, i - 1, b.lock);
             }
             m.Stars[static_cast<size_t>(i)] = b.star;
-            GameObject& d =
-                detailsPanel(p, page, "LevelDetails" + std::to_string(i + 1), LevelBlurbs::career(i),
-                             "FlyLevel" + std::to_string(i + 1), [i](MainMenu& mm) { mm.loadlevel(i); });
             setAt(m.LevelDetails, i, d.ref());
         }
         m.*pg.field = page.ref();
@@ -268,9 +286,9 @@ void buildCarousel(MenuParts& p, GameObject& careerPanel) {
          &MainMenu::Mode0_Levels, "OpenMode1", 0},
         {&MainMenu::Mode5, nullptr, "YOUR STARS", "Every race and rescue you have finished",
          &MainMenu::Mode5_Levels, "OpenMode5", 0},
-        {&MainMenu::Mode2, &MainMenu::Mode2Lock, "LEVELS 12 - 16", "Fire fighting and cargo drops",
+        {&MainMenu::Mode2, &MainMenu::Mode2Lock, "LEVELS 11 - 16", "Fire fighting and cargo drops",
          &MainMenu::Mode1_Levels, "OpenMode2", 11},
-        {&MainMenu::Mode3, &MainMenu::Mode3Lock, "LEVELS 17 - 20", "Storms, night and short runways",
+        {&MainMenu::Mode3, &MainMenu::Mode3Lock, "LEVELS 16 - 20", "Storms, night and short runways",
          &MainMenu::Mode2_Levels, "OpenMode3", 16},
         {&MainMenu::Mode4, &MainMenu::Mode4Lock, "LEVELS 21 - 25", "The hardest flying in the game",
          &MainMenu::Mode3_Levels, "OpenMode4", 20},
@@ -291,7 +309,9 @@ void buildCarousel(MenuParts& p, GameObject& careerPanel) {
                kGo, 38);
         if (e.lock) {
             GameObject& lock = panel(card, "Lock", UiPlacement::fill(), Color(0.09f, 0.1f, 0.14f, 1.0f));
-            icon(lock, "Icon", mid(0, 40, 100, 100), ImageShape::Lock, kGold);
+            label(lock, "Title", at(0.5f, 1, 0, -60, 560, 60), e.title, 40, TextAnchor::MiddleCenter,
+                  kTextDim);
+            icon(lock, "Icon", mid(0, 10, 90, 90), ImageShape::Lock, kGold);
             label(lock, "Text", mid(0, -70, 520, 50),
                   "Finish level " + std::to_string(e.unlockLevel) + " to open", 30);
             m.*e.lock = lock.ref();

@@ -187,7 +187,7 @@ void RaceScene::build(const std::string& raceTable) {
     const CareerHud& h = s.hud.base;
 
     s.planes.resize(10);
-    std::vector<GameObject*> anchors(10, nullptr);
+    std::vector<CareerCameras::Aircraft> cameraInfo(10);
     auto& boom = sound("ExplosionSound", nullptr, engine::AudioClip::explosion());
     for (int a = 1; a <= 9; ++a) {
         BuiltAircraft parts = AircraftBuilder::build(a);
@@ -197,9 +197,9 @@ void RaceScene::build(const std::string& raceTable) {
         start.enabled = false;
         configureAircraft(*parts.root, h, Ref<engine::AudioSource>(&boom));
         s.planes[static_cast<size_t>(a)] = parts.root->ref();
-        anchors[static_cast<size_t>(a)] = parts.cameraAnchor;
+        cameraInfo[static_cast<size_t>(a)] = {parts.cameraAnchor, parts.size, parts.seat};
     }
-    s.cams = CareerCameras::build(anchors);
+    s.cams = CareerCameras::build(cameraInfo);
     // How far a race camera sees depends on the race.
     for (const auto* cam : {&s.cams.MainCamera, &s.cams.MainCameratwofan, &s.cams.MainCameraboeing,
                             &s.cams.CockCamera, &s.cams.finishviewcamera})

@@ -78,19 +78,6 @@ RescueHud RescueHud::build() {
     }
     if (h.time) h.time->setTag(tags::Time);
 
-    // What this rescue asks of the player, on the start screen above the play button.
-    if (h.startScreen) {
-        GameObject& box =
-            UiBuilder::image(*h.startScreen, "Objective", UiPlacement::centered({0, 150}, {900, 150}),
-                             Color(0.05f, 0.08f, 0.14f, 0.8f), ImageShape::RoundedRect)
-                .gameObject();
-        UiBuilder::text(box, "Caption", at(0.5f, 1, 0, -28, 860, 40), "RESCUE MISSION", 26)
-            .setColor(Color(1.0f, 0.75f, 0.25f));
-        r.objective = engine::Ref<engine::Text>(
-            &UiBuilder::text(box, "ObjectiveText", at(0.5f, 0, 0, 50, 860, 90), "", 30));
-        r.objectivePanel = box.ref();
-    }
-
     // Shown by the fire zone ahead of the fire.
     if (GameObject* panel = h.NormanlCanvas ? h.NormanlCanvas->child("HUDPANEL") : nullptr) {
         GameObject& notice = UiBuilder::image(*panel, "FireNotice", at(0.5f, 0.75f, 0, -90, 680, 80),

@@ -1,8 +1,8 @@
 #pragma once
 // The rescue scene's screens: the career's screens (flying controls, windows, start and loading
-// screens) with their buttons handed to the rescue manager, and what a rescue adds: the
-// mission's objective on the start screen, the drop button found by its tag, the countdown
-// display found by its tag, the rate-us panel and the view from the wing.
+// screens, the objective line) with their buttons handed to the rescue manager, and what a
+// rescue adds: the drop button and the countdown display found by their tags, the fire notice,
+// the rate-us panel and the view from the wing.
 #include "content/career/CareerHud.h"
 
 namespace content {
@@ -10,8 +10,7 @@ namespace content {
 struct RescueHud {
     using ObjectRef = engine::Ref<engine::GameObject>;
     CareerHud base;
-    ObjectRef RateUs_Panel, WingCamera, objectivePanel, fireNotice;
-    engine::Ref<engine::Text> objective;
+    ObjectRef RateUs_Panel, WingCamera, fireNotice;
 
     static RescueHud build();
 };

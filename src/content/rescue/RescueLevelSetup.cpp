@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/career/DroppedLoad.h"
 #include "content/landscape/LandscapeLayout.h"
 #include "content/landscape/LandscapeScenes.h"
 #include "engine/core/Time.h"
@@ -58,7 +59,12 @@ void RescueLevelSetup::onUpdate() {
                 if (auto* flames = fire->getComponent<engine::ParticleSystem>())
                     flames->setEmissionRate(40.0f * left);
     }
-    if (m->GoodsOBJ && m->GoodsOBJ->activeSelf()) floatCrateDown();
+    // The crate's parachute folds away once it is on the ground.
+    if (!crateLanded_ && m->GoodsOBJ && m->GoodsOBJ->activeSelf())
+        if (auto* load = m->GoodsOBJ->getComponent<DroppedLoad>(); load && load->landed()) {
+            crateLanded_ = true;
+            if (GameObject* chute = m->GoodsOBJ->child("Parachute")) chute->setActive(false);
+        }
     if (fireNotice && fireNotice->activeSelf()) {
         noticeShown_ += engine::Time::deltaTime();
         if (noticeShown_ > 5.0f) fireNotice->setActive(false);
@@ -69,24 +75,6 @@ void RescueLevelSetup::answerWaterDrop() {
     waterAnswered_ = true;
     if (shower) shower->SHOWERREADY();
     fireFade_ = 0.0f;
-}
-
-void RescueLevelSetup::floatCrateDown() {
-    engine::Transform& crate = getComponent<manager3>()->GoodsOBJ->transform();
-    if (!crateReleased_) {
-        // It leaves the aircraft's hold where the aircraft is now.
-        crateReleased_ = true;
-        if (AeroplaneController::instance)
-            crate.setPosition(AeroplaneController::instance->transform().position() - Vector3{0, 6.0f, 0});
-    }
-    Vector3 p = crate.position();
-    const float ground = layout ? layout->groundHeight(p.x, p.z) : 0.0f;
-    if (p.y <= ground) return;
-    p.y = std::max(ground, p.y - kCrateFallSpeed * engine::Time::deltaTime());
-    crate.setPosition(p);
-    // Down: the parachute folds away.
-    if (p.y <= ground)
-        if (GameObject* chute = crate.gameObject().child("Parachute")) chute->setActive(false);
 }
 
 void RescueLevelSetup::onLateUpdate() {

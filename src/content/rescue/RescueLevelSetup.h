@@ -33,9 +33,6 @@ class RescueLevelSetup : public engine::Behaviour {
     engine::Ref<WATERSHOWER> shower;
     LandingCutScene cutScene;
 
-    // Fall speed of the crate under its parachute, metres per second.
-    static constexpr float kCrateFallSpeed = 9.0f;
-
   protected:
     void onAwake() override;
     void onUpdate() override;
@@ -43,10 +40,9 @@ class RescueLevelSetup : public engine::Behaviour {
 
   private:
     void answerWaterDrop();
-    void floatCrateDown();
     bool windowsLayerHidden_ = false;
     bool waterAnswered_ = false;
-    bool crateReleased_ = false;
+    bool crateLanded_ = false;
     bool cutSceneShown_ = false;
     float noticeShown_ = 0.0f;
     float fireFade_ = -1.0f; // seconds since the water reached the fire; -1 before

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/aircraft/AircraftBuilder.h"
+#include "content/career/DroppedLoad.h"
 #include "content/landscape/LandscapeLayout.h"
 #include "content/props/FlatMeshBuilder.h"
 #include "content/props/PropRenderer.h"
@@ -112,6 +113,8 @@ GameObject& RescueProps::reliefCrate(GameObject& parent) {
     b.setColor(Color(1.0f, 0.55f, 0.1f));
     b.prism({0, 0, 0}, 8, 4.5f, 0.8f, 2.2f, true);
     PropRenderer::attach(chute, b.take());
+    // Built shown so the manager finds it by its tag; shown again at the drop, it falls.
+    crate.addComponent<DroppedLoad>().below = 6.0f;
     return crate;
 }
 

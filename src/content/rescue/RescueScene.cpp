@@ -7,6 +7,9 @@
 #include "content/ads/AdsCallerSetup.h"
 #include "content/aircraft/AircraftBuilder.h"
 #include "content/career/CareerCameras.h"
+#include "content/career/FlyingKeys.h"
+#include "content/career/HintStack.h"
+#include "content/career/HudInputWatch.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/landscape/SkyLighting.h"
 #include "content/levels/LevelBuilder.h"
@@ -241,9 +244,18 @@ void RescueScene::build(const std::string& rescueTable) {
     Shared s;
     s.hud = RescueHud::build();
     const CareerHud& h = s.hud.base;
+    // The flying screen follows the input in use, the hints take turns and the keys press the
+    // on-screen buttons, as on a career level.
+    auto& input = h.NormanlCanvas->addComponent<HudInputWatch>();
+    input.touchControls = h.touchControls;
+    input.inputHint = h.inputHint;
+    input.coins = h.hudCoins;
+    input.touchOnly = {h.tuto, h.tuto1, h.tuto2};
+    if (h.hints) h.hints->addComponent<HintStack>();
+    GameObject::create("FlyingKeys").addComponent<FlyingKeys>();
 
     s.planes.resize(state::kLastAircraft + 1);
-    std::vector<GameObject*> anchors(s.planes.size(), nullptr);
+    std::vector<CareerCameras::Aircraft> cameraInfo(s.planes.size());
     auto& boom = sound("ExplosionSound", nullptr, engine::AudioClip::explosion());
     for (int a = state::kFirstAircraft; a <= state::kLastAircraft; ++a) {
         BuiltAircraft parts = AircraftBuilder::build(a);
@@ -253,9 +265,9 @@ void RescueScene::build(const std::string& rescueTable) {
         start.enabled = false;
         configureAircraft(*parts.root, h, Ref<engine::AudioSource>(&boom));
         s.planes[static_cast<size_t>(a)] = parts.root->ref();
-        anchors[static_cast<size_t>(a)] = parts.cameraAnchor;
+        cameraInfo[static_cast<size_t>(a)] = {parts.cameraAnchor, parts.size, parts.seat};
     }
-    s.cams = CareerCameras::build(anchors);
+    s.cams = CareerCameras::build(cameraInfo);
     for (const auto* cam : {&s.cams.MainCamera, &s.cams.MainCameratwofan, &s.cams.MainCameraboeing,
                             &s.cams.CockCamera, &s.cams.finishviewcamera})
         if (*cam) (*cam)->addComponent<CameraFarScript>();
@@ -332,7 +344,7 @@ void RescueScene::build(const std::string& rescueTable) {
         auto& setup = level.addComponent<RescueLevelSetup>();
         setup.entry = *entry;
         setup.layout = layout;
-        setup.objective = s.hud.objective;
+        setup.objective = h.objective;
         setup.dropButton = h.DropButton;
         setup.fireNotice = s.hud.fireNotice;
         if (slot == storedSlot) buildChosenLevel(level, *entry, *layout, m, setup, s);

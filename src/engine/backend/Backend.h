@@ -8,8 +8,8 @@
 //                     its Device (Device::install), its renderer (RenderSystem::setBackend),
 //                     its audio out (pulling the AudioMixer). close() takes all of it back.
 //   clock and events  pollEvents() feeds what the machine reported since the last frame as
-//                     raw input (keys, pointer, touches, pads, tilt) into Input, whose one
-//                     binding table turns it into the axes the game reads.
+//                     raw input (keys, pointer, touches, pads, tilt) into Input; keys and pad
+//                     controls become the game's axes through Input's one binding table.
 //                     waitForNextFrame() paces the loop and says how long the frame took.
 //   render target     renderTargetSize() is the size the next frame is drawn at (0 x 0: there
 //                     is nothing to draw into); present() shows the frame just drawn.

@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace engine {
@@ -9,6 +11,14 @@ namespace {
 std::mutex g_mutex;
 Log::Sink g_sink;
 bool g_quiet = false;
+
+bool debugWanted() {
+    static const bool wanted = [] {
+        const char* v = std::getenv("SKYHOP_LOG");
+        return v && std::strcmp(v, "debug") == 0;
+    }();
+    return wanted;
+}
 } // namespace
 
 void Log::write(LogLevel level, std::string_view line) {
@@ -17,6 +27,7 @@ void Log::write(LogLevel level, std::string_view line) {
         g_sink(level, line);
         return;
     }
+    if (level == LogLevel::Debug && !debugWanted()) return;
     if (g_quiet && level == LogLevel::Info) return;
     const char* prefix =
         level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");

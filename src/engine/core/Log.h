@@ -7,12 +7,15 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines (the game's fixed diagnostic lines) reach a sink but not a player's terminal,
+// unless SKYHOP_LOG=debug is set.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
   public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
     static void write(LogLevel level, std::string_view line);
+    static void debug(std::string_view line) { write(LogLevel::Debug, line); }
     static void info(std::string_view line) { write(LogLevel::Info, line); }
     static void warning(std::string_view line) { write(LogLevel::Warning, line); }
     static void error(std::string_view line) { write(LogLevel::Error, line); }

@@ -90,6 +90,7 @@ void AeroplaneController::onFixedUpdate() {
         if (m_Rigidbody) m_Rigidbody->setConstraints(engine::RigidbodyConstraints::None);
     }
     if (PowerSlider) m_MaxEnginePower = powerForSlider(PowerSlider->value(), m_MaxEnginePower);
+    if (m_Rigidbody) preStepVelocity_ = m_Rigidbody->velocity();
 }
 
 void AeroplaneController::onUpdate() {
@@ -167,7 +168,7 @@ void AeroplaneController::CalculateForwardSpeed() {
 
 void AeroplaneController::ControlThrottle() {
     if (m_Immobilized) {
-        engine::Log::info("Throttle up auto");
+        engine::Log::debug("Throttle up auto");
         throttleInput_ = -0.5f;
     }
     throttle_ = Mathf::clamp(throttle_ + throttleInput_ * engine::Time::deltaTime() * m_ThrottleChangeSpeed,

@@ -106,6 +106,8 @@ class AeroplaneController : public engine::Behaviour {
     engine::Ref<engine::MeshCollider> tempstorecollider;
     engine::Ref<engine::Rigidbody> tempstorerigid;
     bool onGround = true;
+    // Meeting the ground (or anything solid) with the airframe faster than this is a crash.
+    static constexpr float kCrashImpactSpeed = 7.0f;
 
     // --- flight model --------------------------------------------------------------------------
     // The only entry of the flight model; called once per physics step by the pilot input.
@@ -160,6 +162,9 @@ class AeroplaneController : public engine::Behaviour {
     bool claimOutcome();
     // The take-off run is over (the heading lock let go, or the take-off volume was passed).
     bool tookOff() const;
+    // How fast the airframe itself (not a wheel) met what it touched, along the contact's normal.
+    float impactSpeed(const engine::Collision& collision) const;
+    engine::Vector3 preStepVelocity_; // the body's velocity before this physics step
     // end of contact handling
 
   protected:

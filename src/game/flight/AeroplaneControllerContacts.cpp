@@ -1,9 +1,11 @@
 // How the player's aircraft reacts to the level's volumes and objects, the landing-stop rule
 // and the small operations those reactions schedule.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/SplineFollower.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -21,6 +23,8 @@
 #include "game/cameras/NewCameraView.h"
 #include "game/cameras/SmoothFollow.h"
 #include "game/flight/AeroplaneController.h"
+
+#include <algorithm>
 #include "game/flight/PA46.h"
 #include "game/missions/manager.h"
 #include "game/missions/manager2.h"
@@ -216,7 +220,7 @@ void AeroplaneController::checkpointPassed(GameObject& v) {
     withManager(*this, [this](auto& m) { m.CheckPointHandler(m_Rigidbody); });
     if (mode == GameMode::Race) {
         ++manager2::Counter;
-        Log::info(std::to_string(manager2::Counter));
+        Log::debug(std::to_string(manager2::Counter));
     }
 
     setActive(stars, true);
@@ -314,6 +318,9 @@ void AeroplaneController::onCollisionEnter(const Collision& collision) {
 
     if (o->compareTag(tags::Hurdles)) obstacleCrash();
     if (o->name() == objectnames::hurdles) DemoController::a = true;
+    // The airframe hitting the ground hard, not on its wheels, is a crash like an obstacle's.
+    if (!o->compareTag(tags::Hurdles) && tookOff() && impactSpeed(collision) > kCrashImpactSpeed)
+        obstacleCrash();
 
     // The aircraft starts on a runway: the contact made when its body is released there is no
     // touchdown (it would land, brake and end the level before take-off). Touchdowns count
@@ -321,7 +328,7 @@ void AeroplaneController::onCollisionEnter(const Collision& collision) {
     if (!tookOff()) return;
     if (o->name() == objectnames::Spot) {
         if (landingsoundonce) {
-            Log::info("LANDED1");
+            Log::debug("LANDED1");
             withManager(*this, [](auto& m) { m.LandingSound(); });
             vibrateIfWanted();
             landingsoundonce = false;
@@ -345,8 +352,8 @@ void AeroplaneController::onCollisionEnter(const Collision& collision) {
 void AeroplaneController::obstacleCrash() {
     // Two obstacles touched in the same step are one crash: the aircraft is already gone.
     if (!gameObject().activeSelf()) return;
-    Log::info("fgg");
-    Log::info("hURDLEcrash");
+    Log::debug("fgg");
+    Log::debug("hURDLEcrash");
 
     const int crashes = state::addHeld(Keys::respawnvalue(), 1);
     Keys::setrespawnvalue(crashes);
@@ -364,7 +371,7 @@ void AeroplaneController::obstacleCrash() {
 }
 
 void AeroplaneController::explode(const char* logLine) {
-    Log::info(logLine);
+    Log::debug(logLine);
     if (Explosion) {
         if (GameObject* boom = Explosion(nullptr)) {
             boom->transform().setPosition(transform().position());
@@ -415,6 +422,8 @@ void AeroplaneController::landingStopRule() {
             m.Fail();
             return;
         }
+        // Landed in time: the countdown must not run out in the moments before the window.
+        m.TimeStopper = true;
         if (mode == GameMode::Career)
             invoke("CompleteLevel", 2.0f, [this] { CompleteLevel(); });
         else if (mode == GameMode::Race)
@@ -422,6 +431,20 @@ void AeroplaneController::landingStopRule() {
         else
             invoke("CompleteLevel3", 2.0f, [this] { CompleteLevel3(); });
     });
+}
+
+float AeroplaneController::impactSpeed(const Collision& collision) const {
+    float fastest = 0.0f;
+    // The automatic landing sets the aircraft down along its path; that is no impact. Nor is
+    // anything on the flight range, where no level runs to end.
+    if (getComponent<engine::SplineFollower>()) return 0.0f;
+    if (!ManagerOBJ && !ManagerOBJ2 && !ManagerOBJ3) return 0.0f;
+    for (const auto& c : collision.contacts) {
+        // Wheel contacts come relayed without a collider of ours: the gear takes those.
+        if (!c.thisCollider || (c.otherCollider && c.otherCollider->isTrigger())) continue;
+        fastest = std::max(fastest, -Vector3::dot(preStepVelocity_, c.normal));
+    }
+    return fastest;
 }
 
 bool AeroplaneController::tookOff() const {

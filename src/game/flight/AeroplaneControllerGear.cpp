@@ -55,7 +55,7 @@ void AeroplaneController::checkgearOff() {
 }
 
 void AeroplaneController::checkgearOn() {
-    engine::Log::info("GEARONSTART");
+    engine::Log::debug("GEARONSTART");
 }
 
 void AeroplaneController::decplanelanding() {

@@ -16,7 +16,7 @@ void flyingController::Intial() {
 }
 
 void flyingController::ChangingSpeed() {
-    engine::Log::info("here actually speed getting high");
+    engine::Log::debug("here actually speed getting high");
 }
 
 void flyingController::flypressed() {

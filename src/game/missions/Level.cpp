@@ -29,7 +29,7 @@ engine::Routine Level::kk() {
     co_await engine::seconds(0.8f);
     if (AeroplaneController::instance && AeroplaneController::instance->imageanim)
         AeroplaneController::instance->imageanim->setActive(false);
-    engine::Log::info(engine::Log::cat("dsd", A));
+    engine::Log::debug(engine::Log::cat("dsd", A));
     engine::GameObject* plane = planeAt();
     if (self && plane) {
         if (auto* follower = plane->getComponent<engine::SplineFollower>()) {
@@ -37,5 +37,5 @@ engine::Routine Level::kk() {
             follower->setFollowSpeed(kFollowSpeed);
         }
     }
-    engine::Log::info("shdjkhsd");
+    engine::Log::debug("shdjkhsd");
 }

@@ -17,6 +17,8 @@ namespace platform {
 using engine::Log;
 
 SdlDevice::SdlDevice(SdlWindow* window, GamepadSet* pads, bool probeNetwork) : window_(window), pads_(pads) {
+    // A new window starts at its own size and full quality, whatever an earlier one was asked for.
+    engine::RenderQuality::reset();
     if (probeNetwork) probe_.start();
 }
 

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "content/landscape/LandscapeLibrary.h"
@@ -88,4 +91,48 @@ TEST(CareerLevelTable, RoutesStayClearOfTheGround) {
             from = to;
         }
     }
+}
+
+// The career as a progression: every landscape several times, every route its own and on the
+// map, short first flights, and countdowns that leave less to spare as the career goes on.
+TEST(CareerLevelTable, AProgressionOfDistinctRoutesInsideTheWorld) {
+    std::map<std::string, int> uses;
+    std::set<std::vector<long>> routes;
+    std::vector<std::pair<int, float>> slack; // timed levels: level index, time given over a clean flight's
+    float firstLength = 0;
+    std::vector<float> lengths;
+    for (const LevelEntry& l : table().levels) {
+        ++uses[l.landscape];
+        auto layout = LandscapeLibrary::layout(l.landscape);
+        ASSERT_NE(layout, nullptr);
+        const float half = 0.5f * layout->terrain.sizeX();
+        engine::Vector3 from = layout->runway(0)->end;
+        float length = 0;
+        std::vector<long> route;
+        for (const ZoneEntry& z : l.zones) {
+            if (!flownThrough(z)) continue;
+            const engine::Vector3 p = resolvePlacement(z.at, *layout).position;
+            EXPECT_LT(std::max(std::fabs(p.x), std::fabs(p.z)), half - 50.0f)
+                << "level " << l.index << ": " << z.kind << " " << z.name << " off the map";
+            length += (p - from).magnitude();
+            from = p;
+            route.push_back(std::lround(p.x / 50.0f) * 100000 + std::lround(p.z / 50.0f));
+        }
+        EXPECT_TRUE(routes.insert(route).second) << "level " << l.index << " flies another level's route";
+        if (l.index == 0) firstLength = length;
+        lengths.push_back(length);
+        // Against a clean flight: the route at cruising speed, and about 40 s to take off and land.
+        if (l.flags.Timer) slack.emplace_back(l.index, l.flags.TimerValue / (length / 85.0f + 40.0f));
+    }
+    EXPECT_EQ(uses.size(), 5u);
+    for (const auto& [name, n] : uses)
+        EXPECT_GE(n, 4) << name;
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_LE(firstLength, lengths[lengths.size() / 2]) << "the first flight is one of the short ones";
+    ASSERT_GE(slack.size(), 6u);
+    const size_t halfway = slack.size() / 2;
+    float early = 0, late = 0;
+    for (size_t i = 0; i < slack.size(); ++i)
+        (i < halfway ? early : late) += slack[i].second;
+    EXPECT_GT(early / halfway, 1.2f * late / (slack.size() - halfway)) << "countdowns tighten";
 }

@@ -92,4 +92,3 @@ TEST_F(CareerSceneFixture, EveryLookedUpTagAndTheWindowsAreInTheScene) {
                     manager::instance->spawnpointplane1->transform().position().y,
                 0.0f, 3.0f);
 }
-

@@ -138,3 +138,36 @@ TEST_F(MenuKeysTest, ArrowsAndTabMoveAVisibleFocusAndEnterPressesIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuSceneTest, APageALevelSceneAsksForHoldsTheLevelItNames) {
+    // Level 10 done and "Next" pressed: the level scene asks for page 1 with level 11 next.
+    for (int k = 1; k <= 10; ++k)
+        Keys::setUnlockKey(k, 1);
+    Keys::setNext(1);
+    Keys::setMode(1);
+    rt.scenes().loadScene(content::MenuScene::kSceneNumber);
+    frames(100);
+    EXPECT_NE(engine::GameObject::find("Mode1_Levels"), nullptr);
+    press("Level11");
+    frames(2);
+    EXPECT_NE(engine::GameObject::find("Mode1_Levels/LevelDetails11"), nullptr);
+    press("FlyLevel11");
+    frames(90);
+    EXPECT_EQ(Keys::WhichLevel(), 10);
+    EXPECT_EQ(rt.scenes().activeScene().buildIndex, content::CareerScene::kSceneNumber);
+}
+
+TEST_F(MenuSceneTest, TheLastLevelOfAChapterCanBeFlownBeforeTheNextChapterOpens) {
+    for (int k = 1; k <= 10; ++k)
+        Keys::setUnlockKey(k, 1);
+    rt.scenes().loadScene(content::MenuScene::kSceneNumber);
+    frames(2);
+    for (const char* b : {"PlayGame", "Fly", "Career", "OpenMode1", "Level11"})
+        press(b);
+    frames(2);
+    EXPECT_NE(content::ReachableButtons::find("FlyLevel11"), nullptr);
+}
+
+} // namespace

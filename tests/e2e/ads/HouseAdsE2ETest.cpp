@@ -145,7 +145,10 @@ TEST_F(HouseAdsE2E, ExtraTimeWhenTheCountdownRunsOut) {
     openCareer(1); // a level against the clock
     ASSERT_TRUE(manager::instance);
     ASSERT_TRUE(manager::instance->Timer);
-    manager::instance->TimerValue = 1.0f; // rather than waiting out the level's seven minutes
+    manager::instance->TimerValue = 1.0f; // rather than waiting out the level's minutes
+    seconds(3.0);
+    // The countdown runs from the moment the player can fly.
+    ASSERT_TRUE(press("Play"));
     seconds(3.0);
     ASSERT_TRUE(up("UICanvas/rewpanel"));
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);

@@ -34,6 +34,9 @@ TEST_F(ContactsCrash, ObstacleExplodesHidesTheAircraftAndFailsTwoSecondsLater) {
     EXPECT_TRUE(logged("fgg"));
     EXPECT_TRUE(logged("hURDLEcrash"));
     EXPECT_TRUE(logged("ExplosionClone1"));
+    // Diagnostic lines, not a player's business: written at debug level.
+    for (const char* line : {"fgg", "hURDLEcrash", "ExplosionClone1"})
+        EXPECT_EQ(levelOf(line), engine::LogLevel::Debug) << line;
     EXPECT_EQ(device->vibrationCount(), 1);
     EXPECT_EQ(Keys::respawnvalue(), 1);
 
@@ -119,4 +122,29 @@ TEST_F(ContactsCrash, FailReachesTheManagerOnce) {
     Keys::setLvlFailedAdCallDB(0);
     ctrl->fail();
     EXPECT_FALSE(failed());
+}
+
+// The airframe meeting the ground (anything solid that is no obstacle) is a crash when it is
+// hard; a touch, or anything before the take-off run is over, is not.
+TEST_F(ContactsCrash, AHardImpactWithTheGroundIsACrash) {
+    struct Row {
+        float sinkRate; // metres per second towards the ground
+        bool flown;
+        bool crashes;
+    };
+    for (const Row r : {Row{14.0f, true, true}, Row{2.0f, true, false}, Row{14.0f, false, false}}) {
+        SCOPED_TRACE(r.sinkRate);
+        TearDown();
+        SetUp();
+        ctrl->GiveRot = !r.flown;
+        ctrl->onGround = !r.flown;
+        body->setUseGravity(false);
+        GameObject& ground = block("Untagged", "Ground");
+        ground.transform().setPosition(plane->transform().position() +
+                                       Vector3(0, -1.2f - r.sinkRate * 0.02f, 0));
+        body->setVelocity({0, -r.sinkRate, 0});
+        step(3);
+        EXPECT_EQ(!plane->activeSelf(), r.crashes);
+        EXPECT_EQ(explosions, r.crashes ? 1 : 0);
+    }
 }

@@ -109,6 +109,7 @@ TEST_F(ContactsLanding, TouchingTheSpotLandsThereEveryTimeButSoundsOnce) {
     liftOff();
     mgr->islanded = mgr->InArea = false;
     log.clear();
+    logLevels.clear();
     body->setPosition(spot.transform().position() + Vector3(0, 0.95f, 0));
     body->setUseGravity(true);
     step(3);
@@ -205,4 +206,17 @@ TEST_F(ContactsLanding, FiveSecondsAfterTouchdownTheRunwayBrakesWithAMaterialOfI
     auto own = mesh.sharedMaterial();
     step(5);
     EXPECT_EQ(mesh.sharedMaterial(), own); // made once, not every step
+}
+
+// The landing is done when the aircraft stops: a countdown still running in the two seconds
+// before the window would turn a landing made in time into a time-out.
+TEST_F(ContactsLanding, TheCountdownStopsAtTheLandingStop) {
+    mgr->Timer = true;
+    mgr->TimerValue = 1.0f;
+    block("LandingRunWay");
+    step(3);
+    rollAt(2.0f);
+    EXPECT_FALSE(mgr->TimeStopper);
+    rollAt(0.9f);
+    EXPECT_TRUE(mgr->TimeStopper);
 }

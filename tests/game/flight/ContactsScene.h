@@ -54,6 +54,7 @@ class ContactsScene : public ::testing::Test {
     std::unique_ptr<engine::Runtime> rt;
     engine::FakeDevice* device = nullptr;
     std::vector<std::string> log;
+    std::vector<engine::LogLevel> logLevels;
     engine::Log::Sink oldSink;
 
     GameObject* levelObject = nullptr;
@@ -79,9 +80,13 @@ class ContactsScene : public ::testing::Test {
         rt = std::make_unique<engine::Runtime>();
         device = &engine::FakeDevice::install();
         log.clear();
+        logLevels.clear();
         explosions = 0;
         oldSink =
-            engine::Log::setSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+            engine::Log::setSink([this](engine::LogLevel level, std::string_view line) {
+                log.emplace_back(line);
+                logLevels.push_back(level);
+            });
         Keys::setmodedb(0);
         Keys::setcurrentplane(1);
         Keys::setVib(1);
@@ -150,6 +155,7 @@ class ContactsScene : public ::testing::Test {
         ctrl->geardownobj = obj("geardown");
         manager::instance = mgr;
         log.clear();
+        logLevels.clear();
     }
 
     void TearDown() override {
@@ -206,6 +212,12 @@ class ContactsScene : public ::testing::Test {
         for (const auto& l : log)
             if (l == line) return true;
         return false;
+    }
+    // The level the line was first written at (Error when it was not written).
+    engine::LogLevel levelOf(const std::string& line) const {
+        for (size_t i = 0; i < log.size(); ++i)
+            if (log[i] == line) return logLevels[i];
+        return engine::LogLevel::Error;
     }
 
     // The career manager's completion writes its ad request and pays through the rewards.

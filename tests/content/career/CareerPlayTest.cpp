@@ -1,0 +1,278 @@
+// The career scene as a player meets it: the windows give the controls back, the cameras show
+// the aircraft from where they should, the countdown waits for the player, the windows fit the
+// screen, the HUD shows the way and the edge of the world ends the level with a reason.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/career/CareerScene.h"
+#include "content/career/CheckpointPointer.h"
+#include "content/career/FlightWatch.h"
+#include "content/career/ShowcaseCamera.h"
+#include "content/landscape/LandscapeInfo.h"
+#include "content/props/RouteHighlight.h"
+#include "content/landscape/LandscapeScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/core/MemoryPrefsStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFind.h"
+#include "engine/ui/UiLayout.h"
+#include "game/flight/AeroplaneController.h"
+#include "game/missions/manager.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+struct CareerPlay : ::testing::Test {
+    engine::Runtime rt;
+    CareerPlay() {
+        engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+        rt.setPrefs(std::make_unique<engine::MemoryPrefsStore>());
+        content::registerLandscapes(rt.scenes());
+        content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());
+    }
+    ~CareerPlay() override { engine::Log::setSink({}); }
+
+    // Opens career level `index` (0-based) with `aircraft` and waits out the loading screen.
+    void open(int index, int aircraft = 1) {
+        engine::Prefs::setInt("modedb", 0);
+        engine::Prefs::setInt("WhichLevel", index);
+        engine::Prefs::setInt("currentplane", aircraft);
+        rt.scenes().loadScene(content::CareerScene::kSceneNumber);
+        rt.advanceSeconds(3.5, 0.02);
+    }
+    void play() {
+        ASSERT_TRUE(engine::UiFind::click("Play"));
+        rt.advanceFrames(3, 0.02);
+    }
+    static GameObject* named(const std::string& name) {
+        for (GameObject* g : engine::allGameObjects())
+            if (g->name() == name) return g;
+        return nullptr;
+    }
+    // What a press at the middle of the named control would reach.
+    static engine::Selectable* pressReaches(const char* name) {
+        engine::EventSystem* events = engine::EventSystem::current();
+        return events ? events->raycast(engine::UiFind::screenCenter(name)) : nullptr;
+    }
+    static engine::Rect screenRect(const GameObject& g) { return engine::UiLayout::resolve(g).screenRect(); }
+    static bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+               inner.xMax() <= outer.xMax() + 0.5f && inner.yMax() <= outer.yMax() + 0.5f;
+    }
+    static std::string textOf(const char* name) {
+        GameObject* g = named(name);
+        auto* t = g ? g->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : std::string();
+    }
+};
+
+} // namespace
+
+TEST_F(CareerPlay, AfterPauseAndResumeEveryFlyingButtonTakesPressesAgain) {
+    open(0);
+    play();
+    ASSERT_TRUE(engine::UiFind::click("Pausebtn"));
+    rt.advanceFrames(2, 0.02);
+    EXPECT_TRUE(named("Pause")->activeInHierarchy());
+    ASSERT_TRUE(engine::UiFind::click("PResume"));
+    rt.advanceFrames(2, 0.02);
+    EXPECT_FALSE(named("UICanvas")->activeSelf()); // no dim layer left over the flight
+    for (const char* control : {"Pausebtn", "Cambtn", "SpeedUp"}) {
+        engine::Selectable* hit = pressReaches(control);
+        ASSERT_NE(hit, nullptr) << control;
+        EXPECT_EQ(hit->gameObject().name(), control);
+    }
+}
+
+TEST_F(CareerPlay, TheCameraButtonShowsTheCockpitLookingAlongTheNose) {
+    open(0);
+    play();
+    ASSERT_TRUE(manager::instance);
+    ASSERT_TRUE(manager::instance->CockCamera) << "the manager found the cockpit camera by its tag";
+    EXPECT_FALSE(manager::instance->CockCamera->activeSelf());
+    ASSERT_TRUE(engine::UiFind::click("Cambtn"));
+    rt.advanceFrames(2, 0.02);
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr) << "a picture, not black";
+    EXPECT_EQ(&cam->gameObject(), manager::instance->CockCamera.get());
+    const engine::Transform& plane = GameObject::findWithTag("Player")->transform();
+    EXPECT_GT(Vector3::dot(cam->transform().forward(), plane.forward()), 0.99f);
+    EXPECT_LT(Vector3::distance(cam->transform().position(), plane.position()), 8.0f);
+    ASSERT_TRUE(engine::UiFind::click("Cambtn"));
+    rt.advanceFrames(2, 0.02);
+    EXPECT_FALSE(manager::instance->CockCamera->activeSelf());
+}
+
+// Every object a manager finds by its tag at start is there to be found, and hidden after.
+TEST_F(CareerPlay, TheManagersFindTheirNoticesLoadsAndEmitters) {
+    open(6); // the water level
+    ASSERT_TRUE(manager::instance);
+    EXPECT_TRUE(manager::instance->CollectWater);
+    EXPECT_TRUE(manager::instance->waterCollected);
+    EXPECT_TRUE(manager::instance->waterEmitter);
+    EXPECT_FALSE(manager::instance->CollectWater->activeSelf());
+    EXPECT_FALSE(manager::instance->waterEmitter->activeSelf());
+    open(7); // the goods level
+    ASSERT_TRUE(manager::instance->GoodsOBJ);
+    EXPECT_FALSE(manager::instance->GoodsOBJ->activeSelf());
+}
+
+TEST_F(CareerPlay, TheEndOfLevelCamerasStandOutsideEveryAircraft) {
+    for (int aircraft = 1; aircraft <= 9; ++aircraft) {
+        SCOPED_TRACE(aircraft);
+        open(0, aircraft);
+        for (const char* name : {"FinishViewCamera", "AnimCamera", "Gearupanimationcamera4"}) {
+            GameObject* cam = named(name);
+            ASSERT_NE(cam, nullptr) << name;
+            cam->setActive(true);
+            rt.advanceFrames(30, 0.02);
+            GameObject* plane = GameObject::findWithTag("Player");
+            const float gap = Vector3::distance(cam->transform().position(), plane->transform().position());
+            // Further from the aircraft's middle than the aircraft is long or wide.
+            if (auto* view = cam->getComponent<content::ShowcaseCamera>()) {
+                EXPECT_GT(gap, view->sizes[static_cast<size_t>(aircraft)]) << name;
+            }
+            EXPECT_GT(gap, 8.0f) << name;
+            cam->setActive(false);
+        }
+    }
+}
+
+TEST_F(CareerPlay, TheCountdownStartsWhenThePlayerCanFly) {
+    open(1); // a level with a countdown
+    ASSERT_TRUE(manager::instance && manager::instance->Timer);
+    const float full = manager::instance->TimerValue;
+    rt.advanceSeconds(5.0, 0.02); // reading the start screen
+    EXPECT_FLOAT_EQ(manager::instance->TimerValue, full);
+    play();
+    rt.advanceSeconds(2.0, 0.02);
+    EXPECT_LT(manager::instance->TimerValue, full - 1.5f);
+}
+
+TEST_F(CareerPlay, TheMissionCompleteWindowFitsAFourByThreeScreen) {
+    open(24); // the last level: no next one
+    engine::Input::setScreenSize(1024, 768);
+    manager::instance->MissonComp();
+    rt.advanceFrames(2, 0.02);
+    GameObject* window = named("MissionComplete");
+    ASSERT_TRUE(window && window->activeInHierarchy());
+    const engine::Rect screen{0, 0, 1024, 768};
+    const engine::Rect panel = screenRect(*window);
+    EXPECT_TRUE(inside(panel, screen));
+    // What pays double sits inside its button; the level number under the title, captioned.
+    GameObject* doubleButton = named("Double");
+    EXPECT_TRUE(inside(screenRect(*named("Reward")), screenRect(*doubleButton)));
+    EXPECT_TRUE(inside(screenRect(*named("LevelNumber")), panel));
+    EXPECT_EQ(textOf("LevelNumber"), "25");
+    EXPECT_EQ(textOf("LevelCaption"), "LEVEL");
+    for (const char* b : {"CMenu", "CRestart", "CNext", "CSkip"})
+        EXPECT_TRUE(inside(screenRect(*named(b)), panel)) << b;
+    // The last level's next button: a disabled button that still says what it is.
+    GameObject* off = named("NextDisabled");
+    ASSERT_TRUE(off->activeInHierarchy());
+    ASSERT_NE(off->child("Text"), nullptr);
+    EXPECT_EQ(off->child("Text")->getComponent<engine::Text>()->text(), "NEXT");
+    engine::Input::setScreenSize(1280, 720);
+}
+
+TEST_F(CareerPlay, LeavingTheAreaWarnsThenFailsSayingWhy) {
+    open(0);
+    play();
+    auto* watch = named("FlightWatch")->getComponent<content::FlightWatch>();
+    const float half = watch->halfArea();
+    ASSERT_GT(half, 1500.0f);
+    auto* body = GameObject::findWithTag("Player")->getComponent<engine::Rigidbody>();
+    AeroplaneController::instance->GiveRot = false;
+    body->setPosition({half - 100.0f, 300.0f, 0.0f});
+    rt.advanceFrames(3, 0.02);
+    EXPECT_TRUE(named("BoundaryWarning")->activeInHierarchy());
+    EXPECT_FALSE(named("Fail")->activeInHierarchy());
+    body->setPosition({half + watch->failOutset + 50.0f, 300.0f, 0.0f});
+    rt.advanceFrames(3, 0.02);
+    EXPECT_TRUE(named("Fail")->activeInHierarchy());
+    EXPECT_FALSE(named("BoundaryWarning")->activeInHierarchy());
+    EXPECT_EQ(textOf("Reason"), "You left the area");
+}
+
+TEST_F(CareerPlay, AnAircraftAtRestAwayFromTheRunwayFails) {
+    open(0);
+    play();
+    auto* body = GameObject::findWithTag("Player")->getComponent<engine::Rigidbody>();
+    AeroplaneController::instance->GiveRot = false;
+    AeroplaneController::instance->onGround = false;
+    // Down in a field, stopped.
+    body->setPosition({600.0f, 300.0f, 600.0f});
+    body->setIsKinematic(false);
+    body->setUseGravity(false);
+    body->setVelocity({0, 0, 0});
+    rt.advanceSeconds(2.0, 0.02);
+    EXPECT_FALSE(named("Fail")->activeInHierarchy());
+    rt.advanceSeconds(3.0, 0.02);
+    EXPECT_TRUE(named("Fail")->activeInHierarchy());
+    EXPECT_EQ(textOf("Reason"), "Your aircraft came to a stop away from the runway");
+}
+
+TEST_F(CareerPlay, TimeRunningOutFailsAsOutOfTime) {
+    open(1);
+    play();
+    manager::instance->TimerValue = 0.1f;
+    rt.advanceFrames(5, 0.02);
+    ASSERT_TRUE(named("rewpanel")->activeInHierarchy());
+    ASSERT_TRUE(engine::UiFind::click("NoThanks"));
+    rt.advanceFrames(2, 0.02);
+    EXPECT_TRUE(named("Fail")->activeInHierarchy());
+    EXPECT_EQ(textOf("Reason"), "Out of time");
+}
+
+TEST_F(CareerPlay, ThePointerLeadsToTheNextRingAndCountsThem) {
+    open(0);
+    play();
+    rt.advanceFrames(3, 0.02);
+    auto* pointer = named("CheckpointPointer")->getComponent<content::CheckpointPointer>();
+    ASSERT_TRUE(pointer->shown());
+    EXPECT_EQ(pointer->passed(), 0);
+    EXPECT_GE(pointer->total(), 4);
+    EXPECT_EQ(GameObject::find("CheckpointPointer/RingCount/Value")->getComponent<engine::Text>()->text(),
+              "0/" + std::to_string(pointer->total()));
+    // Turned away from the ring, the arrow stands at the edge and points back towards it.
+    auto* plane = GameObject::findWithTag("Player");
+    plane->getComponent<engine::Rigidbody>()->setIsKinematic(true);
+    AeroplaneController::instance->GiveRot = false; // flying: no runway heading held
+    const Vector3 ring =
+        manager::instance->getComponentInChildren<content::RouteHighlight>()->next()->transform().position();
+    Vector3 away = plane->transform().position() - ring;
+    away.y = 0;
+    plane->transform().setPosition(ring + away.normalized() * 600.0f + Vector3{0, 100, 0});
+    plane->transform().setRotation(engine::Quaternion::lookRotation(away.normalized(), Vector3::up()));
+    rt.advanceSeconds(4.0, 0.02);
+    EXPECT_FALSE(pointer->onScreen());
+    EXPECT_TRUE(named("Arrow")->activeInHierarchy());
+    EXPECT_GT(pointer->where().magnitude(), 200.0f);
+}
+
+TEST_F(CareerPlay, TouchControlsShowOnlyForTouchAndHintsNameTheKeys) {
+    open(0);
+    play();
+    EXPECT_FALSE(named("TouchControls")->activeSelf());
+    EXPECT_TRUE(named("InputHint")->activeInHierarchy());
+    GameObject* takeOff = named("TutorialObj");
+    EXPECT_NE(takeOff->child("Text")->getComponent<engine::Text>()->text().find("Shift"), std::string::npos);
+    engine::Input::touchBegan(0, {10, 10});
+    rt.advanceFrames(2, 0.02);
+    engine::Input::touchEnded(0, {10, 10});
+    EXPECT_TRUE(named("TouchControls")->activeSelf());
+    EXPECT_FALSE(named("InputHint")->activeInHierarchy());
+    EXPECT_EQ(takeOff->child("Text")->getComponent<engine::Text>()->text().find("Shift"), std::string::npos);
+}

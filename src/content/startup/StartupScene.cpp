@@ -1,5 +1,6 @@
 #include "content/startup/StartupScene.h"
 
+#include "content/ads/AdsCallerSetup.h"
 #include "content/startup/SplashProgress.h"
 #include "content/startup/StartupUi.h"
 #include "engine/core/GameObject.h"
@@ -176,6 +177,9 @@ void StartupScene::registerScene(engine::SceneManager& scenes) {
 }
 
 void StartupScene::build() {
+    // The first scene makes the one advertising manager of the program; it loads the ads
+    // while the player reads the privacy dialog, so the menu's banner is ready.
+    AdsCallerSetup::build();
     GameObject& cam = GameObject::create("Main Camera");
     cam.setTag(tags::MainCamera);
     auto& camera = cam.addComponent<engine::Camera>();

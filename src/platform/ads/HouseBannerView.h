@@ -1,7 +1,8 @@
 #pragma once
 // A house banner: a card drawn by the game at its place on the screen (the top centre, or the
-// bottom-left corner for the rectangle), in a canvas of its own that survives scene loads. It
-// shows once it is both loaded and asked for, so a caller that shows it early is not lost.
+// bottom-left corner for the rectangle), in a canvas of its own that survives scene loads. Like
+// a phone SDK's banner it shows as soon as it has loaded unless it was hidden; callers hide and
+// show it explicitly (the first menu start counts on the banner showing by itself).
 #include <memory>
 #include <string>
 
@@ -47,7 +48,7 @@ class HouseBannerView : public engine::BannerView, public std::enable_shared_fro
     std::weak_ptr<HouseAdShared> shared_;
     engine::Ref<engine::GameObject> root_;
     bool loaded_ = false;
-    bool wanted_ = false;
+    bool wanted_ = true; // shown once loaded until hide()
     bool destroyed_ = false;
     bool impressed_ = false;
     int loadSerial_ = 0;

@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsCallerManager.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/manager2.h"
 #include "game/state/Keys.h"
@@ -53,6 +54,7 @@ class RaceSceneTest : public ::testing::Test {
   protected:
     RaceObjects s;
     engine::Runtime rt;
+    bool withAds = false; // the advertising manager in the scene, as the real race scene has it
 
     void SetUp() override {
         rt.scenes().registerScene(1, "mainmenu", [](engine::Scene&) { GameObject::create("MenuRoot"); });
@@ -94,6 +96,7 @@ class RaceSceneTest : public ::testing::Test {
 
     void build() {
         s = RaceObjects{};
+        if (withAds) GameObject::create("AdsCallerManager").addComponent<AdsCallerManager>();
         s.normalCanvas = object("NormanlCanvas", nullptr, "NCanvas");
         s.normalCanvas->addComponent<engine::Canvas>();
         GameObject* nc = s.normalCanvas.get();

@@ -111,12 +111,17 @@ TEST_F(MenuPictures, TheAircraftIsDrawnAndAPaintSchemeVisiblyChangesIt) {
     rt.scenes().loadScene(content::MenuScene::kSceneNumber);
     wait(3.5);
     Picture withAircraft = frames(2);
-    dump(withAircraft, "menu-main");
     auto* menu = GameObject::findObjectOfType<MainMenu>();
     ASSERT_NE(menu, nullptr);
+    // The advertising manager was made with this scene, so its banners loaded after the menu
+    // started; in the game the first scene loads them and the menu's start hides the rectangle.
+    menu->rectbannerhide();
+    frames(2);
+    withAircraft = frames(1);
     menu->AllPlaneOff();
     Picture empty = frames(2);
     // The middle of the screen, between the title and the buttons, is the aircraft's.
+    dump(withAircraft, "menu-main");
     EXPECT_GT(changed(withAircraft, empty, 300, 200, 900, 480), 20000);
     menu->AllPlaneON();
     press("PlayGame");

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputBindings.h"
 #include "engine/input/OnScreenAxes.h"
 #include "engine/input/TiltInput.h"
 #include "engine/input/VirtualInput.h"
@@ -188,7 +189,8 @@ TEST(DesktopControlsTest, KeyboardFeedsEveryScheme) {
     for (const Case& c : cases) {
         Input::setKey(c.key, true);
         controls.update(none, false);
-        rt.runFrame(1.0 / 60.0);
+        // Held long enough for the key to ease its axis all the way in.
+        rt.advanceSeconds(engine::InputBindings::kKeyRamp + 0.1, 1.0 / 60.0);
         EXPECT_FLOAT_EQ(OnScreenAxes::getAxis("Horizontal1"), c.roll) << int(c.key);
         EXPECT_FLOAT_EQ(VirtualInput::getAxis("Mouse X"), c.roll) << int(c.key);
         EXPECT_FLOAT_EQ(OnScreenAxes::getAxis("Vertical1"), c.pitch) << int(c.key);
@@ -197,6 +199,7 @@ TEST(DesktopControlsTest, KeyboardFeedsEveryScheme) {
         EXPECT_FLOAT_EQ(VirtualInput::getAxis("Vertical"), c.throttle) << int(c.key);
         EXPECT_EQ(VirtualInput::getButton("Fire1"), c.brake) << int(c.key);
         Input::setKey(c.key, false);
+        rt.advanceSeconds(engine::InputBindings::kKeyRamp + 0.1, 1.0 / 60.0); // and out again
     }
     // Opposite keys cancel; released controls leave the axes at 0.
     Input::setKey(KeyCode::LeftArrow, true);

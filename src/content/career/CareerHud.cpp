@@ -144,8 +144,10 @@ void buildFlyingControls(CareerHud& h) {
     h.schemeTilt = button(touch, "TiltScheme", at(1, 1, -260, -60, 80, 72), "TILT")->gameObject().ref();
 
     // What the keys and the pad do, in one line, for a player without touch controls.
-    h.inputHint = label(hudPanel, "InputHint", at(0.5f, 0, 0, 22, 1180, 34),
-                        "Arrows/WASD steer   Shift/Ctrl power   G gear   C camera   P pause", 20);
+    h.inputHint = label(
+        hudPanel, "InputHint", at(0.5f, 0, 0, 22, 1180, 34),
+        "Arrows/WASD steer   Q/E rudder   Shift/Ctrl power   G gear   X drop   V camera   T faster   P pause",
+        20);
 
     // The power slider the flight model finds by its tag; it also shows the power set.
     GameObject& throttle = UiBuilder::element(hudPanel, "Throtle", at(0, 0.5f, 60, 20, 56, 300)).gameObject();

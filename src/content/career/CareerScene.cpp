@@ -16,6 +16,7 @@
 #include "content/career/FailReason.h"
 #include "content/career/FireDrop.h"
 #include "content/career/FlightWatch.h"
+#include "content/career/FlyingKeys.h"
 #include "content/career/HintStack.h"
 #include "content/career/HudInputWatch.h"
 #include "content/landscape/LandscapeLibrary.h"
@@ -231,6 +232,7 @@ void wireHud(const CareerHud& h) {
     GameObject& watch = GameObject::create("FlightWatch");
     watch.addComponent<FlightWatch>().warning = h.boundary;
     watch.addComponent<FireDrop>().water = waterLoad().ref();
+    watch.addComponent<FlyingKeys>();
 }
 
 GameObject& goodsLoad() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/landscape/LandscapeInfo.h"
 #include "content/props/RouteHighlight.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayout.h"
 #include "game/missions/manager.h"
+#include "game/state/SceneNames.h"
 
 namespace content {
 
@@ -63,6 +65,31 @@ void CheckpointPointer::countRings(GameObject& route) {
     total_ = static_cast<int>(rings_.size());
 }
 
+// After the route, on a level that ends on the ground: the long final, then the touchdown.
+bool CheckpointPointer::landingTarget(Vector3& out) {
+    const manager* m = manager::instance.get();
+    const LandscapeInfo* land = LandscapeInfo::current();
+    GameObject* plane = GameObject::findWithTag(tags::Player);
+    if (!m || !land || !plane || !(m->landinglvl || m->SpotLanding) || m->FireFightee || m->Goods)
+        return false;
+    const Runway* r = land->layout().runway(0);
+    if (!r) return false;
+    const Vector3 d = r->direction();
+    const Vector3 p = plane->transform().position();
+    const Vector3 rel{p.x - r->start.x, 0, p.z - r->start.z};
+    const float along = Vector3::dot(rel, d);
+    const float lateral = std::fabs(Vector3::dot(rel, Vector3::cross(Vector3::up(), d)));
+    const Vector3 fix = r->start - d * kFinalLength + Vector3{0, kFinalHeight, 0};
+    Vector3 heading = plane->transform().forward();
+    heading.y = 0;
+    const bool lined = Vector3::dot(heading.normalized(), d) > 0.9f;
+    if (!final_ && ((Vector3::distance(p, fix) < 450.0f && lined) ||
+                    (along > -kFinalLength - 300.0f && along < 0.0f && lateral < 150.0f && lined)))
+        final_ = true;
+    out = final_ ? r->start + d * 150.0f : fix;
+    return true;
+}
+
 void CheckpointPointer::onLateUpdate() {
     RouteHighlight* route =
         manager::instance ? manager::instance->getComponentInChildren<RouteHighlight>() : nullptr;
@@ -80,7 +107,10 @@ void CheckpointPointer::onLateUpdate() {
 
     GameObject* next = route ? route->next() : nullptr;
     engine::Camera* cam = engine::Camera::main();
-    shown_ = next && cam;
+    Vector3 target;
+    landing_ = !next && landingTarget(target);
+    if (next) target = next->transform().position();
+    shown_ = (next || landing_) && cam;
     if (mark_) mark_->setActive(false);
     if (arrow_) arrow_->setActive(false);
     if (distanceText_) distanceText_->gameObject().setActive(shown_);
@@ -88,9 +118,8 @@ void CheckpointPointer::onLateUpdate() {
 
     const engine::Rect canvas = engine::UiLayout::resolve(gameObject()).local;
     const float w = std::max(1.0f, canvas.width), h = std::max(1.0f, canvas.height);
-    const Vector3 target = next->transform().position();
     distance_ = static_cast<int>(Vector3::distance(cam->transform().position(), target));
-    if (distanceText_) distanceText_->setText(std::to_string(distance_) + " m");
+    if (distanceText_) distanceText_->setText((landing_ ? "LAND " : "") + std::to_string(distance_) + " m");
 
     Vector3 v = cam->worldToViewportPoint(target, w / h);
     // Screen point relative to the middle, in reference units; behind the camera it mirrors.

@@ -78,8 +78,25 @@ InputBindings InputBindings::desktop() {
         t.add(B::key(k, Virtual, "Vertical", -1));
     t.add(B::padAxis(GamepadAxis::RightTrigger, Virtual, "Vertical", 1));
     t.add(B::padAxis(GamepadAxis::LeftTrigger, Virtual, "Vertical", -1));
+    // Every key on an axis eases in and out; the pad's controls answer as they are pressed.
+    for (InputBinding& b : t.bindings_)
+        if (b.source == BindingSource::Key && !b.toButton) b.ramp = kKeyRamp;
     t.add(B::keyToButton(K::Space, Virtual, "Fire1"));
     t.add(B::padButtonToButton(P::B, Virtual, "Fire1"));
+    // The flying buttons, each on a key and most on a pad button too.
+    struct Press {
+        K key;
+        const char* button;
+    };
+    for (const Press& p :
+         {Press{K::G, "Gear"}, Press{K::X, "Drop"}, Press{K::V, "Camera"}, Press{K::P, "Pause"},
+          Press{K::T, "FastForward"}, Press{K::M, "ManualLanding"}, Press{K::L, "AutomaticLanding"},
+          Press{K::Return, "Play"}, Press{K::KeypadEnter, "Play"}})
+        t.add(B::keyToButton(p.key, Virtual, p.button));
+    t.add(B::padButtonToButton(P::Y, Virtual, "Gear"));
+    t.add(B::padButtonToButton(P::X, Virtual, "Drop"));
+    t.add(B::padButtonToButton(P::Back, Virtual, "Camera"));
+    t.add(B::padButtonToButton(P::A, Virtual, "Play"));
 
     for (K k : {K::RightArrow, K::D})
         t.add(B::key(k, BindingTarget::Input, "Horizontal", 1));

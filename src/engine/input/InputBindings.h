@@ -30,12 +30,20 @@ struct InputBinding {
     std::string name;
     bool toButton = false; // holds the named button instead of moving an axis
     float scale = 1.0f;    // what a held key or pad button gives the axis; a pad axis is multiplied by it
+    // Seconds a held key or pad button takes to move its axis all the way, and to let it go
+    // again (real time); 0 moves it at once. A pad axis is analogue and never ramps.
+    float ramp = 0.0f;
 
     static InputBinding key(KeyCode k, BindingTarget t, std::string axis, float scale);
     static InputBinding keyToButton(KeyCode k, BindingTarget t, std::string button);
     static InputBinding padAxis(GamepadAxis a, BindingTarget t, std::string axis, float scale = 1.0f);
     static InputBinding padButton(GamepadButton b, BindingTarget t, std::string axis, float scale);
     static InputBinding padButtonToButton(GamepadButton b, BindingTarget t, std::string button);
+    InputBinding ramped(float seconds) const {
+        InputBinding r = *this;
+        r.ramp = seconds;
+        return r;
+    }
     bool operator==(const InputBinding&) const = default;
 };
 
@@ -49,7 +57,13 @@ class InputBindings {
     //   power  Shift or R up, Ctrl or F down, triggers      -> virtual "Vertical"
     //   brake  Space, pad B                                 -> virtual button "Fire1"
     //   and Input's own "Horizontal"/"Vertical": arrows or WASD.
+    //   the flying buttons, virtual buttons: G or pad Y "Gear", X or pad X "Drop", V or pad
+    //   Back "Camera", P "Pause" (Escape and pad Start pause too), T "FastForward",
+    //   M "ManualLanding", L "AutomaticLanding", Enter or pad A "Play".
+    // The keys of the flying axes ease in and out over kKeyRamp seconds, so a tap asks for a
+    // little and a held key for the full deflection a moment later.
     static InputBindings desktop();
+    static constexpr float kKeyRamp = 0.35f;
 
     const std::vector<InputBinding>& all() const { return bindings_; }
     void add(InputBinding b);

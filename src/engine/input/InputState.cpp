@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -121,6 +122,23 @@ void InputState::rebuildBindingSlots() {
         slotOf_.push_back(i);
     }
     slotsRevision_ = bindings_.revision();
+    ramps_.assign(bindings_.all().size(), 0.0f);
+}
+
+// A held ramped key moves its part of the axis towards full, a released one back to nothing.
+void InputState::advanceRamps() {
+    const float dt = Time::unscaledDeltaTime();
+    const std::vector<InputBinding>& all = bindings_.all();
+    for (size_t i = 0; i < all.size() && i < ramps_.size(); ++i) {
+        const InputBinding& b = all[i];
+        if (b.ramp <= 0.0f || b.toButton || b.source == BindingSource::PadAxis) continue;
+        const float target = sourceHeld(b) ? 1.0f : 0.0f;
+        if (ramps_[i] == target) continue;
+        const float step = dt / b.ramp;
+        ramps_[i] =
+            target > ramps_[i] ? std::min(target, ramps_[i] + step) : std::max(target, ramps_[i] - step);
+        bindingsDirty_ = true;
+    }
 }
 
 void InputState::syncBindings() {
@@ -142,13 +160,14 @@ void InputState::syncBindings() {
             s.held = s.held || sourceHeld(b);
         } else if (b.source == BindingSource::PadAxis) {
             s.analog += padAxis(static_cast<GamepadAxis>(b.code)) * b.scale;
-        } else if (sourceHeld(b)) {
-            // A key easing the axis in and out (a ramp per binding) would scale its part here by
-            // how long it has been held, advanced in onFrameBegin.
-            if (b.scale >= 0)
-                s.up = std::max(s.up, b.scale);
-            else
-                s.down = std::min(s.down, b.scale);
+        } else {
+            // A ramped key gives the part of its scale it has eased in to (still easing out
+            // after it was let go); any other key all of it while held.
+            const float part = b.ramp > 0.0f ? b.scale * ramps_[i] : (sourceHeld(b) ? b.scale : 0.0f);
+            if (part > 0)
+                s.up = std::max(s.up, part);
+            else if (part < 0)
+                s.down = std::min(s.down, part);
         }
     }
     for (BindingSlot& s : slots_) {
@@ -269,6 +288,7 @@ void InputState::releaseAll() {
         press(k, false);
     padAxes_.fill(0.0f);
     padButtons_.fill(false);
+    ramps_.assign(ramps_.size(), 0.0f);
     bindingsDirty_ = true;
     for (Flags& b : mouse_)
         press(b, false);
@@ -287,6 +307,7 @@ void InputState::onApplicationPause(bool paused) {
 }
 
 void InputState::onFrameBegin() {
+    if (slotsRevision_ == bindings_.revision()) advanceRamps();
     syncBindings();
 }
 

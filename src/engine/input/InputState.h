@@ -151,6 +151,8 @@ class InputState : public Subsystem {
     InputBindings bindings_ = InputBindings::desktop();
     std::vector<BindingSlot> slots_;
     std::vector<size_t> slotOf_; // binding index -> slot
+    std::vector<float> ramps_;   // binding index -> how far a ramped key has moved its axis, 0..1
+    void advanceRamps();
     uint32_t slotsRevision_ = UINT32_MAX;
     bool bindingsDirty_ = true;
 };

@@ -15,6 +15,8 @@ class Bindings : public ::testing::Test {
   protected:
     Runtime rt;
     void frame() { rt.runFrame(1.0 / 60.0); }
+    // Long enough for a held key to have eased its axis all the way in (or out).
+    void settle() { rt.advanceSeconds(InputBindings::kKeyRamp + 0.1, 1.0 / 60.0); }
 };
 
 } // namespace
@@ -38,7 +40,7 @@ TEST_F(Bindings, KeysTheSameWayCountOnceAndPadAxesAddUpToTheClamp) {
         for (KeyCode k : c.keys)
             Input::setKey(k, true);
         Input::setGamepadAxis(GamepadAxis::LeftX, c.leftX);
-        frame();
+        settle();
         EXPECT_FLOAT_EQ(OnScreenAxes::getAxis("Horizontal1"), c.roll) << c.what;
         EXPECT_FLOAT_EQ(VirtualInput::getAxis("Mouse X"), c.roll) << c.what << " (tilt scheme)";
         Input::releaseAll();
@@ -60,7 +62,7 @@ TEST_F(Bindings, AButtonIsHeldWhileAnyOfItsControlsIsAndFlagsItsChange) {
 
 TEST_F(Bindings, RemappingAKeyMovesWhatItDrivesAndReleasesWhatItDrove) {
     Input::setKey(KeyCode::Q, true);
-    frame();
+    settle();
     EXPECT_FLOAT_EQ(VirtualInput::getAxis("Horizontal1"), -1.0f);
 
     InputBindings& table = Input::bindings();
@@ -83,4 +85,30 @@ TEST_F(Bindings, BoundAxesAddToDirectValuesAndNothingIsCreatedBeforeItIsUsed) {
     EXPECT_FLOAT_EQ(VirtualInput::getAxis("Vertical"), 0.75f);
     Input::setGamepadAxis(GamepadAxis::LeftTrigger, 1.0f);
     EXPECT_FLOAT_EQ(VirtualInput::getAxis("Vertical"), -0.25f);
+}
+
+// A held key asks for a little at first and the full deflection a moment later, and lets go
+// the same way; a stick is analogue and answers at once.
+TEST_F(Bindings, KeysEaseTheirAxisInAndOutAndSticksDoNot) {
+    Input::setKey(KeyCode::RightArrow, true);
+    frame();
+    frame();
+    const float early = OnScreenAxes::getAxis("Horizontal1");
+    EXPECT_GT(early, 0.0f);
+    EXPECT_LT(early, 0.25f);
+    rt.advanceSeconds(InputBindings::kKeyRamp * 0.5, 1.0 / 60.0);
+    const float half = OnScreenAxes::getAxis("Horizontal1");
+    EXPECT_GT(half, early);
+    EXPECT_LT(half, 1.0f);
+    settle();
+    EXPECT_FLOAT_EQ(OnScreenAxes::getAxis("Horizontal1"), 1.0f);
+    Input::setKey(KeyCode::RightArrow, false);
+    frame();
+    frame();
+    EXPECT_GT(OnScreenAxes::getAxis("Horizontal1"), 0.5f) << "eases out, not cut off";
+    settle();
+    EXPECT_FLOAT_EQ(OnScreenAxes::getAxis("Horizontal1"), 0.0f);
+    Input::setGamepadAxis(GamepadAxis::LeftX, 0.8f);
+    frame();
+    EXPECT_FLOAT_EQ(OnScreenAxes::getAxis("Horizontal1"), 0.8f);
 }

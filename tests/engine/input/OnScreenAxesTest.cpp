@@ -172,11 +172,13 @@ TEST_F(OnScreenControls, TheJoystickWorksWithTheMouseAndHonoursItsDeadZone) {
 }
 
 TEST_F(OnScreenControls, KeysCanDriveTheSameAxisAsTheButtons) {
+    // A key eases its axis in and out (InputBindings::kKeyRamp): give it the moment it takes.
+    const double settle = InputBindings::kKeyRamp + 0.1;
     Input::setKey(KeyCode::RightArrow, true);
-    frame(rt);
+    rt.advanceSeconds(settle, 1.0 / 60.0);
     EXPECT_FLOAT_EQ(OnScreenAxes::getAxis("Horizontal1"), 1.0f);
     Input::setKey(KeyCode::RightArrow, false);
-    frame(rt);
+    rt.advanceSeconds(settle, 1.0 / 60.0);
     EXPECT_FLOAT_EQ(OnScreenAxes::getAxis("Horizontal1"), 0.0f);
     Input::setKey(KeyCode::LeftArrow, true);
     frame(rt);

@@ -1,0 +1,71 @@
+#include "content/career/FlyingKeys.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputBindings.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace content {
+
+const std::vector<std::pair<const char*, std::vector<const char*>>>& FlyingKeys::table() {
+    static const std::vector<std::pair<const char*, std::vector<const char*>>> t{
+        {"Gear", {"GearUp", "GearDown"}},
+        {"Drop", {"DropButton"}},
+        {"Camera", {"Cambtn"}},
+        {"Pause", {"PResume", "Pausebtn"}},
+        {"FastForward", {"SpeedUp", "SpeedDown"}},
+        {"ManualLanding", {"Manual"}},
+        {"AutomaticLanding", {"Automatic"}},
+        {"Play", {"Play", "CNext", "FRestart"}},
+    };
+    return t;
+}
+
+engine::Button* FlyingKeys::find(const char* name) {
+    for (auto& [n, ref] : cache_)
+        if (n == name && ref) return ref.get();
+    for (engine::GameObject* g : engine::allGameObjects())
+        if (g->name() == name)
+            if (auto* b = g->getComponent<engine::Button>()) {
+                cache_.emplace_back(name, engine::Ref<engine::Button>(b));
+                return b;
+            }
+    return nullptr;
+}
+
+bool FlyingKeys::pressFirstShown(const std::vector<const char*>& names) {
+    for (const char* name : names)
+        if (engine::Button* b = find(name))
+            if (b->gameObject().activeInHierarchy() && b->click()) return true;
+    return false;
+}
+
+void FlyingKeys::onUpdate() {
+    // The power keys move the power slider too, so no mouse is needed to set the engine's power
+    // (only the keys: the on-screen throttle buttons feed the same axis and leave it alone).
+    float power = 0.0f;
+    for (const engine::InputBinding& b : engine::Input::bindings().all())
+        if (b.source == engine::BindingSource::Key && b.target == engine::BindingTarget::Virtual &&
+            b.name == "Vertical" && engine::Input::getKey(static_cast<engine::KeyCode>(b.code)))
+            power = b.scale > 0 ? std::max(power, 1.0f) : std::min(power, -1.0f);
+    if (power != 0.0f) {
+        if (!slider_)
+            for (engine::GameObject* g : engine::allGameObjects())
+                if (g->compareTag("Power"))
+                    if (auto* s = g->getComponent<engine::Slider>()) slider_ = engine::Ref<engine::Slider>(s);
+        if (slider_ && slider_->gameObject().activeInHierarchy())
+            slider_->setValue(
+                std::clamp(slider_->value() + power * kPowerPerSecond * engine::Time::unscaledDeltaTime(),
+                           slider_->minValue(), slider_->maxValue()));
+    }
+    for (const auto& [button, names] : table())
+        if (engine::VirtualInput::getButtonDown(button)) pressFirstShown(names);
+    if (engine::Input::getKeyDown(engine::KeyCode::Escape)) pressFirstShown({"PResume", "Pausebtn"});
+}
+
+} // namespace content

@@ -9,7 +9,7 @@ live in the system's own folders (<SDL2/SDL.h>, <sqlite3.h>, <nlohmann/json.hpp>
 include path can hide. The rules:
   - app may include any layer; content: game and engine; game: engine; platform: engine.
   - An engine module may include the modules CMakeLists.txt lists for it
-    (set(SKYHOP_ENGINE_<module> ...)), and what those list in turn.
+    (set(SKYHOP_ENGINE_<module> ...)), and what those list in turn; the lists have no cycle.
   - A backend may include its own folder; platform/sdl may also include platform/gl (its
     renderer) and platform/headless (the null backend it builds on).
   - engine/<module>/internal/ is for that module alone.
@@ -49,13 +49,42 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 MODULE_LINE = re.compile(r"^\s*set\(SKYHOP_ENGINE_([a-z0-9_]+)\s*(.*?)\)", re.M)
 
 
-def engine_modules(cmake_text):
-    """{module: set of modules it may use, transitively} from CMakeLists.txt."""
+def module_lists(cmake_text):
+    """{module: the modules CMakeLists.txt lets it use}."""
     direct = {}
     for m, rest in MODULE_LINE.findall(cmake_text):
         if m.startswith("LIBS_") or m in ("BASE", "MODULES"):
             continue
         direct[m] = set(rest.replace('"', "").split())
+    return direct
+
+
+def module_cycle(direct):
+    """One cycle among the modules' uses, as a list of names, or None."""
+    state = {}
+
+    def visit(m, path):
+        state[m] = "open"
+        for u in sorted(direct.get(m, ())):
+            if state.get(u) == "open":
+                return path[path.index(u):] + [u] if u in path else [m, u]
+            if u not in state:
+                found = visit(u, path + [u])
+                if found:
+                    return found
+        state[m] = "done"
+        return None
+
+    for m in sorted(direct):
+        if m not in state:
+            found = visit(m, [m])
+            if found:
+                return found
+    return None
+
+
+def engine_modules(direct):
+    """{module: set of modules it may use, transitively}."""
     closed = {}
 
     def close(m, seen=()):
@@ -114,9 +143,13 @@ def check_include(src_place, rel_file, target, modules):
 
 def check_tree(root):
     with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as f:
-        modules = engine_modules(f.read())
+        direct = module_lists(f.read())
+    modules = engine_modules(direct)
     src = os.path.join(root, "src")
     problems = []
+    cycle = module_cycle(direct)
+    if cycle:
+        problems.append("CMakeLists.txt:1: the engine modules' uses form a cycle: " + " -> ".join(cycle))
     for dirpath, dirnames, filenames in os.walk(src):
         dirnames.sort()
         for fn in sorted(filenames):

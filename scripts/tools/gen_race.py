@@ -140,39 +140,39 @@ L = []
 L.append(level(25, "desert", "Race 1: over the mesas, round the desert and back towards the oasis road.",
     [ring(1400, 0, 220), ring(2400, -600, 260, -30), ring(3000, -1700, 270, -80), ring(2400, -2700, 260, -130),
      ring(1200, -3000, 240, -170)],
-    [(3, 25, 10, 18, 12, 1.25), (5, -25, 10, -18, -10, 1.40)], sky="Cloudy", gear_at=1000, finish_dist=300))
+    [(3, 22, 95, 18, 12, 1.25), (5, -22, 95, -18, -10, 1.40)], sky="Cloudy", gear_at=1000, finish_dist=300))
 L.append(level(26, "night", "Race 2: round the island and out over the sea.",
     circuit(h=100)[:5],
-    [(1, 25, 10, 18, 10, 1.20), (7, -25, 10, -18, -8, 1.35)], sky="Cloudy"))
+    [(1, 22, 95, 18, 10, 1.20), (7, -22, 95, -18, -8, 1.35)], sky="Cloudy"))
 L.append(level(27, "mountains", "Race 3: up the valley at dusk.",
     [ring(1800, -40, 90), ring(2600, -100, 100), ring(3300, -140, 110), ring(3800, -150, 120), ring(4200, -150, 125)],
-    [(2, 25, 10, 16, 12, 1.18), (6, -25, 10, -16, -6, 1.32)], sky="Dusk", gear_at=1200, finish_dist=350))
+    [(2, 22, 95, 16, 12, 1.18), (6, -22, 95, -16, -6, 1.32)], sky="Dusk", gear_at=1200, finish_dist=350))
 L.append(level(28, "city", "Race 4: a storm over the city, eight rings between the towers.",
     [ring(1800, 0, 150), ring(3000, -500, 170, -25), ring(3600, -1400, 180, -70), ring(3000, -2300, 170, -140),
      ring(1500, -2600, 160, -175), ring(0, -2300, 150, -200), ring(-900, -1400, 150, -250), ring(-900, -300, 150, -290)],
-    [(4, 25, 10, 18, 12, 1.15), (8, -25, 10, -18, -10, 1.26), (1, 55, -20, 34, 25, 1.40)], sky="Storm"))
+    [(4, 22, 95, 18, 12, 1.15), (8, -22, 95, -18, -10, 1.26), (1, 0, 150, 34, 25, 1.40)], sky="Storm"))
 L.append(level(29, "night", "Race 5: the island circuit, seven rings in daylight.",
     circuit(h=110),
-    [(3, 25, 10, 18, 10, 1.14), (5, -25, 10, -18, -10, 1.24), (9, 55, -20, 34, 22, 1.38)], sky="Day"))
+    [(3, 22, 95, 18, 10, 1.14), (5, -22, 95, -18, -10, 1.24), (9, 0, 150, 34, 22, 1.38)], sky="Day"))
 L.append(level(30, "night", "Race 6: the island the other way round in the rain.",
     circuit(h=110, left=True) + [ring(-1200, -300, 100, -300)],
-    [(2, 25, 10, 18, 10, 1.13), (7, -25, 10, -18, -10, 1.23), (4, 55, -20, 34, 22, 1.36)], sky="Storm"))
+    [(2, 22, 95, 18, 10, 1.13), (7, -22, 95, -18, -10, 1.23), (4, 0, 150, 34, 22, 1.36)], sky="Storm"))
 L.append(level(31, "night", "Race 7: the long slalom out at sea, eleven rings.",
     slalom(h=120) + [ring(-2000, -300, 110, 270)],
-    [(8, 25, 10, 18, 10, 1.12), (3, -25, 10, -18, -10, 1.22), (6, 55, -20, 34, 24, 1.34)], sky="Day"))
+    [(8, 22, 95, 18, 10, 1.12), (3, -22, 95, -18, -10, 1.22), (6, 0, 150, 34, 24, 1.34)], sky="Day"))
 L.append(level(32, "night", "Race 8: thirteen rings in the rain, slalom and the way home.",
     slalom(h=120, left=True) + [ring(-1800, 300, 110, -285), ring(-600, 900, 110, -315), ring(500, 900, 110, -360)],
-    [(7, 25, 10, 18, 10, 1.11), (1, -25, 10, -18, -10, 1.21), (5, 55, -20, 34, 24, 1.33)], sky="Storm",
+    [(7, 22, 95, 18, 10, 1.11), (1, -22, 95, -18, -10, 1.21), (5, 0, 150, 34, 24, 1.33)], sky="Storm",
     finish_dist=700))
 L.append(level(33, "night", "Race 9, a landing race at night: round the island and down on the runway first.",
     circuit(h=110),
-    [(1, 25, 10, 18, 10, 1.15), (6, -25, 10, -18, -10, 1.30)], sky="Night", landing=landing_run(None)))
+    [(1, 22, 95, 18, 10, 1.15), (6, -22, 95, -18, -10, 1.30)], sky="Night", landing=landing_run(None)))
 L.append(level(34, "night", "Race 10, a landing race in the rain: the other way round and down.",
     circuit(h=110, left=True),
-    [(5, 25, 10, 18, 10, 1.15), (2, -25, 10, -18, -10, 1.30)], sky="Storm", landing=landing_run(None)))
+    [(5, 22, 95, 18, 10, 1.15), (2, -22, 95, -18, -10, 1.30)], sky="Storm", landing=landing_run(None)))
 L.append(level(35, "night", "Race 11, the final: two laps of the island, eighteen rings, at night.",
     slalom(h=110) + raised(slalom(h=110)[:8], 60),
-    [(8, 25, 10, 18, 10, 1.10), (4, -25, 10, -18, -10, 1.18), (3, 55, -20, 34, 24, 1.30)], sky="Night"))
+    [(8, 22, 95, 18, 10, 1.10), (4, -22, 95, -18, -10, 1.18), (3, 0, 150, 34, 24, 1.30)], sky="Night"))
 
 out = {"format": 1, "mode": "race",
        "comment": "Race levels. Offsets from a runway anchor are metres right (x), up (y) and along the runway (z). Written by scripts/tools/gen_race.py (edit the script, then run it with this file as its argument).",

@@ -63,6 +63,7 @@ refused --menu-action "=TotalScore:12x"
 refused --menu-action "?"
 refused --menu-action
 refused --data-dir ""
+refused --levels ""
 refused --print-pref ""
 refused --scene ""
 refused --frames

@@ -74,6 +74,16 @@ class LayerCheck(unittest.TestCase):
                     line = "src/%s:%d: " % (rel, 1 if rel.startswith("tools/") else 3)
                     self.assertTrue(r.stdout.startswith(line + complaint), r.stdout)
 
+    def test_module_lists_that_go_round_in_a_circle_are_refused(self):
+        with tempfile.TemporaryDirectory() as root:
+            with open(os.path.join(root, "CMakeLists.txt"), "w") as f:
+                f.write("set(SKYHOP_ENGINE_math \"\")\nset(SKYHOP_ENGINE_core math input)\n"
+                        "set(SKYHOP_ENGINE_input core math)\n")
+            os.makedirs(os.path.join(root, "src", "engine", "core"))
+            r = run_checker(root)
+            self.assertEqual(r.returncode, 1, r.stdout)
+            self.assertIn("CMakeLists.txt:1: the engine modules' uses form a cycle: core -> input -> core", r.stdout)
+
 
 if __name__ == "__main__":
     unittest.main()

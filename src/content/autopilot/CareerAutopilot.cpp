@@ -71,6 +71,16 @@ bool racing() {
     return Keys::inMode(state::GameMode::Race);
 }
 
+// For the trace: how far the nearest opponent is.
+float nearestOpponent(const Vector3& from) {
+    float best = -1.0f;
+    for (GameObject* g : GameObject::findGameObjectsWithTag("traffic")) {
+        const float d = Vector3::distance(g->transform().position(), from);
+        if (best < 0.0f || d < best) best = d;
+    }
+    return best;
+}
+
 } // namespace
 
 CareerAutopilot::Outcome CareerAutopilot::outcome() {
@@ -337,13 +347,13 @@ void CareerAutopilot::onUpdate() {
         Vector3 np = nx ? nx->transform().position() : Vector3{};
         std::fprintf(stderr,
                      "t=%.1f phase=%d pos=(%.0f %.0f %.0f) v=%.1f agl=%.0f thr=%.2f pitch=%.2f roll=%.2f "
-                     "next=%s (%.0f %.0f %.0f) %s engine=%s landed=%d R=%.0f ahead=%d\n",
+                     "next=%s (%.0f %.0f %.0f) %s engine=%s landed=%d R=%.0f ahead=%d opponent=%.0f\n",
                      engine::Time::time(), static_cast<int>(phase_), s.position.x, s.position.y, s.position.z,
                      s.forwardSpeed, s.heightAboveGround, s.throttle, plane.PitchAngle(), plane.RollAngle(),
                      nx ? nx->name().c_str() : "-", np.x, np.y, np.z, lastAction_.c_str(),
                      runningLevel() && !runningLevel()->oneTime ? "failed" : "ok",
                      runningLevel() && runningLevel()->islanded ? 1 : 0, turnRadius(s.forwardSpeed),
-                     runningLevel() ? runningLevel()->counter : 0);
+                     runningLevel() ? runningLevel()->counter : 0, nearestOpponent(s.position));
     }
 
     switch (phase_) {

@@ -76,6 +76,14 @@ RaceHud RaceHud::build() {
             if (manager2::instance) manager2::instance->SliderSpeedchangebtn();
         });
     }
+    // The finish layer of a race greets the line, not an automatic landing.
+    if (h.hd)
+        if (GameObject* t = h.hd->child("Text"))
+            if (auto* label = t->getComponent<engine::Text>()) label->setText("FINISH");
+    // A race has no stage clock; its countdown display is found by its tags.
+    if (h.stagetimetext) h.stagetimetext->gameObject().setActive(false);
+    if (h.time) h.time->setTag("Time");
+    if (h.TimeText) h.TimeText->gameObject().setTag("TimeText");
     // The pause button comes with "GO".
     if (h.Pausebtn) h.Pausebtn->gameObject().setActive(false);
 
@@ -90,7 +98,7 @@ RaceHud RaceHud::build() {
     r.speed3x->setActive(false);
 
     // The race position: the Part of the race the game knows is who has finished.
-    GameObject& box = UiBuilder::image(flying, "RacePosition", at(0, 1, 640, -60, 200, 80),
+    GameObject& box = UiBuilder::image(flying, "RacePosition", at(0, 1, 220, -155, 180, 70),
                                        Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
                           .gameObject();
     UiBuilder::text(box, "Caption", at(0, 0.5f, 12, 10, 60, 30), "POS", 22);
@@ -108,22 +116,23 @@ RaceHud RaceHud::build() {
 
     // The start countdown, above the flying controls and below the windows.
     GameObject& counting = UiBuilder::canvas("StartCounting", 18).gameObject();
-    UiBuilder::image(counting, "Backdrop", UiPlacement::centered({0, 120}, {300, 220}), Color(0, 0, 0, 0.35f),
-                     ImageShape::RoundedRect);
+
     r.StartCountText = engine::Ref<engine::Text>(
-        &UiBuilder::text(counting, "StartCountText", UiPlacement::centered({0, 120}, {300, 200}), "3", 150));
+        &UiBuilder::text(counting, "StartCountText", UiPlacement::centered({0, 70}, {400, 160}), "3", 150));
+    // Big and bare, so the grid stays in sight behind it.
+    r.StartCountText->setColor(Color::yellow());
     r.startcounting = counting.ref();
     counting.setActive(false);
 
     // Won: the celebration over the finish view.
     GameObject& party = UiBuilder::canvas("Celebration", 16).gameObject();
-    UiBuilder::text(party, "Winner", UiPlacement::centered({0, 200}, {900, 120}), "YOU WIN!", 96)
+    UiBuilder::text(party, "Winner", UiPlacement::centered({0, 90}, {900, 120}), "YOU WIN!", 96)
         .setColor(Color::yellow());
-    UiBuilder::text(party, "Subtitle", UiPlacement::centered({0, 120}, {900, 60}), "First across the line",
+    UiBuilder::text(party, "Subtitle", UiPlacement::centered({0, 15}, {900, 60}), "First across the line",
                     36);
     for (int i = 0; i < 5; ++i)
         UiBuilder::image(party, "Star" + std::to_string(i + 1),
-                         UiPlacement::centered({(i - 2) * 140.0f, 300.0f - (i % 2) * 30.0f}, {90, 90}),
+                         UiPlacement::centered({(i - 2) * 140.0f, 195.0f - (i % 2) * 25.0f}, {80, 80}),
                          Color::yellow(), ImageShape::Star);
     r.celebration = party.ref();
     party.setActive(false);

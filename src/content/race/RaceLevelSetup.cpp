@@ -2,6 +2,7 @@
 
 #include "content/landscape/LandscapeLayout.h"
 #include "content/landscape/LandscapeScenes.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/missions/manager2.h"
 
@@ -36,6 +37,13 @@ void RaceLevelSetup::onUpdate() {
         if (m->UICanvas && !m->IsAlreadyPaused) m->UICanvas->setActive(false);
         if (m->time && !m->Timer) m->time->setActive(false);
     }
+    // The throttle hint and its pointer go once the player has pushed the throttle up.
+    if (m->TutorialObj && m->TutorialObj->activeSelf() && m->Throtle)
+        if (auto* slider = m->Throtle->getComponentInChildren<engine::Slider>(true);
+            slider && slider->value() >= 0.95f) {
+            m->TutorialObj->setActive(false);
+            if (m->throttlepoint) m->throttlepoint->setActive(false);
+        }
     // Nobody knows the order in the air; what the race knows is how many finished first.
     if (m->counter != shownCount_) {
         shownCount_ = m->counter;

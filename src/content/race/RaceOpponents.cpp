@@ -110,6 +110,9 @@ BuiltOpponents RaceOpponents::build(const LevelEntry& level,
         model.root->transform().setLocalPosition(Vector3::zero());
         model.root->transform().setLocalRotation(engine::Quaternion::identity());
         paint(*model.root, o.aircraft, livery(static_cast<int>(i)));
+        // The cameras follow the player's anchor; an opponent's must not be mistaken for it.
+        if (engine::Transform* anchor = model.root->transform().find("CameraAnchor"))
+            anchor->gameObject().setTag("Untagged");
 
         // The follower's point is where the wheels meet the ground: the model stands on it.
         const engine::Bounds box = localBounds(*model.root, root.transform());

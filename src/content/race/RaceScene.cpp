@@ -27,6 +27,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/cameras/CameraFarScript.h"
+#include "game/cameras/CameraFollow.h"
+#include "engine/render/Camera.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/flight/PA46.h"
 #include "game/missions/LevelController.h"
@@ -200,6 +202,17 @@ void RaceScene::build(const std::string& raceTable) {
         cameraInfo[static_cast<size_t>(a)] = {parts.cameraAnchor, parts.size, parts.seat};
     }
     s.cams = CareerCameras::build(cameraInfo);
+    // The race's finish view watches the aircraft cross the line from behind and above.
+    if (s.cams.finishviewcamera) {
+        GameObject& finish = GameObject::create("RaceFinishCamera");
+        auto& cam = finish.addComponent<engine::Camera>();
+        cam.setFieldOfView(55.0f);
+        auto& follow = finish.addComponent<CameraFollow>();
+        follow.offset = {0.0f, 14.0f, -40.0f};
+        follow.smoothSpeed = 0.08f;
+        finish.setActive(false);
+        s.cams.finishviewcamera = finish.ref();
+    }
     // How far a race camera sees depends on the race.
     for (const auto* cam : {&s.cams.MainCamera, &s.cams.MainCameratwofan, &s.cams.MainCameraboeing,
                             &s.cams.CockCamera, &s.cams.finishviewcamera})
@@ -277,7 +290,11 @@ void RaceScene::build(const std::string& raceTable) {
         sp1[static_cast<size_t>(slot)] = built.spawnpointplane1;
         sp2[static_cast<size_t>(slot)] = built.spawnpointplane2;
         sp34[static_cast<size_t>(slot)] = built.spawnpointplane3and4;
-        BuiltOpponents opponents = RaceOpponents::build(*entry, built.opponentPaths, &m, level);
+        // Only the stored race can start in this load of the scene (the next race loads it
+        // again), so only its opponents are built; the other races get an empty grid.
+        LevelEntry grid = *entry;
+        if (slot != storedSlot) grid.opponents.clear();
+        BuiltOpponents opponents = RaceOpponents::build(grid, built.opponentPaths, &m, level);
         groups[static_cast<size_t>(slot)] = opponents.group;
         m.AI = opponents.followers;
 

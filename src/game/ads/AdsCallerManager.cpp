@@ -117,7 +117,10 @@ void AdsCallerManager::PrintStatus(const std::string& text) {
         statusText = text;
         return;
     }
-    hop()([text](AdsCallerManager& m) { m.statusText = text; });
+    // From another thread the text waits for the main thread (this manager must still exist).
+    engine::Runtime::current().runOnMainThread([self = engine::Ref<AdsCallerManager>(this), text] {
+        if (self) self->statusText = text;
+    });
 }
 
 // ---- interstitials -------------------------------------------------------------------------
@@ -361,135 +364,104 @@ void AdsCallerManager::onUpdate() {
 
 // ---- ad events -----------------------------------------------------------------------------
 
-void AdsCallerManager::attachFullScreenEvents(FullScreenAd& ad, const std::string& prefix) {
-    auto h = hop();
+namespace {
+
+using Hopped = std::function<void(AdsCallerManager&)>;
+
+// An SDK event (any thread) that runs `fn` on the manager at the next frame step.
+template <class HopT> std::function<void()> on(const HopT& h, Hopped fn) {
+    return [h, fn = std::move(fn)] { h(fn); };
+}
+
+// An event whose only effect is its status line.
+template <class HopT> std::function<void()> says(const HopT& h, std::string line) {
+    return on(h, [line = std::move(line)](AdsCallerManager& m) { m.PrintStatus(line); });
+}
+
+template <class HopT>
+std::function<void(const engine::AdValue&)> paid(const HopT& h, const std::string& prefix) {
+    return [h, what = prefix + " received a paid event."](const engine::AdValue& v) {
+        h([line = paidText(what, v)](AdsCallerManager& m) { m.PrintStatus(line); });
+    };
+}
+
+// The lines every full-screen format has: impression, click, failed show, paid.
+template <class HopT> engine::FullScreenAdEvents fullScreenLines(const HopT& h, const std::string& prefix) {
     engine::FullScreenAdEvents ev;
-    ev.opened = [h, prefix] {
-        h([prefix](AdsCallerManager& m) {
-            m.PrintStatus(prefix + " opening.");
-            m.otherAdsShowingBool = true;
-        });
+    ev.impression = says(h, prefix + " recorded an impression.");
+    ev.clicked = says(h, prefix + " recorded a click.");
+    ev.failedToShow = [h, what = prefix + " failed to show with error: "](const engine::AdError& e) {
+        h([line = what + e.message](AdsCallerManager& m) { m.PrintStatus(line); });
     };
-    ev.closed = [h, prefix] {
-        h([prefix](AdsCallerManager& m) {
-            // Stays raised: the return to the foreground that follows an interstitial shows
-            // no app-open ad.
-            m.otherAdsShowingBool = true;
-            m.PrintStatus(prefix + " closed.");
-        });
-    };
-    ev.impression = [h, prefix] {
-        h([prefix](AdsCallerManager& m) { m.PrintStatus(prefix + " recorded an impression."); });
-    };
-    ev.clicked = [h, prefix] {
-        h([prefix](AdsCallerManager& m) { m.PrintStatus(prefix + " recorded a click."); });
-    };
-    ev.failedToShow = [h, prefix](const engine::AdError& e) {
-        h([prefix, msg = e.message](AdsCallerManager& m) {
-            m.PrintStatus(prefix + " failed to show with error: " + msg);
-        });
-    };
-    ev.paid = [h, prefix](const engine::AdValue& v) {
-        h([prefix, v](AdsCallerManager& m) {
-            m.PrintStatus(paidText(prefix + " received a paid event.", v));
-        });
-    };
+    ev.paid = paid(h, prefix);
+    return ev;
+}
+
+} // namespace
+
+void AdsCallerManager::attachFullScreenEvents(FullScreenAd& ad, const std::string& prefix) {
+    const Hop h = hop();
+    engine::FullScreenAdEvents ev = fullScreenLines(h, prefix);
+    ev.opened = on(h, [line = prefix + " opening."](AdsCallerManager& m) {
+        m.PrintStatus(line);
+        m.otherAdsShowingBool = true;
+    });
+    ev.closed = on(h, [line = prefix + " closed."](AdsCallerManager& m) {
+        // Stays raised: the return to the foreground that follows an interstitial shows no
+        // app-open ad.
+        m.otherAdsShowingBool = true;
+        m.PrintStatus(line);
+    });
     ad.setEvents(std::move(ev));
 }
 
 void AdsCallerManager::attachRewardedEvents(FullScreenAd& ad) {
     const std::string prefix = "Rewarded interstitial ad";
-    auto h = hop();
-    engine::FullScreenAdEvents ev;
-    ev.opened = [h, prefix] { h([prefix](AdsCallerManager& m) { m.PrintStatus(prefix + " opening."); }); };
-    ev.closed = [h, prefix] {
-        h([prefix](AdsCallerManager& m) {
-            m.PrintStatus(prefix + " closed.");
-            m.RequestAndLoadRewardedInterstitialAd();
-            m.otherAdsShowingBool = false;
-        });
-    };
-    ev.impression = [h, prefix] {
-        h([prefix](AdsCallerManager& m) { m.PrintStatus(prefix + " recorded an impression."); });
-    };
-    ev.clicked = [h, prefix] {
-        h([prefix](AdsCallerManager& m) { m.PrintStatus(prefix + " recorded a click."); });
-    };
-    ev.failedToShow = [h, prefix](const engine::AdError& e) {
-        h([prefix, msg = e.message](AdsCallerManager& m) {
-            m.PrintStatus(prefix + " failed to show with error: " + msg);
-        });
-    };
-    ev.paid = [h, prefix](const engine::AdValue& v) {
-        h([prefix, v](AdsCallerManager& m) {
-            m.PrintStatus(paidText(prefix + " received a paid event.", v));
-        });
-    };
+    const Hop h = hop();
+    engine::FullScreenAdEvents ev = fullScreenLines(h, prefix);
+    ev.opened = says(h, prefix + " opening.");
+    ev.closed = on(h, [line = prefix + " closed."](AdsCallerManager& m) {
+        m.PrintStatus(line);
+        m.RequestAndLoadRewardedInterstitialAd();
+        m.otherAdsShowingBool = false;
+    });
     ad.setEvents(std::move(ev));
 }
 
 void AdsCallerManager::attachAppOpenEvents(FullScreenAd& ad) {
     const std::string prefix = "App open ad";
-    auto h = hop();
-    engine::FullScreenAdEvents ev;
-    ev.opened = [h, prefix] {
-        h([prefix](AdsCallerManager& m) {
-            m.PrintStatus(prefix + " opened.");
-            m.isShowingAppOpenAd = true;
-        });
-    };
-    ev.closed = [h, prefix] {
-        h([prefix](AdsCallerManager& m) {
-            m.PrintStatus(prefix + " closed.");
-            m.isShowingAppOpenAd = false;
-        });
-    };
-    ev.impression = [h, prefix] {
-        h([prefix](AdsCallerManager& m) { m.PrintStatus(prefix + " recorded an impression."); });
-    };
-    ev.clicked = [h, prefix] {
-        h([prefix](AdsCallerManager& m) { m.PrintStatus(prefix + " recorded a click."); });
-    };
-    ev.failedToShow = [h, prefix](const engine::AdError& e) {
-        h([prefix, msg = e.message](AdsCallerManager& m) {
-            m.PrintStatus(prefix + " failed to show with error: " + msg);
-        });
-    };
-    ev.paid = [h, prefix](const engine::AdValue& v) {
-        h([prefix, v](AdsCallerManager& m) {
-            m.PrintStatus(paidText(prefix + " received a paid event.", v));
-        });
-    };
+    const Hop h = hop();
+    engine::FullScreenAdEvents ev = fullScreenLines(h, prefix);
+    ev.opened = on(h, [line = prefix + " opened."](AdsCallerManager& m) {
+        m.PrintStatus(line);
+        m.isShowingAppOpenAd = true;
+    });
+    ev.closed = on(h, [line = prefix + " closed."](AdsCallerManager& m) {
+        m.PrintStatus(line);
+        m.isShowingAppOpenAd = false;
+    });
     ad.setEvents(std::move(ev));
 }
 
 void AdsCallerManager::attachBannerEvents(engine::BannerView& banner, bool top) {
     const std::string prefix = "Banner ad";
-    auto h = hop();
+    const Hop h = hop();
     engine::BannerEvents ev;
-    ev.loaded = [h, prefix] { h([prefix](AdsCallerManager& m) { m.PrintStatus(prefix + " loaded."); }); };
+    ev.loaded = says(h, prefix + " loaded.");
     ev.failedToLoad = [h, top](const engine::AdError& e) {
-        h([top, msg = e.message](AdsCallerManager& m) {
-            m.PrintStatus("Banner ad failed to load with error: " + msg);
+        h([top, line = "Banner ad failed to load with error: " + e.message](AdsCallerManager& m) {
+            m.PrintStatus(line);
             int& counter = top ? m.TopCounter : m.RectangularCounter;
             ++counter;
             // Three tries in the life of the program, unless a caller asks again.
             if (counter <= 2) m.requestBanner(top);
         });
     };
-    ev.impression = [h, prefix] {
-        h([prefix](AdsCallerManager& m) { m.PrintStatus(prefix + " recorded an impression."); });
-    };
-    ev.clicked = [h, prefix] {
-        h([prefix](AdsCallerManager& m) { m.PrintStatus(prefix + " recorded a click."); });
-    };
-    ev.opened = [h, prefix] { h([prefix](AdsCallerManager& m) { m.PrintStatus(prefix + " opening."); }); };
-    ev.closed = [h, prefix] { h([prefix](AdsCallerManager& m) { m.PrintStatus(prefix + " closed."); }); };
-    ev.paid = [h, prefix](const engine::AdValue& v) {
-        h([prefix, v](AdsCallerManager& m) {
-            m.PrintStatus(paidText(prefix + " received a paid event.", v));
-        });
-    };
+    ev.impression = says(h, prefix + " recorded an impression.");
+    ev.clicked = says(h, prefix + " recorded a click.");
+    ev.opened = says(h, prefix + " opening.");
+    ev.closed = says(h, prefix + " closed.");
+    ev.paid = paid(h, prefix);
     banner.setEvents(std::move(ev));
 }
 

@@ -46,8 +46,10 @@ void AdWorker::run() {
             wake_.wait(lock);
             continue;
         }
-        if (Clock::now() < tasks_.top().due) {
-            wake_.wait_until(lock, tasks_.top().due);
+        // A copy: the wait reads the time again after waking, when a post may have moved the
+        // queue's storage.
+        if (const Clock::time_point due = tasks_.top().due; Clock::now() < due) {
+            wake_.wait_until(lock, due);
             continue;
         }
         Task t = tasks_.top();

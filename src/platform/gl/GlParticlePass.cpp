@@ -60,6 +60,10 @@ GlParticlePass::~GlParticlePass() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
 }
 
+void GlParticlePass::prepare() {
+    shader_.begin(kVs, kFs);
+}
+
 bool GlParticlePass::init() {
     if (!shader_.build("particles", kVs, kFs)) return false;
     glGenVertexArrays(1, &vao_);

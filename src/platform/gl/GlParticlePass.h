@@ -23,6 +23,8 @@ class GlParticlePass {
     GlParticlePass(const GlParticlePass&) = delete;
     GlParticlePass& operator=(const GlParticlePass&) = delete;
     ~GlParticlePass();
+    // Starts building the shaders without waiting (see GlShader::begin); init() finishes.
+    void prepare();
     bool init();
     // Returns the number of particles drawn.
     uint32_t draw(const std::vector<engine::ParticleSystem*>& systems, const engine::Matrix4x4& view,

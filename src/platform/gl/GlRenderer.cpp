@@ -1,4 +1,5 @@
 #include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlShader.h"
 
 #include "engine/render/RenderQuality.h"
 
@@ -98,6 +99,13 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::init() {
+    // All four programs go to the driver before any is waited for: software GL compiles them in
+    // parallel, which is most of the window's start-up time.
+    GlShader::allowParallelCompile();
+    impl_->scene.prepare();
+    impl_->sky.prepare();
+    impl_->particles.prepare();
+    impl_->ui.prepare();
     ready_ = impl_->scene.init() && impl_->sky.init() && impl_->particles.init() && impl_->ui.init();
     if (!ready_) Log::error("renderer: shaders did not build; nothing will be drawn");
     return ready_;

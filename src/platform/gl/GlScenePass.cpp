@@ -98,6 +98,10 @@ void st(GlShader& s, const char* name, const engine::Material& m, const char* sl
 }
 } // namespace
 
+void GlScenePass::prepare() {
+    shader_.begin(kVs, kFs);
+}
+
 bool GlScenePass::init() {
     if (!shader_.build("lit", kVs, kFs)) return false;
     shader_.use();

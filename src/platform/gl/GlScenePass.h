@@ -18,6 +18,8 @@ class GlTextureCache;
 
 class GlScenePass {
   public:
+    // Starts building the shaders without waiting (see GlShader::begin); init() finishes.
+    void prepare();
     bool init();
     // Sets the per-camera uniforms and GL state for opaque (or transparent) drawing.
     void begin(const engine::Matrix4x4& viewProjection, const GlLighting& lighting, bool transparent);

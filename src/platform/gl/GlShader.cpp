@@ -9,10 +9,15 @@
 namespace platform {
 
 namespace {
-GLuint compile(const std::string& name, GLenum type, const char* src) {
+GLuint start(GLenum type, const char* src) {
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &src, nullptr);
     glCompileShader(s);
+    return s;
+}
+
+// Checks a shader started with start(); 0 (logged, deleted) when it did not compile.
+GLuint check(const std::string& name, GLenum type, GLuint s) {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
@@ -32,20 +37,48 @@ GLuint compile(const std::string& name, GLenum type, const char* src) {
 
 GlShader::~GlShader() {
     if (program_) glDeleteProgram(program_);
+    if (pendingProgram_) glDeleteProgram(pendingProgram_);
+    if (pendingVs_) glDeleteShader(pendingVs_);
+    if (pendingFs_) glDeleteShader(pendingFs_);
+}
+
+void GlShader::allowParallelCompile() {
+    if (epoxy_has_gl_extension("GL_KHR_parallel_shader_compile")) glMaxShaderCompilerThreadsKHR(0xFFFFFFFFu);
+}
+
+void GlShader::begin(const char* vs, const char* fs) {
+    if (pendingProgram_) return;
+    pendingVs_ = start(GL_VERTEX_SHADER, vs);
+    pendingFs_ = start(GL_FRAGMENT_SHADER, fs);
+    // Linking before the compile status is known is allowed; a failed compile fails the link,
+    // and build() reports which stage it was.
+    pendingProgram_ = glCreateProgram();
+    glAttachShader(pendingProgram_, pendingVs_);
+    glAttachShader(pendingProgram_, pendingFs_);
+    glLinkProgram(pendingProgram_);
+    pendingSources_[0] = vs;
+    pendingSources_[1] = fs;
 }
 
 bool GlShader::build(const std::string& name, const char* vs, const char* fs) {
-    GLuint v = compile(name, GL_VERTEX_SHADER, vs);
-    GLuint f = compile(name, GL_FRAGMENT_SHADER, fs);
+    if (!pendingProgram_ || pendingSources_[0] != vs || pendingSources_[1] != fs) {
+        if (pendingProgram_) glDeleteProgram(pendingProgram_);
+        if (pendingVs_) glDeleteShader(pendingVs_);
+        if (pendingFs_) glDeleteShader(pendingFs_);
+        pendingProgram_ = pendingVs_ = pendingFs_ = 0;
+        begin(vs, fs);
+    }
+    GLuint p = pendingProgram_;
+    GLuint v = check(name, GL_VERTEX_SHADER, pendingVs_);
+    GLuint f = check(name, GL_FRAGMENT_SHADER, pendingFs_);
+    pendingProgram_ = pendingVs_ = pendingFs_ = 0;
+    pendingSources_[0] = pendingSources_[1] = nullptr;
     if (!v || !f) {
         if (v) glDeleteShader(v);
         if (f) glDeleteShader(f);
+        glDeleteProgram(p);
         return false;
     }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
     glDeleteShader(v);
     glDeleteShader(f);
     GLint ok = 0;

@@ -15,7 +15,14 @@ class GlShader {
     ~GlShader();
 
     // Compiles and links; on failure logs the compiler's message under `name` and returns false.
+    // After begin() with the same sources it only waits for that work and checks it.
     bool build(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    // Hands the compile and link to the driver without waiting for it, so several programs can
+    // build at once on drivers that compile in parallel (software GL spends most of its start
+    // here). build() collects the result.
+    void begin(const char* vertexSource, const char* fragmentSource);
+    // Lets the driver use as many compiler threads as it likes (where it can).
+    static void allowParallelCompile();
     void use() const;
     int uniform(const char* name);
     unsigned int id() const { return program_; }
@@ -35,6 +42,8 @@ class GlShader {
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     unsigned int program_ = 0;
+    unsigned int pendingProgram_ = 0, pendingVs_ = 0, pendingFs_ = 0;
+    const char* pendingSources_[2] = {nullptr, nullptr};
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations_;
 };
 

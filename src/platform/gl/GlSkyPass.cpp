@@ -74,6 +74,10 @@ GlSkyPass::~GlSkyPass() {
     if (clouds_) glDeleteTextures(1, &clouds_);
 }
 
+void GlSkyPass::prepare() {
+    shader_.begin(kVs, kFs);
+}
+
 bool GlSkyPass::init() {
     glGenVertexArrays(1, &vao_);
     auto noise =

@@ -20,6 +20,8 @@ class GlSkyPass {
     GlSkyPass(const GlSkyPass&) = delete;
     GlSkyPass& operator=(const GlSkyPass&) = delete;
     ~GlSkyPass();
+    // Starts building the shaders without waiting (see GlShader::begin); init() finishes.
+    void prepare();
     bool init();
     // viewRotation: the camera's world-to-view matrix without translation.
     void draw(const engine::Material& sky, const engine::Matrix4x4& projection,

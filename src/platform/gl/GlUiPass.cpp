@@ -72,6 +72,10 @@ GlUiPass::~GlUiPass() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
 }
 
+void GlUiPass::prepare() {
+    shader_.begin(kVs, kFs);
+}
+
 bool GlUiPass::init() {
     if (!shader_.build("ui", kVs, kFs)) return false;
     glGenVertexArrays(1, &vao_);

@@ -30,6 +30,8 @@ class GlUiPass {
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
     ~GlUiPass();
+    // Starts building the shaders without waiting (see GlShader::begin); init() finishes.
+    void prepare();
     bool init();
     // Returns the number of items drawn and counts text glyphs drawn into `glyphs`.
     uint32_t draw(int width, int height, GlTextureCache& textures, uint32_t& glyphs);

@@ -129,6 +129,13 @@ TEST_F(AdsCallerManagerStatus, EventsChangeTheFlagsOnTheMainThread) {
     EXPECT_FALSE(m.isShowingAppOpenAd);
     frame();
     EXPECT_TRUE(m.isShowingAppOpenAd);
+
+    // A status line printed from another thread is logged at once and shown next frame.
+    FakeAdSdk::onOtherThread([&] { m.PrintStatus("from afar"); });
+    EXPECT_TRUE(logged("from afar"));
+    EXPECT_NE(m.statusText, "from afar");
+    frame();
+    EXPECT_EQ(m.statusText, "from afar");
 }
 
 TEST_F(AdsCallerManagerStatus, ACallbackForAManagerThatIsGoneIsDropped) {

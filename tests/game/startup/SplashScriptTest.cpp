@@ -98,9 +98,15 @@ TEST_F(SplashFixture, FirstStartShowsTheProfileWindowOnceAndAnInterruptedOneNeve
     GameObject::destroy(&s.gameObject());
     rt.advanceFrames(1);
     makeSplash(1);
-    rt.advanceSeconds(1.1);
-    EXPECT_FALSE(window->activeSelf());
-    EXPECT_TRUE(loading->activeSelf());
+    // Frame by frame: the menu's load replaces these objects within the same second.
+    const engine::Ref<GameObject> shownWindow = window->ref(), shownLoading = loading->ref();
+    bool sawLoading = false;
+    for (int frame = 0; frame < 66 && shownWindow; ++frame) {
+        EXPECT_FALSE(shownWindow->activeSelf()) << "frame " << frame;
+        if (shownLoading && shownLoading->activeSelf()) sawLoading = true;
+        rt.advanceFrames(1);
+    }
+    EXPECT_TRUE(sawLoading);
     rt.advanceFrames(3);
     EXPECT_EQ(rt.scenes().activeScene().name, "mainmenu");
 }

@@ -47,6 +47,7 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool version = false; // --version: print it and the level tables in use, then exit
     long long frames = -1;
     std::string dataDir;
     std::string levelsDir; // --levels DIR: the level tables' folder
@@ -99,7 +100,7 @@ void printHelp() {
                 "  --memory MB       act as a machine with this much memory (its rendering size,\n"
                 "                    frame rate and quality level come from it in the first scene)\n"
                 "  --help            show this text\n"
-                "  --version         print the version\n",
+                "  --version         print the version and the folder of the level tables it reads\n",
                 SKYHOP_VERSION);
 }
 
@@ -192,9 +193,7 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             exitCode = 0;
             return false;
         } else if (a == "--version") {
-            std::printf("skyhop %s\n", SKYHOP_VERSION);
-            exitCode = 0;
-            return false;
+            o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
@@ -353,6 +352,12 @@ int main(int argc, char** argv) {
     engine::Runtime rt;
     content::LevelTableFolder::set(
         opt.levelsDir.empty() ? content::LevelTableFolder::find(programPath(argv[0])) : opt.levelsDir);
+    if (opt.version) {
+        // Which tables a build reads depends on where it was put: say so, for bug reports.
+        std::printf("skyhop %s\nlevel tables: %s\n", SKYHOP_VERSION,
+                    content::LevelTableFolder::current().c_str());
+        return 0;
+    }
     std::string dataDir = opt.dataDir.empty() ? platform::defaultUserDataDir() : opt.dataDir;
     // Progress lives where SDL says this user's data belongs, headless or not, so a bot run
     // and the windowed game see the same saved game.

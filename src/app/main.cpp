@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ArgNumbers.h"
+#include "app/DesktopSettings.h"
 #include "app/StartupServices.h"
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/autopilot/RangeAutopilot.h"
@@ -32,6 +33,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/services/AdSdk.h"
 #include "game/menu/MainMenu.h"
@@ -384,6 +386,11 @@ int main(int argc, char** argv) {
             std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
         return 0;
     }
+    // The player's controls and desktop settings (controls.ini beside the save, and the store).
+    const engine::ControlsConfig controls = app::DesktopSettings::load(dataDir);
+    app::DesktopSettings::apply(controls);
+    opt.fullscreen = opt.fullscreen || controls.fullScreen;
+    opt.startup.showFps = opt.startup.showFps || controls.showFps;
     // A level opened directly meets the store a player would bring from the menu: the menu's
     // first start has happened (it always has before any level), values given with --set-pref
     // come next, then exactly what the menu's load operation for that mode writes.
@@ -420,6 +427,11 @@ int main(int argc, char** argv) {
         engine::Log::error("skyhop: no window could be opened (is there a display?); try --headless");
         return 1;
     }
+    // The player's render scale draws the 3D picture smaller than the window (the HUD stays
+    // sharp); the first scene's memory table may lower it further on a small machine.
+    if (!opt.headless && controls.renderScale < 1.0f)
+        engine::RenderQuality::setRenderSize(static_cast<int>(static_cast<float>(opt.width) * controls.renderScale),
+                                             static_cast<int>(static_cast<float>(opt.height) * controls.renderScale));
     // Ads come from the game's own house network; nothing leaves the machine.
     engine::AdSdk::install(std::make_unique<platform::HouseAdNetwork>(*platform::HouseAdConfig::preset(
         !opt.ads.empty() ? opt.ads : (opt.headless ? "off" : "always-fill"))));

@@ -20,14 +20,16 @@ std::optional<int> storedIn(const char* key, int lo, int hi) {
     if (!Prefs::hasKey(key)) return std::nullopt;
     const int v = Prefs::getInt(key);
     if (v < lo || v > hi) {
-        engine::Log::warning(engine::Log::cat("settings: ", key, " = ", v, " is out of range (", lo, " to ", hi,
-                                              "); the default is used"));
+        engine::Log::warning(engine::Log::cat("settings: ", key, " = ", v, " is out of range (", lo, " to ",
+                                              hi, "); the default is used"));
         return std::nullopt;
     }
     return v;
 }
 
-int percent(float share) { return static_cast<int>(std::lround(share * 100.0f)); }
+int percent(float share) {
+    return static_cast<int>(std::lround(share * 100.0f));
+}
 
 } // namespace
 
@@ -58,15 +60,16 @@ engine::ControlsConfig DesktopSettings::load(const std::string& dataDir) {
     std::stringstream text;
     text << in.rdbuf();
     if (!in) {
-        engine::Log::warning(engine::Log::cat("settings: cannot read ", path.string(), "; the default controls are used"));
+        engine::Log::warning(
+            engine::Log::cat("settings: cannot read ", path.string(), "; the default controls are used"));
         return c;
     }
     const engine::ControlsFileResult r = engine::ControlsFile::parse(text.str());
     if (!r.ok()) {
         for (const std::string& e : r.errors)
             engine::Log::warning(engine::Log::cat("settings: ", path.string(), ": ", e));
-        engine::Log::warning(engine::Log::cat("settings: ", path.string(),
-                                              " was ignored; the default controls are used until it is mended"));
+        engine::Log::warning(engine::Log::cat(
+            "settings: ", path.string(), " was ignored; the default controls are used until it is mended"));
         return c;
     }
     engine::ControlsConfig fromFile = r.config;
@@ -74,20 +77,34 @@ engine::ControlsConfig DesktopSettings::load(const std::string& dataDir) {
     auto keep = [](const char* key, int value) {
         if (Prefs::getInt(key) != value || !Prefs::hasKey(key)) Prefs::setInt(key, value);
     };
-    if (r.invertPitch) keep(kInvertPitch, *r.invertPitch ? 1 : 0);
-    else fromFile.invertPitch = c.invertPitch;
-    if (r.mouseStick) keep(kMouseStick, *r.mouseStick ? 1 : 0);
-    else fromFile.mouseStick = c.mouseStick;
-    if (r.fullScreen) keep(kFullScreen, *r.fullScreen ? 1 : 0);
-    else fromFile.fullScreen = c.fullScreen;
-    if (r.showFps) keep(kShowFps, *r.showFps ? 1 : 0);
-    else fromFile.showFps = c.showFps;
-    if (r.keyRamp) keep(kKeyRampMs, static_cast<int>(std::lround(*r.keyRamp * 1000.0f)));
-    else fromFile.keyRamp = c.keyRamp;
-    if (r.padDeadZone) keep(kPadDeadZonePct, percent(*r.padDeadZone));
-    else fromFile.padDeadZone = c.padDeadZone;
-    if (r.renderScale) keep(kRenderScalePct, percent(*r.renderScale));
-    else fromFile.renderScale = c.renderScale;
+    if (r.invertPitch)
+        keep(kInvertPitch, *r.invertPitch ? 1 : 0);
+    else
+        fromFile.invertPitch = c.invertPitch;
+    if (r.mouseStick)
+        keep(kMouseStick, *r.mouseStick ? 1 : 0);
+    else
+        fromFile.mouseStick = c.mouseStick;
+    if (r.fullScreen)
+        keep(kFullScreen, *r.fullScreen ? 1 : 0);
+    else
+        fromFile.fullScreen = c.fullScreen;
+    if (r.showFps)
+        keep(kShowFps, *r.showFps ? 1 : 0);
+    else
+        fromFile.showFps = c.showFps;
+    if (r.keyRamp)
+        keep(kKeyRampMs, static_cast<int>(std::lround(*r.keyRamp * 1000.0f)));
+    else
+        fromFile.keyRamp = c.keyRamp;
+    if (r.padDeadZone)
+        keep(kPadDeadZonePct, percent(*r.padDeadZone));
+    else
+        fromFile.padDeadZone = c.padDeadZone;
+    if (r.renderScale)
+        keep(kRenderScalePct, percent(*r.renderScale));
+    else
+        fromFile.renderScale = c.renderScale;
     return fromFile;
 }
 

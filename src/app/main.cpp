@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/notices/MessageScreen.h"
 #include "content/notices/SaveStatusNotice.h"
+#include "content/notices/ScreenshotNotice.h"
 #include "content/levels/LevelTableFolder.h"
 #include "content/levels/LevelTableLoader.h"
 #include "content/showcase/AircraftLineup.h"
@@ -42,6 +44,7 @@
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/UserDataDir.h"
+#include "platform/sdl/PicturesDir.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/WindowedPlatform.h"
 
@@ -132,6 +135,20 @@ std::string refusedLevelTable(const engine::SceneManager& scenes) {
 }
 
 std::unique_ptr<engine::Backend> makeBackend(const Options& opt);
+
+// "career-3" in a level scene (the level the store says is flown), else the scene's name.
+std::string screenshotLevelName(engine::Runtime& rt) {
+    const engine::Scene& scene = rt.scenes().activeScene();
+    static const char* const kModeNames[] = {"career", "race", "rescue"};
+    for (state::GameMode m : {state::GameMode::Career, state::GameMode::Race, state::GameMode::Rescue}) {
+        if (scene.buildIndex != state::sceneNumber(m)) continue;
+        const state::LevelRange r = state::levelRange(m);
+        const int32_t level = engine::Prefs::getInt(Keys::selectedLevelKey(m));
+        if (!r.contains(level)) break;
+        return std::string(kModeNames[static_cast<int>(m)]) + "-" + std::to_string(level - r.first + 1);
+    }
+    return scene.name;
+}
 
 // A refused level table ends the program before anything is played, with status 2; in a
 // window the player reads why for a few seconds first.
@@ -430,14 +447,26 @@ int main(int argc, char** argv) {
     // The player's render scale draws the 3D picture smaller than the window (the HUD stays
     // sharp); the first scene's memory table may lower it further on a small machine.
     if (!opt.headless && controls.renderScale < 1.0f)
-        engine::RenderQuality::setRenderSize(static_cast<int>(static_cast<float>(opt.width) * controls.renderScale),
-                                             static_cast<int>(static_cast<float>(opt.height) * controls.renderScale));
+        engine::RenderQuality::setRenderSize(
+            static_cast<int>(static_cast<float>(opt.width) * controls.renderScale),
+            static_cast<int>(static_cast<float>(opt.height) * controls.renderScale));
     // Ads come from the game's own house network; nothing leaves the machine.
     engine::AdSdk::install(std::make_unique<platform::HouseAdNetwork>(*platform::HouseAdConfig::preset(
         !opt.ads.empty() ? opt.ads : (opt.headless ? "off" : "always-fill"))));
     app::installStartupServices(opt.startup, dataDir, !opt.headless);
     // Over every scene: the player is told when progress stops being saved.
     if (!opt.headless) content::SaveStatusNotice::attach();
+    // F12: a picture into the player's pictures folder, named by date and level.
+    if (!opt.headless) {
+        const std::string pictures = platform::picturesDir(platform::picturesEnvironment());
+        engine::Backend* b = backend.get();
+        content::ScreenshotNotice::attach(
+            pictures.empty() ? "" : pictures + "/Skyhop",
+            [b](std::string path, std::function<void(bool)> done) {
+                b->takeScreenshot(std::move(path), std::move(done));
+            },
+            [&rt] { return screenshotLevelName(rt); });
+    }
     if (directLevel)
         rt.scenes().loadScene(state::sceneNumber(static_cast<state::GameMode>(opt.levelMode)));
     else

@@ -50,8 +50,10 @@ std::optional<ControlSource> ControlNames::parse(std::string_view name) {
     if (int k = find(kKeyNames, name, 1); k >= 0) return ControlSource{BindingSource::Key, k};
     // A few spellings people write for the same keys.
     if (sameName(name, "Return")) return ControlSource{BindingSource::Key, static_cast<int>(KeyCode::Return)};
-    if (sameName(name, "LeftControl")) return ControlSource{BindingSource::Key, static_cast<int>(KeyCode::LeftControl)};
-    if (sameName(name, "RightControl")) return ControlSource{BindingSource::Key, static_cast<int>(KeyCode::RightControl)};
+    if (sameName(name, "LeftControl"))
+        return ControlSource{BindingSource::Key, static_cast<int>(KeyCode::LeftControl)};
+    if (sameName(name, "RightControl"))
+        return ControlSource{BindingSource::Key, static_cast<int>(KeyCode::RightControl)};
     if (int a = find(kPadAxisNames, name, 0); a >= 0) return ControlSource{BindingSource::PadAxis, a};
     if (int b = find(kPadButtonNames, name, 0); b >= 0) return ControlSource{BindingSource::PadButton, b};
     return std::nullopt;
@@ -60,9 +62,12 @@ std::optional<ControlSource> ControlNames::parse(std::string_view name) {
 std::string ControlNames::name(ControlSource s) {
     const size_t i = static_cast<size_t>(s.code);
     switch (s.source) {
-    case BindingSource::Key: return i < kKeyNames.size() ? kKeyNames[i] : "?";
-    case BindingSource::PadAxis: return i < kPadAxisNames.size() ? kPadAxisNames[i] : "?";
-    case BindingSource::PadButton: return i < kPadButtonNames.size() ? kPadButtonNames[i] : "?";
+    case BindingSource::Key:
+        return i < kKeyNames.size() ? kKeyNames[i] : "?";
+    case BindingSource::PadAxis:
+        return i < kPadAxisNames.size() ? kPadAxisNames[i] : "?";
+    case BindingSource::PadButton:
+        return i < kPadButtonNames.size() ? kPadButtonNames[i] : "?";
     }
     return "?";
 }

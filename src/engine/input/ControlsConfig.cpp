@@ -8,9 +8,15 @@ namespace {
 using K = KeyCode;
 using P = GamepadButton;
 
-ControlSource key(K k) { return {BindingSource::Key, static_cast<int>(k)}; }
-ControlSource pad(P b) { return {BindingSource::PadButton, static_cast<int>(b)}; }
-ControlSource stick(GamepadAxis a) { return {BindingSource::PadAxis, static_cast<int>(a)}; }
+ControlSource key(K k) {
+    return {BindingSource::Key, static_cast<int>(k)};
+}
+ControlSource pad(P b) {
+    return {BindingSource::PadButton, static_cast<int>(b)};
+}
+ControlSource stick(GamepadAxis a) {
+    return {BindingSource::PadAxis, static_cast<int>(a)};
+}
 
 struct Default {
     const char* action;
@@ -28,7 +34,8 @@ const std::vector<Default>& defaultSources() {
         {"yaw_right", {key(K::E), pad(P::RightShoulder)}},
         {"yaw_left", {key(K::Q), pad(P::LeftShoulder)}},
         {"power_up", {key(K::LeftShift), key(K::RightShift), key(K::R), stick(GamepadAxis::RightTrigger)}},
-        {"power_down", {key(K::LeftControl), key(K::RightControl), key(K::F), stick(GamepadAxis::LeftTrigger)}},
+        {"power_down",
+         {key(K::LeftControl), key(K::RightControl), key(K::F), stick(GamepadAxis::LeftTrigger)}},
         {"brake", {key(K::Space), pad(P::B)}},
         {"gear", {key(K::G), pad(P::Y)}},
         {"drop", {key(K::X), pad(P::X)}},
@@ -95,8 +102,12 @@ InputBindings ControlsConfig::bindings() const {
         for (const ControlSource& s : e.sources) {
             if (a->button) {
                 // A stick or trigger holds no button.
-                if (s.source == BindingSource::Key) t.add(InputBinding::keyToButton(static_cast<K>(s.code), BindingTarget::Virtual, a->button));
-                if (s.source == BindingSource::PadButton) t.add(InputBinding::padButtonToButton(static_cast<P>(s.code), BindingTarget::Virtual, a->button));
+                if (s.source == BindingSource::Key)
+                    t.add(
+                        InputBinding::keyToButton(static_cast<K>(s.code), BindingTarget::Virtual, a->button));
+                if (s.source == BindingSource::PadButton)
+                    t.add(InputBinding::padButtonToButton(static_cast<P>(s.code), BindingTarget::Virtual,
+                                                          a->button));
                 continue;
             }
             for (const auto& [target, axis] : {std::pair{BindingTarget::OnScreen, a->onScreenAxis},

@@ -15,9 +15,9 @@ namespace engine {
 // virtual button.
 struct ControlAction {
     const char* name;
-    const char* what; // a line of help for the controls file
-    bool pitch;       // flipped by invert pitch
-    float sign;       // +1 / -1 on its axes; 0 for a button action
+    const char* what;         // a line of help for the controls file
+    bool pitch;               // flipped by invert pitch
+    float sign;               // +1 / -1 on its axes; 0 for a button action
     const char* onScreenAxis; // the button and joystick schemes' axis, or null
     const char* virtualAxis;  // the tilt scheme's (virtual-input) axis, or null
     const char* button;       // the virtual button, for a button action

@@ -33,11 +33,14 @@ std::optional<bool> parseBool(std::string_view v) {
 std::optional<float> parseNumber(std::string_view v, float lo, float hi) {
     float f = 0;
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), f);
-    if (ec != std::errc{} || end != v.data() + v.size() || !std::isfinite(f) || f < lo || f > hi) return std::nullopt;
+    if (ec != std::errc{} || end != v.data() + v.size() || !std::isfinite(f) || f < lo || f > hi)
+        return std::nullopt;
     return f;
 }
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 } // namespace
 
@@ -53,23 +56,30 @@ ControlsFileResult ControlsFile::parse(std::string_view text) {
     std::vector<Taken> taken; // controls named by the file so far
     std::vector<std::string> rebound;
     int lineNo = 0;
-    auto error = [&](const std::string& what) { r.errors.push_back("line " + std::to_string(lineNo) + ": " + what); };
+    auto error = [&](const std::string& what) {
+        r.errors.push_back("line " + std::to_string(lineNo) + ": " + what);
+    };
     while (!text.empty() || lineNo == 0) {
         ++lineNo;
         const size_t nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
         text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
-        if (const size_t hash = line.find_first_of("#;"); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (const size_t hash = line.find_first_of("#;"); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         line = trim(line);
         if (line.empty()) {
             if (text.empty()) break;
             continue;
         }
         if (line.front() == '[') {
-            const std::string name = lower(trim(line.substr(1, line.size() >= 2 && line.back() == ']' ? line.size() - 2 : 0)));
-            if (line.back() == ']' && name == "controls") section = Section::Controls;
-            else if (line.back() == ']' && name == "settings") section = Section::Settings;
-            else error("unknown section " + quoted(line) + " (there are [controls] and [settings])");
+            const std::string name =
+                lower(trim(line.substr(1, line.size() >= 2 && line.back() == ']' ? line.size() - 2 : 0)));
+            if (line.back() == ']' && name == "controls")
+                section = Section::Controls;
+            else if (line.back() == ']' && name == "settings")
+                section = Section::Settings;
+            else
+                error("unknown section " + quoted(line) + " (there are [controls] and [settings])");
             continue;
         }
         const size_t eq = line.find('=');
@@ -85,25 +95,36 @@ ControlsFileResult ControlsFile::parse(std::string_view text) {
         }
         if (section == Section::Settings) {
             auto boolSetting = [&](std::optional<bool>& out) {
-                if (auto b = parseBool(value)) out = *b;
-                else error(name + " needs yes or no, got " + quoted(value));
+                if (auto b = parseBool(value))
+                    out = *b;
+                else
+                    error(name + " needs yes or no, got " + quoted(value));
             };
             auto numberSetting = [&](std::optional<float>& out, float lo, float hi) {
-                if (auto f = parseNumber(value, lo, hi)) out = *f;
+                if (auto f = parseNumber(value, lo, hi))
+                    out = *f;
                 else {
                     char range[64];
                     std::snprintf(range, sizeof range, "a number from %g to %g", lo, hi);
                     error(name + " needs " + range + ", got " + quoted(value));
                 }
             };
-            if (name == "invert_pitch") boolSetting(r.invertPitch);
-            else if (name == "mouse_stick") boolSetting(r.mouseStick);
-            else if (name == "full_screen") boolSetting(r.fullScreen);
-            else if (name == "show_fps") boolSetting(r.showFps);
-            else if (name == "key_ramp") numberSetting(r.keyRamp, 0.0f, 2.0f);
-            else if (name == "pad_deadzone") numberSetting(r.padDeadZone, 0.0f, 0.9f);
-            else if (name == "render_scale") numberSetting(r.renderScale, 0.5f, 1.0f);
-            else error("unknown setting " + quoted(name));
+            if (name == "invert_pitch")
+                boolSetting(r.invertPitch);
+            else if (name == "mouse_stick")
+                boolSetting(r.mouseStick);
+            else if (name == "full_screen")
+                boolSetting(r.fullScreen);
+            else if (name == "show_fps")
+                boolSetting(r.showFps);
+            else if (name == "key_ramp")
+                numberSetting(r.keyRamp, 0.0f, 2.0f);
+            else if (name == "pad_deadzone")
+                numberSetting(r.padDeadZone, 0.0f, 0.9f);
+            else if (name == "render_scale")
+                numberSetting(r.renderScale, 0.5f, 1.0f);
+            else
+                error("unknown setting " + quoted(name));
             continue;
         }
         ControlsConfig::Entry* e = c.entry(name);
@@ -133,7 +154,8 @@ ControlsFileResult ControlsFile::parse(std::string_view text) {
             bool duplicate = false;
             for (const Taken& t : taken)
                 if (t.source == *s) {
-                    error(quoted(item) + " is already bound to " + t.action + " (line " + std::to_string(t.line) + ")");
+                    error(quoted(item) + " is already bound to " + t.action + " (line " +
+                          std::to_string(t.line) + ")");
                     duplicate = true;
                 }
             if (duplicate) continue;
@@ -172,13 +194,14 @@ ControlsFileResult ControlsFile::parse(std::string_view text) {
 }
 
 std::string ControlsFile::format(const ControlsConfig& c) {
-    std::string o = "# Skyhop controls. One action a line: ACTION = KEY, KEY, PAD CONTROL ...\n"
-                    "# Key names: A..Z, 0..9, Up Down Left Right, Space Enter Escape Tab, LeftShift RightShift,\n"
-                    "# LeftCtrl RightCtrl, LeftAlt RightAlt, F1..F12, Keypad0..Keypad9, KeypadEnter ...\n"
-                    "# Pad: PadA PadB PadX PadY PadLeftShoulder PadRightShoulder PadBack PadStart PadDpadUp ...,\n"
-                    "# sticks and triggers PadLeftX PadLeftY PadRightX PadRightY PadLeftTrigger PadRightTrigger.\n"
-                    "# An action left out keeps its default keys. A file with an error is ignored whole\n"
-                    "# (the game says which line); delete this file to get the defaults back.\n\n[controls]\n";
+    std::string o =
+        "# Skyhop controls. One action a line: ACTION = KEY, KEY, PAD CONTROL ...\n"
+        "# Key names: A..Z, 0..9, Up Down Left Right, Space Enter Escape Tab, LeftShift RightShift,\n"
+        "# LeftCtrl RightCtrl, LeftAlt RightAlt, F1..F12, Keypad0..Keypad9, KeypadEnter ...\n"
+        "# Pad: PadA PadB PadX PadY PadLeftShoulder PadRightShoulder PadBack PadStart PadDpadUp ...,\n"
+        "# sticks and triggers PadLeftX PadLeftY PadRightX PadRightY PadLeftTrigger PadRightTrigger.\n"
+        "# An action left out keeps its default keys. A file with an error is ignored whole\n"
+        "# (the game says which line); delete this file to get the defaults back.\n\n[controls]\n";
     for (const ControlsConfig::Entry& e : c.actions) {
         const ControlAction* a = ControlsConfig::action(e.action);
         std::string line = e.action + " = ";

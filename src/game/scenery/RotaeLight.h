@@ -1,5 +1,6 @@
 #pragma once
-// A spinning warning or runway light: 30 degrees per second about its up axis, or 800 about its forward axis with `NoUP`.
+// A spinning warning or runway light: 30 degrees per second about its up axis, or 800 about its forward axis
+// with `NoUP`.
 #include "engine/core/Behaviour.h"
 
 class RotaeLight : public engine::Behaviour {

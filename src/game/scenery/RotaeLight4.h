@@ -1,5 +1,6 @@
 #pragma once
-// A spinning warning or runway light: a beacon at 2000 degrees per second about its forward axis, or 200 the other way with `NoUP`.
+// A spinning warning or runway light: a beacon at 2000 degrees per second about its forward axis, or 200 the
+// other way with `NoUP`.
 #include "engine/core/Behaviour.h"
 
 class RotaeLight4 : public engine::Behaviour {

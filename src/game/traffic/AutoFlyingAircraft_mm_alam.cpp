@@ -54,7 +54,8 @@ void AutoFlyingAircraft_mm_alam::onFixedUpdate() {
         OneTimeincrease = true;
     }
     const float k = Time::fixedDeltaTime();
-    currentAngle = {Mathf::lerpAngle(currentAngle.x, targetAngle.x, k), Mathf::lerpAngle(currentAngle.y, targetAngle.y, k),
+    currentAngle = {Mathf::lerpAngle(currentAngle.x, targetAngle.x, k),
+                    Mathf::lerpAngle(currentAngle.y, targetAngle.y, k),
                     Mathf::lerpAngle(currentAngle.z, targetAngle.z, k)};
     t.setEulerAngles(currentAngle);
 }

@@ -12,8 +12,8 @@ using namespace engine;
 
 void PlaneMovement::onUpdate() {
     if (!target) return;
-    transform().setPosition(
-        Vector3::moveTowards(transform().position(), target->transform().position(), speed * Time::deltaTime()));
+    transform().setPosition(Vector3::moveTowards(transform().position(), target->transform().position(),
+                                                 speed * Time::deltaTime()));
 }
 
 void PlaneMovement::onTriggerEnter(Collider& other) {

@@ -1,5 +1,6 @@
 #pragma once
-// A fixed-position bird spawner, acting once at start. One bird: in career level 0, or outside it unless the race level is 25.
+// A fixed-position bird spawner, acting once at start. One bird: in career level 0, or outside it unless the
+// race level is 25.
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 #include "game/traffic/ObjectTemplate.h"

@@ -1,5 +1,6 @@
 #pragma once
-// A fixed-position bird spawner, acting once at start. Two birds, one `distance` apart along z, in career level 0 only.
+// A fixed-position bird spawner, acting once at start. Two birds, one `distance` apart along z, in career
+// level 0 only.
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 #include "game/traffic/ObjectTemplate.h"

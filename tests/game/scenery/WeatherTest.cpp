@@ -28,13 +28,14 @@ TEST(WeatherTest, CloudsNeedTheMemoryAndACloudyLevel) {
         int memoryMB, level;
         bool shown;
     };
-    for (const Case c : {Case{1024, 5, true}, Case{1023, 5, false}, Case{1023, 4, false}, Case{4096, 24, true},
-                         Case{4096, 4, true}, Case{4096, 6, false}, Case{4096, 0, false}, Case{4096, 25, false}}) {
+    for (const Case c :
+         {Case{1024, 5, true}, Case{1023, 5, false}, Case{1023, 4, false}, Case{4096, 24, true},
+          Case{4096, 4, true}, Case{4096, 6, false}, Case{4096, 0, false}, Case{4096, 25, false}}) {
         SCOPED_TRACE(std::to_string(c.memoryMB) + " MB, level " + std::to_string(c.level));
         Runtime rt;
         FakeDevice::install().setSystemMemorySize(c.memoryMB);
         Prefs::setInt("WhichLevel", c.level);
-        Prefs::setInt("modedb", 1); // the mode is not consulted
+        Prefs::setInt("modedb", 1);                        // the mode is not consulted
         GameObject& clouds = GameObject::create("Clouds"); // shown by the designer: hidden unless wanted
         GameObject& g = hidden("Weather");
         g.addComponent<Cloud>().clouds = clouds;

@@ -50,9 +50,7 @@ class SpawnersTest : public ::testing::Test {
         s.template_ = bird();
         return s;
     }
-    static void start(Component& c) {
-        c.gameObject().setActive(true);
-    }
+    static void start(Component& c) { c.gameObject().setActive(true); }
     void frame() { rt.runFrame(0.02); }
 };
 
@@ -66,12 +64,8 @@ TEST_F(SpawnersTest, BirdSpawnersByLevel) {
     };
     const float nm = 2086.728f + 950.0f, ne = 7166.594f + 950.0f, e2 = 1832.0f + 950.0f;
     const std::vector<Case> cases{
-        {"eagle2", 0, 0, {e2}},
-        {"eagle2", 3, 0, {}},
-        {"newmaineagle", 0, 0, {nm, nm + 905.0f}},
-        {"newmaineagle", 1, 26, {}},
-        {"neweagle", 0, 25, {ne}},
-        {"neweagle", 2, 26, {ne}},
+        {"eagle2", 0, 0, {e2}},      {"eagle2", 3, 0, {}},      {"newmaineagle", 0, 0, {nm, nm + 905.0f}},
+        {"newmaineagle", 1, 26, {}}, {"neweagle", 0, 25, {ne}}, {"neweagle", 2, 26, {ne}},
         {"neweagle", 30, 25, {}}, // the first race level keeps this bird out
         {"neweagle", 0, 0, {ne}},
     };

@@ -17,6 +17,7 @@
 #include "content/autopilot/RangeAutopilot.h"
 #include "content/career/CareerScene.h"
 #include "content/race/RaceScene.h"
+#include "content/rescue/RescueScene.h"
 #include "content/flightrange/FlightRange.h"
 #include "content/landscape/LandscapeScenes.h"
 #include "content/menu/MenuActionDriver.h"
@@ -370,6 +371,7 @@ int main(int argc, char** argv) {
     content::MenuScene::registerScene(rt.scenes());
     content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());
     content::RaceScene::registerScenes(rt.scenes(), content::RaceScene::defaultRaceTable());
+    content::RescueScene::registerScenes(rt.scenes(), content::RescueScene::defaultRescueTable());
     // Every table is checked before anything runs: a refused one stops the program here rather
     // than letting it fly an empty scene. The save is not touched.
     if (opt.printPrefs.empty())

@@ -21,6 +21,7 @@
 #include "game/flight/AeroplaneController.h"
 #include "game/missions/manager.h"
 #include "game/missions/manager2.h"
+#include "game/missions/manager3.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneNames.h"
 
@@ -64,6 +65,7 @@ Vector3 flat(Vector3 v) {
 // The manager of the level being flown, of whichever mode the stored "modedb" names.
 LevelRun* runningLevel() {
     if (Keys::inMode(state::GameMode::Race)) return manager2::instance.get();
+    if (Keys::inMode(state::GameMode::Rescue)) return manager3::instance.get();
     return manager::instance.get();
 }
 

@@ -1,5 +1,7 @@
 #include "content/race/RaceHud.h"
 
+#include "content/race/RaceFailReason.h"
+
 #include <functional>
 
 #include "engine/render/Camera.h"
@@ -84,6 +86,7 @@ RaceHud RaceHud::build() {
     if (h.stagetimetext) h.stagetimetext->gameObject().setActive(false);
     if (h.time) h.time->setTag("Time");
     if (h.TimeText) h.TimeText->gameObject().setTag("TimeText");
+    if (h.failReason) h.failReason->gameObject().addComponent<RaceFailReason>();
     // The pause button comes with "GO".
     if (h.Pausebtn) h.Pausebtn->gameObject().setActive(false);
 
@@ -98,7 +101,7 @@ RaceHud RaceHud::build() {
     r.speed3x->setActive(false);
 
     // The race position: the Part of the race the game knows is who has finished.
-    GameObject& box = UiBuilder::image(flying, "RacePosition", at(0, 1, 220, -155, 180, 70),
+    GameObject& box = UiBuilder::image(flying, "RacePosition", at(0, 1, 430, -42, 170, 66),
                                        Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
                           .gameObject();
     UiBuilder::text(box, "Caption", at(0, 0.5f, 12, 10, 60, 30), "POS", 22);

@@ -1,14 +1,23 @@
 #include "game/missions/manager3.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsCallerManager.h"
+#include "game/flight/AeroplaneController.h"
+#include "game/missions/LevelController.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneNames.h"
 
 using engine::GameObject;
+using engine::Time;
 using levelrun::show;
 
 engine::Ref<manager3> manager3::instance;
@@ -68,15 +77,44 @@ int manager3::modePage(int n, MoveOn how) const {
     return -1;
 }
 
+float manager3::autoThrottleDelay(int n) const {
+    // The first two rescues start in the air; the throttle comes up once the intro has played.
+    return n == 37 || n == 38 ? 8.5f : 0.0f;
+}
+
 // ---- creation and start -------------------------------------------------------------------
 
 void manager3::onAwake() {
-    takeSpawnPoints(levelSlot(levelIndex()));
+    const int n = levelIndex();
+    takeSpawnPoints(levelSlot(n));
     if (findAdvertising()) {
         // Race and rescue ask the advertising manager for the pause ad at once.
         AdsCallerManagerScript->PauseAdCall();
         Keys::setFirstTimeAd(1);
     }
+    setUpLanding(n);
+}
+
+void manager3::setUpLanding(int n) {
+    if (n >= 37 && n <= 44) {
+        landinglvl = false;
+        return;
+    }
+    if (n != 45 && n != 46) return;
+    landinglvl = true;
+    // The first landing finale animates one aircraft's landing, the last one all four.
+    const ObjectRef* entry = levelrun::entry(LandingAnimations, n == 45 ? 0 : 1);
+    GameObject* animation = entry ? entry->get() : nullptr;
+    anim = engine::Ref<engine::Animator>(animation ? animation->getComponent<engine::Animator>() : nullptr);
+    auto hand = [&](const engine::Ref<AeroplaneController>& aircraft) {
+        if (!aircraft) return;
+        aircraft->ParentObject = animation ? animation->ref() : ObjectRef();
+        aircraft->anim = anim;
+    };
+    hand(obj12);
+    if (n == 46)
+        for (const auto* aircraft : {&obj12a, &obj12b, &obj12c})
+            hand(*aircraft);
 }
 
 void manager3::onStart() {
@@ -85,7 +123,13 @@ void manager3::onStart() {
 
     instance = this;
     loadLandscape(LevelNamesRescue, n);
+    if (n == 37) landinglvl = false;
+    Time::setTimeScale(1.0f);
     showLoadingScreen();
+    if (Keys::inMode(state::GameMode::Rescue)) {
+        show(Rain, rains(n));
+        if (rains(n)) landinglvl = false;
+    }
     IsAlreadyPaused = false;
     complete = false;
     resetTimeAndAudio();
@@ -100,7 +144,7 @@ void manager3::onStart() {
     showLevelNumber(n);
 
     wireCameraButton();
-    wireDropButton();
+    wireRescueDropButton();
     wireWindowButtons({CNext, CSkip, CRestart, FRestart, PRestart, PMenu, CMenu, FMenu, Pausebtn, PResume});
 
     findTaggedSounds();
@@ -111,18 +155,143 @@ void manager3::onStart() {
     setFarClip();
     show(RateUs_Panel, false);
     writeBannerHideKeys();
+    if (sb) engine::RenderSettings::setSkybox(sb);
 }
 
-// ---- outcomes, leaving --------------------------------------------------------------------
+void manager3::wireRescueDropButton() {
+    // The rescue scene's drop button is the one on the object tagged "Drop"; it is not hidden
+    // here, the scene decides when it first shows.
+    if (GameObject* drop = GameObject::findWithTag(tags::Drop))
+        DropButton = engine::Ref<engine::Button>(drop->getComponent<engine::Button>());
+    if (FireFightee) {
+        listen(DropButton.get(), &LevelRun::DropWater);
+    } else if (Goods) {
+        // A goods level's drop is bound by the level object itself.
+        hideTaskNotices();
+    }
+}
+
+// ---- start of play, pause -----------------------------------------------------------------
+
+void manager3::StartBtn_Click() {
+    if (currentPLANE) currentPLANE->setLayer(kNew1Layer);
+    LevelRun::StartBtn_Click();
+}
+
+void manager3::Pause() {
+    ShowStaticInterstitial();
+    Keys::setPauseAdCallDB(1);
+    show(NormanlCanvas, false);
+    show(UICanvas, true);
+    show(PauseWindow, true);
+    engine::AudioListener::setPause(true);
+    ShowBanner_Func();
+    rectbannerShow();
+    TimeStopper = true;
+    IsAlreadyPaused = true;
+    Time::setTimeScale(0.0f);
+}
+
+void manager3::PauseRes() {
+    cancelInvoke("Time0");
+    TimeStopper = false;
+    show(PauseWindow, false);
+    show(NormanlCanvas, true);
+    engine::AudioListener::setPause(false);
+    HideBanner_Func();
+    rectbannerhide();
+    IsAlreadyPaused = false;
+    show(UICanvas, false);
+    engine::Slider* s = throttleSlider();
+    if (s && s->value() == 1.0f && checker) {
+        // The frame step brings it back to 1.7 on the next frame.
+        Time::setTimeScale(2.0f);
+        show(SpeedUp, false);
+        show(SpeedDown, true);
+    } else {
+        Time::setTimeScale(1.0f);
+    }
+}
+
+void manager3::Speed_Up() {
+    show(familySpeedEffect(Keys::currentplane()), true);
+    // The frame step holds it at 1.7 from the next frame on.
+    Time::setTimeScale(2.0f);
+    show(SpeedDown, true);
+    show(SpeedUp, false);
+    checker = true;
+}
+
+// ---- outcomes -----------------------------------------------------------------------------
 
 void manager3::Fail() {
-    if (complete) return;
-    LevelRun::Fail();
+    if (complete || completed || failedOnce) return;
+    failedOnce = true;
+    Keys::setLvlFailedAdCallDB(1);
+    openWindow(FailWindow);
+    invoke("Time0", 1.5f, [this] { Time0(); });
+    ShowInterstitial();
+    ShowBanner_Func();
+    IsAlreadyPaused = true;
+    rectbannerShow();
+}
+
+void manager3::Failed() {
+    LevelRun::Failed();
+    HideBanner_Func();
+    rectbannerhide();
 }
 
 void manager3::MissonComp() {
-    LevelRun::MissonComp();
+    if (completed || failedOnce) return;
+    completed = true;
+    const int n = levelIndex();
+    levelrun::setCanvasDrawn(tags::hd, false);
     complete = true;
+    engine::Log::info(engine::Log::cat("RescueLEvelComplete=", n));
+    if (n == levels().last) disableNextButton();
+    writeStar(n);
+    Keys::setLvlCompleteAdCallDB(1);
+    if (LCOBj) LCOBj->completead();
+    openWindow(MissionCompWindow);
+    Keys::setUnlockKey(state::addHeld(n, 1), 1);
+    ShowInterstitial();
+    ShowBanner_Func();
+    rectbannerShow();
+    invoke("Time0", 1.5f, [this] { Time0(); });
+    IsAlreadyPaused = true;
+}
+
+void manager3::lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) {
+    // The landing cut-scene takes over from the aircraft; the window follows it.
+    TimeStopper = true;
+    if (LCOBj) LCOBj->FiniSound();
+    show(MainCamera, false);
+    show(finishviewcamera, true);
+    invoke("MissonComp", 2.3f, [this] { MissonComp(); });
+    invoke("rigidOff", 2.3f, [this] { rigidOff(); });
+    Plane2 = body;
+    levelrun::setCanvasDrawn(tags::hd, true);
+    if (GameObject* player = GameObject::findWithTag(tags::Player)) player->setActive(false);
+}
+
+void manager3::AnimCam() {
+    LevelRun::AnimCam();
+    show(WingCamera, false);
+}
+
+// ---- leaving ------------------------------------------------------------------------------
+
+void manager3::Next() {
+    show(loadingscreen, true);
+    Keys::setrespawnvalue(0);
+    Keys::setrespawnvalue1(0);
+    IsAlreadyPaused = false;
+    moveOnTo(state::addHeld(levelIndex(), 1), MoveOn::Next);
+    Keys::setNext(1);
+    HideBanner_Func();
+    rectbannerhide();
+    leaveTo(sceneNumber(), false);
 }
 
 void manager3::Menufunc() {
@@ -130,6 +299,10 @@ void manager3::Menufunc() {
 }
 
 void manager3::Rate_Us() {
+    if (engine::Device::current().internetReachability() != engine::NetworkReachability::NotReachable) {
+        engine::Device::current().openURL(kRateUsUrl);
+        Keys::setRateUs_Counter(11);
+    }
     show(RateUs_Panel, false);
 }
 

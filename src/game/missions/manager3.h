@@ -12,15 +12,23 @@ class Animator;
 class Material;
 } // namespace engine
 
+class AeroplaneController;
+
 class manager3 : public LevelRun {
   public:
     static engine::Ref<manager3> instance;
+    // The render layer "new1" the aircraft is drawn on once play starts.
+    static constexpr int kNew1Layer = 8;
+    // The store page the rate-us panel opens.
+    static constexpr const char* kRateUsUrl = "https://skyhop.example.org/rate";
 
     bool complete = false; // set by mission complete; a crash after it fails nothing
 
     std::vector<std::string> LevelNamesRescue;
+    // The landing animations of the two landing finales: entry 0 for the first, 1 for the last.
     std::vector<ObjectRef> LandingAnimations;
     engine::Ref<engine::Animator> anim;
+    engine::Ref<AeroplaneController> obj12, obj12a, obj12b, obj12c;
     ObjectRef Adsbreakrescue, RateUs_Panel, currentPLANE, WingCamera;
     engine::Ref<engine::Text> TimeTxt;
     std::shared_ptr<engine::Material> sb;
@@ -30,14 +38,27 @@ class manager3 : public LevelRun {
     ObjectRef gearupobjM3, geardownobjM3;
 
     void Fail() override;
+    void Failed() override;
     void MissonComp() override;
+    void lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) override;
+    void AnimCam() override;
+    void StartBtn_Click() override;
+    void Pause() override;
+    void PauseRes() override;
+    void Next() override;
+    void Speed_Up() override;
     void Menufunc();
     void Rate_Us();
     void LaterRate();
 
+    // Rain falls on the second and fifth rescue levels only.
+    static bool rains(int level) { return level == 38 || level == 41; }
+
   protected:
     void onAwake() override;
     void onStart() override;
+    float autoThrottleDelay(int level) const override;
+    bool dropLeavesButtonShown() const override { return true; }
 
     int levelIndex() const override;
     void storeLevelIndex(int level) override;
@@ -48,4 +69,8 @@ class manager3 : public LevelRun {
     engine::Button* completeNextButton() const override;
     void writeStar(int level) override;
     int modePage(int level, MoveOn how) const override;
+
+  private:
+    void setUpLanding(int level);
+    void wireRescueDropButton();
 };

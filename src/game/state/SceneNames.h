@@ -86,6 +86,9 @@ inline constexpr const char* fastagain = "fastagain";
 inline constexpr const char* failing = "failing";
 inline constexpr const char* speedfastbtnonn = "speedfastbtnonn";
 
+// The rescue scene's drop button.
+inline constexpr const char* Drop = "Drop";
+
 } // namespace tags
 
 namespace objectnames {

@@ -2,14 +2,20 @@
 // level key and page rules, its spawn table, its completion guard, its countdown text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/flight/AeroplaneController.h"
 #include "game/missions/manager3.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneNames.h"
@@ -35,9 +41,12 @@ class manager3Test : public ::testing::Test {
   protected:
     struct Objects {
         std::vector<Ref<GameObject>> planes;
-        Ref<GameObject> missionComplete, fail, pause, uiCanvas, normalCanvas;
-        Ref<engine::Button> pauseButton;
+        Ref<GameObject> missionComplete, fail, pause, uiCanvas, normalCanvas, rain, nextDisabled;
+        Ref<engine::Button> pauseButton, next;
         Ref<engine::Text> countdown, levelText;
+        Ref<engine::Slider> throttle;
+        std::vector<Ref<GameObject>> landingAnimations;
+        std::vector<Ref<AeroplaneController>> landingAircraft; // obj12, obj12a, obj12b, obj12c
     } s;
     bool timer = false;
 
@@ -85,6 +94,21 @@ class manager3Test : public ::testing::Test {
         s.fail = object("FailWindow", s.uiCanvas.get(), tags::Fail);
         s.pause = object("PauseWindow", s.uiCanvas.get(), tags::Pause);
         s.levelText = Ref<engine::Text>(&object("levelText", s.uiCanvas.get())->addComponent<engine::Text>());
+        s.next = button("CNext", s.missionComplete.get());
+        s.nextDisabled = object("NextDisabled", s.missionComplete.get());
+        s.nextDisabled->setActive(false);
+        s.rain = object("Rain");
+        auto throttle = object("Throtle", s.normalCanvas.get());
+        s.throttle = Ref<engine::Slider>(&throttle->addComponent<engine::Slider>());
+        for (int i = 0; i < 2; ++i) {
+            s.landingAnimations.push_back(object("LandingAnimation" + std::to_string(i)));
+            s.landingAnimations.back()->addComponent<engine::Animator>().enabled = false;
+        }
+        for (int i = 0; i < 4; ++i) {
+            auto aircraft = object("LandingAircraft" + std::to_string(i));
+            aircraft->setActive(false);
+            s.landingAircraft.emplace_back(&aircraft->addComponent<AeroplaneController>());
+        }
 
         s.planes.resize(state::kLastAircraft + 1);
         for (int a = state::kFirstAircraft; a <= state::kLastAircraft; ++a) {
@@ -112,6 +136,15 @@ class manager3Test : public ::testing::Test {
         m.UICanvas = s.uiCanvas;
         m.Pausebtn = s.pauseButton;
         m.TimeTxt = s.countdown;
+        m.CNext = s.next;
+        m.NextDisabled = s.nextDisabled;
+        m.Rain = s.rain;
+        m.Throtle = throttle;
+        m.LandingAnimations = s.landingAnimations;
+        m.obj12 = s.landingAircraft[0];
+        m.obj12a = s.landingAircraft[1];
+        m.obj12b = s.landingAircraft[2];
+        m.obj12c = s.landingAircraft[3];
         m.levelText = s.levelText;
         m.Timer = timer;
         m.TimerValue = 20.0f;
@@ -184,6 +217,96 @@ TEST_F(manager3Test, TheRescueSceneWiresItsPauseButtonAndCountsDownInItsOwnText)
     ASSERT_TRUE(s.pauseButton->click());
     EXPECT_TRUE(s.pause->activeSelf());
     EXPECT_TRUE(running().IsAlreadyPaused);
+}
+
+TEST_F(manager3Test, RainFallsOnTheSecondAndFifthRescueOnly) {
+    for (int n = 37; n <= 46; ++n) {
+        load(n, 1);
+        EXPECT_EQ(s.rain->activeSelf(), n == 38 || n == 41) << n;
+    }
+}
+
+TEST_F(manager3Test, TheLandingFinalesHandTheirAnimationToTheAircraft) {
+    struct Case {
+        int level;
+        int entry;    // landing animation taken; -1 none
+        int aircraft; // how many of obj12, obj12a, obj12b, obj12c get it
+        bool landing; // landinglvl
+    } cases[] = {{44, -1, 0, false}, {45, 0, 1, true}, {46, 1, 4, true}};
+    for (const auto& c : cases) {
+        load(c.level, 1);
+        manager3& m = running();
+        EXPECT_EQ(m.landinglvl, c.landing) << c.level;
+        engine::Animator* expected =
+            c.entry < 0 ? nullptr
+                        : s.landingAnimations[static_cast<size_t>(c.entry)]->getComponent<engine::Animator>();
+        EXPECT_EQ(m.anim.get(), expected) << c.level;
+        for (int i = 0; i < 4; ++i) {
+            const AeroplaneController& a = *s.landingAircraft[static_cast<size_t>(i)];
+            const bool handed = i < c.aircraft;
+            EXPECT_EQ(a.ParentObject.get(),
+                      handed ? s.landingAnimations[static_cast<size_t>(c.entry)].get() : nullptr)
+                << c.level << " aircraft " << i;
+            EXPECT_EQ(a.anim.get(), handed ? expected : nullptr) << c.level << " aircraft " << i;
+        }
+        // Each level load starts from a fresh scene's aircraft.
+        for (auto& a : s.landingAircraft) {
+            a->ParentObject = {};
+            a->anim = {};
+        }
+    }
+}
+
+TEST_F(manager3Test, CompletionLogsTheRescueAndTheLastOneDisablesNext) {
+    std::vector<std::string> lines;
+    auto old = engine::Log::setSink([&](engine::LogLevel, std::string_view l) { lines.emplace_back(l); });
+    struct Case {
+        int level;
+        bool nextEnabled;
+    } cases[] = {{45, true}, {46, false}};
+    for (const auto& c : cases) {
+        lines.clear();
+        load(c.level, 1);
+        running().MissonComp();
+        EXPECT_EQ(s.next->enabled, c.nextEnabled) << c.level;
+        EXPECT_EQ(s.nextDisabled->activeSelf(), !c.nextEnabled) << c.level;
+        EXPECT_EQ(Keys::StarMode3(), c.level);
+        EXPECT_EQ(Keys::UnlockKey(c.level + 1), 1) << c.level;
+        const std::string line = "RescueLEvelComplete=" + std::to_string(c.level);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+    engine::Log::setSink(old);
+}
+
+TEST_F(manager3Test, PauseAsksOnlyForThePauseAdAndStopsTime) {
+    load(40, 1);
+    running().Pause();
+    EXPECT_EQ(Keys::PauseAdCallDB(), 1);
+    EXPECT_EQ(Keys::DB(), 0);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(s.pause->activeSelf());
+}
+
+TEST_F(manager3Test, ResumeKeepsFastForwardOnlyAtFullThrottle) {
+    struct Case {
+        float throttle;
+        bool fastForward;
+        float resumed, nextFrame;
+    } cases[] = {{1.0f, true, 2.0f, 1.7f}, {0.8f, true, 1.0f, 1.7f}, {1.0f, false, 1.0f, 1.0f}};
+    for (const auto& c : cases) {
+        load(40, 1);
+        manager3& m = running();
+        if (c.fastForward) m.Speed_Up();
+        s.throttle->setValue(c.throttle);
+        m.Pause();
+        rt.advanceFrames(1, kFrame);
+        m.PauseRes();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.resumed) << c.throttle << " " << c.fastForward;
+        EXPECT_FALSE(s.uiCanvas->activeSelf());
+        rt.advanceFrames(1, kFrame);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.nextFrame) << c.throttle << " " << c.fastForward;
+        m.Speed_Down();
+    }
 }
 
 } // namespace

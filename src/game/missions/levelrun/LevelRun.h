@@ -211,6 +211,9 @@ class LevelRun : public engine::Behaviour {
     virtual int modePage(int level, MoveOn how) const = 0;
     // The delayed "ThrotleAuto" of a level's start of play, in seconds; 0 for none.
     virtual float autoThrottleDelay(int level) const { return 0.0f; }
+    // Whether the drop button stays on the screen after a drop (the player may press again;
+    // the drop happens once anyway).
+    virtual bool dropLeavesButtonShown() const { return false; }
 
     // ---- steps every mode runs, each in the order its start gives --------------------------
 

@@ -29,7 +29,7 @@ void LevelRun::DropWater() {
 void LevelRun::WaterAidKit() {
     if (gameObject().name() != objectnames::Level7) return;
     show(waterKit, true);
-    if (DropButton) DropButton->gameObject().setActive(false);
+    if (DropButton && !dropLeavesButtonShown()) DropButton->gameObject().setActive(false);
     DropArea = true;
     DropWater();
 }
@@ -39,7 +39,7 @@ void LevelRun::DropGoods() {
     show(GoodsOBJ, true);
     DropOneTime = false;
     invoke("AnimCam", 5.0f, [this] { AnimCam(); });
-    if (DropButton) DropButton->gameObject().setActive(false);
+    if (DropButton && !dropLeavesButtonShown()) DropButton->gameObject().setActive(false);
     if (gameObject().name() == objectnames::Level8) show(waterKit, true);
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+// Sits on a rescue level object next to its manager: gives the level its landscape's look and
+// weather, shows the objective, binds the goods drop, and makes the world answer the player's
+// drop (the water curtain, the fire dying down, the crate floating down) and the finish (the
+// landing cut-scene's camera).
+#include <memory>
+
+#include "content/levels/LevelTable.h"
+#include "content/rescue/RescueProps.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class Text;
+} // namespace engine
+
+class WATERSHOWER;
+class automaticlanding;
+
+namespace content {
+
+struct LandscapeLayout;
+
+class RescueLevelSetup : public engine::Behaviour {
+  public:
+    LevelEntry entry;
+    std::shared_ptr<const LandscapeLayout> layout;
+    engine::Ref<engine::Text> objective;
+    engine::Ref<engine::Button> dropButton;
+    engine::Ref<engine::GameObject> fireNotice; // hidden again a few seconds after it shows
+    engine::Ref<WATERSHOWER> shower;
+    LandingCutScene cutScene;
+
+  protected:
+    void onAwake() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
+
+  private:
+    void answerWaterDrop();
+    bool windowsLayerHidden_ = false;
+    bool waterAnswered_ = false;
+    bool crateLanded_ = false;
+    bool cutSceneShown_ = false;
+    float noticeShown_ = 0.0f;
+    float fireFade_ = -1.0f; // seconds since the water reached the fire; -1 before
+};
+
+} // namespace content

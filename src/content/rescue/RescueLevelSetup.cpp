@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/career/DroppedLoad.h"
 #include "content/landscape/LandscapeLayout.h"
 #include "content/landscape/LandscapeScenes.h"
 #include "engine/core/Time.h"
@@ -62,12 +61,6 @@ void RescueLevelSetup::onUpdate() {
                 if (auto* flames = fire->getComponent<engine::ParticleSystem>())
                     flames->setEmissionRate(40.0f * left);
     }
-    // The crate's parachute folds away once it is on the ground.
-    if (!crateLanded_ && m->GoodsOBJ && m->GoodsOBJ->activeSelf())
-        if (auto* load = m->GoodsOBJ->getComponent<DroppedLoad>(); load && load->landed()) {
-            crateLanded_ = true;
-            if (GameObject* chute = m->GoodsOBJ->child("Parachute")) chute->setActive(false);
-        }
     if (fireNotice && fireNotice->activeSelf()) {
         noticeShown_ += engine::Time::deltaTime();
         if (noticeShown_ > 5.0f) fireNotice->setActive(false);

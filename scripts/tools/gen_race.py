@@ -93,8 +93,75 @@ def opponents(index, rs, finish, plan, after, landing=None):
                     "route": [rw(a, x, y, True if k < 2 else False) for k, (a, x, y) in enumerate(route)]})
     return out, course_len, player_time
 
+# A pacer: a newtrafficrace opponent that joins when the player passes the first ring (the
+# "checkforAi" zone) from far behind the grid, and fails the player if it reaches its "failing"
+# zone, beside the finish, before the player crosses the line (crossing it switches that zone off).
+# Its speed is its kind's: 300.2 from the start, 120 after its first "endingpoint", 220 on the
+# stretch between its "et" and the next "endingpoint"; a "speedfastbtnonn" zone on its way brings
+# out the faster fast-forward (which also slows every pacer to 120.2). Its route is lengthened by
+# a detour out to sea so that it arrives `late` times the good race's time after "GO".
+PACER_SIDE, PACER_UP = -90.0, 60.0
+ACTIVATION = 18.0  # seconds from "GO" to the first ring in a good race
+
+def pacer(index, rs, finish, late, aircraft, et_from, et_to, button_at, detour_after):
+    def off(a, x, y, r):
+        side = math.radians(r)
+        return (a - math.sin(side) * PACER_SIDE, x + math.cos(side) * PACER_SIDE, y + PACER_UP)
+    pts = [(-2600, 0.0, 160.0), (-2200, 0.0, 160.0)]
+    marks = {1: "endingpoint"}
+    for k, (a, x, y, r) in enumerate(rs):
+        pts.append(off(a, x, y, r))
+        if k == button_at: marks[len(pts) - 1] = "speedfastbtnonn"
+        if k == et_from: marks[len(pts) - 1] = "et"
+        if k == et_to: marks[len(pts) - 1] = "endingpoint"
+        if k == detour_after:
+            detour_at = len(pts)
+    last = rs[-1]
+    fail_at = ahead(ahead(finish, last[3], -150), last[3] - 90, 350)
+    fail_at = (fail_at[0], fail_at[1], finish[2] + PACER_UP)
+    pts.append(fail_at)
+    marks[len(pts) - 1] = "failing"
+    budget = GOOD_RACE[index] * late - ACTIVATION
+
+    def flight_time(points):
+        t, speed = 0.0, 300.2
+        for j in range(1, len(points)):
+            t += dist(points[j - 1], points[j]) / speed
+            kind = marks_of(points)[j] if j in marks_of(points) else None
+            if kind == "endingpoint": speed = 120.0
+            if kind == "et": speed = 220.0
+            if kind == "fastagain": speed = 320.0
+        return t + 2.5
+
+    def with_detour(d):
+        a, x, y = pts[detour_at - 1]
+        out = (a, x - d, y)  # straight out to the left of the course and back
+        return pts[:detour_at] + [out] + pts[detour_at:]
+
+    def marks_of(points):
+        shift = len(points) - len(pts)
+        return {(j + shift if j >= detour_at else j): k for j, k in marks.items()}
+
+    lo, hi = 0.0, 20000.0
+    for _ in range(60):
+        mid = (lo + hi) / 2
+        if flight_time(with_detour(mid)) < budget: lo = mid
+        else: hi = mid
+    route = with_detour(lo)
+    m = marks_of(route)
+    # After the failing zone it flies off and circles far out to the side.
+    away = [ahead(fail_at, last[3] - 90, 900), ahead(ahead(fail_at, last[3] - 90, 900), last[3], 900),
+            ahead(ahead(fail_at, last[3] - 90, 1800), last[3], 900)]
+    away = [(p[0], p[1], fail_at[2]) for p in away]
+    zones = [zone(kind, rw(*route[j]), size=[60, 60, 60]) for j, kind in sorted(m.items())]
+    op = {"name": "Pacer", "follower": "newtrafficrace", "aircraft": aircraft,
+          "RestartingPoint": len(route) + 1,
+          "route": [rw(*p) for p in route + away]}
+    checkfor = zone("checkforAi", rw(rs[0][0], rs[0][1], rs[0][2]), rot=rs[0][3] or None, size=[300, 200, 60])
+    return op, zones + [checkfor], lo
+
 def level(index, landscape, comment, rs, plan, sky=None, gear_at=1300, landing=None,
-          finish_dist=800, extra_zones=None):
+          finish_dist=800, extra_zones=None, pacer_plan=None):
     last = rs[-1]
     fa, fx, fy = ahead((last[0], last[1], last[2]), last[3], finish_dist)
     finish = (fa, fx, fy)
@@ -118,6 +185,11 @@ def level(index, landscape, comment, rs, plan, sky=None, gear_at=1300, landing=N
         # The opponents' finish line: bigger than the gate, so none slips by its edge.
         zones += [zone("completeleveltrigger", rw(fa, fx, fy), rot=frot, size=[260, 160, 40])]
     if extra_zones: zones += extra_zones
+    if pacer_plan:
+        op, pz, detour = pacer(index, rs, finish, **pacer_plan)
+        ops.append(op)
+        zones += pz
+        comment += " A pacer joins at the first ring and must not reach the line before you."
     l = {"index": index, "landscape": landscape,
          "comment": "%s (course %.0f m, a good race %.0f s from GO)" % (comment, clen, ptime),
          "spawns": SPAWNS, "flags": {"landinglvl": bool(landing)}, "weather": {}, "zones": zones, "opponents": ops}
@@ -172,7 +244,8 @@ L.append(level(34, "night", "Race 10, a landing race in the rain: the other way 
     [(5, 22, 95, 18, 10, 1.15), (2, -22, 95, -18, -10, 1.30)], sky="Storm", landing=landing_run(None)))
 L.append(level(35, "night", "Race 11, the final: two laps of the island, eighteen rings, at night.",
     slalom(h=110) + raised(slalom(h=110)[:8], 60),
-    [(8, 22, 95, 18, 10, 1.10), (4, -22, 95, -18, -10, 1.18), (3, 0, 150, 34, 24, 1.30)], sky="Night"))
+    [(8, 22, 95, 18, 10, 1.10), (4, -22, 95, -18, -10, 1.18), (3, 0, 150, 34, 24, 1.30)], sky="Night",
+    pacer_plan={"late": 1.07, "aircraft": 7, "et_from": 9, "et_to": 13, "button_at": 4, "detour_after": 6}))
 
 out = {"format": 1, "mode": "race",
        "comment": "Race levels. Offsets from a runway anchor are metres right (x), up (y) and along the runway (z). Written by scripts/tools/gen_race.py (edit the script, then run it with this file as its argument).",

@@ -30,6 +30,11 @@ add_test(NAME e2e_race_progress
          COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check_race_progress.sh $<TARGET_FILE:skyhop>
                  ${CMAKE_BINARY_DIR}/e2e-data/race-progress)
 set_tests_properties(e2e_race_progress PROPERTIES TIMEOUT 300 LABELS e2e)
+# The final's pacer: a pilot a little slower than a good one is caught by it before the line.
+add_test(NAME e2e_race_11_pacer_catches_a_slow_pilot
+         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_race.sh $<TARGET_FILE:skyhop> ${CMAKE_BINARY_DIR}/e2e-data/race-11-slow 11 failed)
+set_tests_properties(e2e_race_11_pacer_catches_a_slow_pilot PROPERTIES TIMEOUT 300 LABELS e2e
+                     ENVIRONMENT SKYHOP_AUTOPILOT_RACE_SPEED=95 PASS_REGULAR_EXPRESSION "pacer reached the line first")
 # Every rescue: the autopilot completes it headless from a fresh data folder (water and goods
 # through the drop button, the landing finales on the runway); one more run checks what the last
 # rescue leaves in the store.

@@ -180,7 +180,7 @@ BuiltAircraft AircraftBuilder::build(int number, GameObject* parent, AircraftRol
     out.cameraAnchor = &anchor;
     out.size = std::max({shape.length, shape.wing.span, shape.biplane ? shape.upperWing.span : 0.0f});
     // Just behind the nose, over the top of the fuselage: the view over the nose a pilot has.
-    out.seat = {0, shape.radius * 1.15f, shape.length * 0.5f - shape.noseLength - shape.radius * 0.6f};
+    out.seat = {0, shape.radius * 1.9f + 0.3f, shape.length * 0.5f - shape.noseLength - shape.radius * 1.5f};
 
     // Animators: the gear of its kind and the lights.
     engine::Animator* gearAnim = nullptr;

@@ -1,6 +1,7 @@
 #include "content/autopilot/HeadlessAutopilotRun.h"
 
 #include "content/autopilot/CareerAutopilot.h"
+#include "content/race/RaceFailReason.h"
 #include "content/career/FailReason.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,7 +43,9 @@ AutopilotResult HeadlessAutopilotRun::run(engine::Runtime& rt, double limitSecon
             }
             if (o == CareerAutopilot::Outcome::Failed) {
                 r.failed = true;
-                r.reason = FailReason::text(FailReasonLabel::reasonNow());
+                // A race is mostly lost to the others; a crash keeps the general reason.
+                const std::string race = RaceFailReason::reasonNow();
+                r.reason = race.empty() ? FailReason::text(FailReasonLabel::reasonNow()) : race;
                 break;
             }
         }

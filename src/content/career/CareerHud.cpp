@@ -90,7 +90,7 @@ engine::Ref<engine::Text> readout(GameObject& parent, const char* name, const Ui
                         unit ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleCenter);
     if (tag) value.gameObject().setTag(tag);
     if (unit)
-        UiBuilder::text(box, "Unit", at(1, 0.5f, -28, -10, 48, 30), unit, 20, engine::TextAnchor::MiddleLeft,
+        UiBuilder::text(box, "Unit", at(1, 0.5f, -6, -8, 44, 30), unit, 20, engine::TextAnchor::MiddleLeft,
                         Color(0.8f, 0.85f, 0.9f));
     return engine::Ref<engine::Text>(&value);
 }
@@ -144,10 +144,14 @@ void buildFlyingControls(CareerHud& h) {
     h.schemeTilt = button(touch, "TiltScheme", at(1, 1, -260, -60, 80, 72), "TILT")->gameObject().ref();
 
     // What the keys and the pad do, in one line, for a player without touch controls.
-    h.inputHint = label(
-        hudPanel, "InputHint", at(0.5f, 0, 0, 22, 1180, 34),
-        "Arrows/WASD steer   Q/E rudder   Shift/Ctrl power   G gear   X drop   V camera   T faster   P pause",
-        20);
+    GameObject& keys = UiBuilder::image(hudPanel, "InputHint", at(0.5f, 0, 0, 8, 1130, 36),
+                                        Color(0, 0, 0, 0.55f), ImageShape::RoundedRect)
+                           .gameObject();
+    h.inputHint =
+        label(keys, "Text", UiPlacement::fill(),
+              "Arrows/WASD steer   Q/E rudder   Shift/Ctrl power   G gear   X drop   V camera   T faster   "
+              "P pause",
+              20);
 
     // The power slider the flight model finds by its tag; it also shows the power set.
     GameObject& throttle = UiBuilder::element(hudPanel, "Throtle", at(0, 0.5f, 60, 20, 56, 300)).gameObject();
@@ -159,6 +163,12 @@ void buildFlyingControls(CareerHud& h) {
         if (manager::instance) manager::instance->SliderSpeedchangebtn();
     });
     h.power = engine::Ref<engine::Slider>(&slider);
+    // Points at the power slider on the first flight (a touch player's first step).
+    h.powerFinger = UiBuilder::image(touch, "PowerFinger", at(0, 0.5f, 120, 20, 64, 64), Color::white(),
+                                     ImageShape::ArrowLeft)
+                        .gameObject()
+                        .ref();
+    h.powerFinger->setActive(false);
     UiBuilder::text(throttle, "Caption", at(0.5f, 1, 0, 18, 100, 26), "POWER", 18);
 
     h.SpeedUp = button(hudPanel, "SpeedUp", at(1, 1, -60, -250, 90, 70), ">>",
@@ -208,12 +218,12 @@ void buildFlyingControls(CareerHud& h) {
                                            Color(0, 0, 0, 0.45f), ImageShape::RoundedRect)
                               .gameObject();
     UiBuilder::image(coinBox, "CoinIcon", at(0, 0.5f, 30, 0, 40, 40), Color::yellow(), ImageShape::Coin);
-    h.hudCoins = engine::Ref<engine::Text>(&UiBuilder::text(coinBox, "Coins", at(1, 0.5f, -62, 0, 110, 50),
+    h.hudCoins = engine::Ref<engine::Text>(&UiBuilder::text(coinBox, "Coins", at(1, 0.5f, -14, 0, 110, 50),
                                                             "0", 30, engine::TextAnchor::MiddleRight));
     readout(hudPanel, "SpeedBox", at(0, 1, 120, -118, 200, 70), "SPEED", "kt", tags::Speed);
     readout(hudPanel, "AltitudeBox", at(0, 1, 330, -118, 200, 70), "ALTITUDE", "m", tags::Alti);
     h.stagetimetext = label(hudPanel, "StageTime", at(0.5f, 1, 0, -36, 180, 50), "00:00", 30);
-    GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 0, -100, 200, 64),
+    GameObject& countdown = UiBuilder::image(hudPanel, "Time", at(0.5f, 1, 300, -10, 200, 64),
                                              Color(0, 0, 0, 0.5f), ImageShape::RoundedRect)
                                 .gameObject();
     h.TimeText = label(countdown, "TimeText", UiPlacement::fill(), "00:00", 40);
@@ -293,7 +303,7 @@ void buildWindows(CareerHud& h) {
         UiBuilder::image(mc, "Star" + std::to_string(i + 1), at(0.5f, 1, (i - 1) * 100.0f, -180, 84, 84),
                          Color::yellow(), ImageShape::Star);
     UiBuilder::image(mc, "CoinIcon", at(0.5f, 0.5f, -70, -10, 56, 56), Color::yellow(), ImageShape::Coin);
-    h.ComTxt = engine::Ref<engine::Text>(&UiBuilder::text(mc, "Coins", at(0.5f, 0.5f, 60, -10, 200, 56), "0",
+    h.ComTxt = engine::Ref<engine::Text>(&UiBuilder::text(mc, "Coins", at(0.5f, 0.5f, 70, -10, 180, 56), "0",
                                                           36, engine::TextAnchor::MiddleLeft));
     // The offer and what it pays, both inside the button.
     h.Double = button(mc, "Double", at(0.5f, 0.5f, 0, -90, 460, 76), "",
@@ -328,7 +338,7 @@ void buildWindows(CareerHud& h) {
     h.failReason = label(fail, "Reason", at(0.5f, 1, 0, -125, 600, 50), "You crashed", 30);
     h.failReason->gameObject().addComponent<FailReasonLabel>();
     UiBuilder::image(fail, "CoinIcon", at(0.5f, 0.5f, -60, 0, 50, 50), Color::yellow(), ImageShape::Coin);
-    h.FailTxt = engine::Ref<engine::Text>(&UiBuilder::text(fail, "Coins", at(0.5f, 0.5f, 50, 0, 200, 56), "0",
+    h.FailTxt = engine::Ref<engine::Text>(&UiBuilder::text(fail, "Coins", at(0.5f, 0.5f, 70, 0, 180, 56), "0",
                                                            32, engine::TextAnchor::MiddleLeft));
     h.FMenu = button(fail, "FMenu", at(0.5f, 0, -150, 70, 160, 80), "MENU");
     h.FRestart = button(fail, "FRestart", at(0.5f, 0, 30, 70, 160, 80), "RETRY");
@@ -347,7 +357,7 @@ void buildWindows(CareerHud& h) {
     h.PauseWindow = pause.ref();
     label(pause, "Title", at(0.5f, 1, 0, -70, 500, 70), "PAUSED", 44);
     UiBuilder::image(pause, "CoinIcon", at(0.5f, 0.5f, -60, 20, 50, 50), Color::yellow(), ImageShape::Coin);
-    h.PauseTxt = engine::Ref<engine::Text>(&UiBuilder::text(pause, "Coins", at(0.5f, 0.5f, 50, 20, 200, 56),
+    h.PauseTxt = engine::Ref<engine::Text>(&UiBuilder::text(pause, "Coins", at(0.5f, 0.5f, 70, 20, 180, 56),
                                                             "0", 32, engine::TextAnchor::MiddleLeft));
     h.PMenu = button(pause, "PMenu", at(0.5f, 0, -170, 70, 150, 80), "MENU");
     h.PRestart = button(pause, "PRestart", at(0.5f, 0, 0, 70, 150, 80), "RESTART");

@@ -14,11 +14,13 @@
 #include "content/career/CheckpointPointer.h"
 #include "content/career/DroppedLoad.h"
 #include "content/career/FailReason.h"
+#include "content/career/FirstFlightCoach.h"
 #include "content/career/FireDrop.h"
 #include "content/career/FlightWatch.h"
 #include "content/career/FlyingKeys.h"
 #include "content/career/HintStack.h"
 #include "content/career/HudInputWatch.h"
+#include "content/career/RainCurtain.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelTableFolder.h"
@@ -46,6 +48,8 @@
 #include "game/missions/EngineFailureTrigger.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/NxtChckENB.h"
+#include "game/missions/totoani.h"
+#include "game/missions/GamePlayingtutorial.h"
 #include "game/missions/manager.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneNames.h"
@@ -281,6 +285,14 @@ void CareerScene::build(const std::string& careerTable) {
         auto& start = parts.root->addComponent<engine::Animator>();
         start.enabled = false;
         configureAircraft(*parts.root, hud, Ref<engine::AudioSource>(&boom));
+        if (a == state::kLastAircraft) {
+            // The tutorial aircraft carries its own hints and landing notice.
+            auto& tutorial = parts.root->addComponent<GamePlayingtutorial>();
+            tutorial.LeftImage = hud.lftright;
+            tutorial.RightImage = hud.lftright;
+            tutorial.AeroplaneSlider = hud.Throtle;
+            tutorial.landhereuitext = hud.Landhere;
+        }
         planes[static_cast<size_t>(a)] = parts.root->ref();
         cameraInfo[static_cast<size_t>(a)] = {parts.cameraAnchor, parts.size, parts.seat};
     }
@@ -295,12 +307,22 @@ void CareerScene::build(const std::string& careerTable) {
     GameObject::create("Sky Lighting").addComponent<SkyLighting>();
     goodsLoad();
     GameObject& rain = GameObject::create("Rain");
-    auto& drops = rain.addComponent<engine::ParticleSystem>();
-    drops.setStartColor({0.7f, 0.75f, 0.9f, 0.6f});
-    drops.setStartSize(0.3f);
-    drops.setStartSpeed(40.0f);
-    drops.setEmissionRate(300.0f);
-    drops.setLoop(true);
+    // Drops streaming down through a box over the camera (RainCurtain keeps it there).
+    GameObject& drops = GameObject::create("Drops", &rain);
+    drops.transform().setLocalRotation(engine::Quaternion::euler(90, 0, 0));
+    auto& ps = drops.addComponent<engine::ParticleSystem>();
+    ps.setShape(engine::ParticleShape::Box);
+    ps.setShapeBoxSize({140.0f, 140.0f, 1.0f});
+    ps.setStartColor({0.78f, 0.82f, 0.95f, 0.75f});
+    ps.setStartSize(0.22f);
+    ps.setStartSpeed(55.0f);
+    ps.setStartLifetime(1.4f);
+    ps.setEmissionRate(1800.0f);
+    ps.setMaxParticles(2800);
+    ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
+    ps.setLoop(true);
+    ps.setPlayOnAwake(true);
+    rain.addComponent<RainCurtain>();
     rain.setActive(false);
     wiring.Rain = rain.ref();
     for (auto [cloud, name] : {std::pair{&wiring.cloud1, "cloud1"},
@@ -394,6 +416,13 @@ void CareerScene::build(const std::string& careerTable) {
         setup.startScreen = hud.startScreen;
         setup.windowsLayer = hud.UICanvas;
         setup.objective = hud.objective;
+        if (i == 0) {
+            // The first flight teaches: hints stay until done, a finger shows the power slider.
+            auto& coach = level.addComponent<FirstFlightCoach>();
+            coach.startScreen = hud.startScreen;
+            coach.gearDownArrow = hud.Pointer2;
+            level.addComponent<totoani>().tutofinger = hud.powerFinger;
+        }
     }
     // Aircraft 9 is not placed by the manager: it waits on the stored level's runway.
     if (storedLevel >= 0 && storedLevel < kLevels && sp1[static_cast<size_t>(storedLevel)] && planes[9]) {

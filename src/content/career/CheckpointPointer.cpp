@@ -86,7 +86,7 @@ bool CheckpointPointer::landingTarget(Vector3& out) {
     if (!final_ && ((Vector3::distance(p, fix) < 450.0f && lined) ||
                     (along > -kFinalLength - 300.0f && along < 0.0f && lateral < 150.0f && lined)))
         final_ = true;
-    out = final_ ? r->start + d * 150.0f : fix;
+    out = final_ ? r->start + d * 300.0f : fix; // aim well in, so a low approach still meets the paving
     return true;
 }
 

@@ -11,7 +11,13 @@ void HudInputWatch::use(Kind k) {
     current_ = k;
     const bool touch = k == Kind::Touch;
     if (touchControls) touchControls->setActive(touch);
-    if (inputHint) inputHint->gameObject().setActive(!touch);
+    if (inputHint) {
+        // The line sits on a box of its own: the box goes with it.
+        engine::GameObject& line = inputHint->gameObject();
+        engine::GameObject* box =
+            line.transform().parent() ? &line.transform().parent()->gameObject() : nullptr;
+        (box && box->name() == "InputHint" ? *box : line).setActive(!touch);
+    }
     for (const Wording& w : wordings)
         if (w.hint)
             if (engine::GameObject* t = w.hint->child("Text"))

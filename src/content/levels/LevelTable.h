@@ -88,6 +88,9 @@ struct WeatherEntry {
 
 struct OpponentEntry {
     std::string name;
+    // "TrafficController" (on the grid, starts at "GO") or "newtrafficrace" (joins the race when
+    // the player passes a "checkforAi" zone; flies at the speed the zones give all of its kind).
+    std::string follower = "TrafficController";
     int aircraft = 1;        // model, 1..9 in garage order
     float speed = 300.2f;    // target speed, units per second
     int RestartingPoint = 0; // waypoint to continue from after the last one

@@ -287,6 +287,10 @@ OpponentEntry opponent(const json& v, const std::string& field, const LandscapeC
     Fields f(v, field);
     OpponentEntry o;
     o.name = f.requireStr("name");
+    o.follower = f.str("follower", o.follower);
+    if (o.follower != "TrafficController" && o.follower != "newtrafficrace")
+        fail(f.field("follower"),
+             "expected \"TrafficController\" or \"newtrafficrace\", found \"" + o.follower + "\"");
     o.aircraft = static_cast<int>(f.integ("aircraft", 1, state::kFirstAircraft, state::kLastAircraft));
     o.speed = static_cast<float>(f.num("speed", 300.2, 0.1, 10000.0));
     o.route = route(f.require("route"), f.field("route"), land, 2);

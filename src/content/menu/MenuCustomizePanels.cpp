@@ -32,7 +32,7 @@ GameObject& customizeFrame(MenuParts& p, const char* name, const char* title,
         if (mm.Garage) mm.Garage->setActive(true);
     }),
            kMuted, 26);
-    GameObject& box = panel(root, "TitleBox", at(0, 1, 330, -50, 260, 64), Color(0, 0, 0, 0.45f));
+    GameObject& box = panel(root, "TitleBox", at(0, 1, 270, -50, 230, 64), Color(0, 0, 0, 0.45f));
     label(box, "Title", UiPlacement::fill(), title, 32);
     coins = coinCounter(root, "CoinBox", at(1, 1, -150, -52, 240, 64));
     return root;

@@ -23,7 +23,7 @@ using namespace menu_style;
 namespace {
 
 GameObject& powerBar(GameObject& parent, const std::string& name, float share) {
-    GameObject& g = panel(parent, name, at(0, 1, 170, -140, 300, 56), Color(0, 0, 0, 0.45f));
+    GameObject& g = panel(parent, name, at(0, 1, 180, -200, 300, 50), Color(0, 0, 0, 0.45f));
     label(g, "Label", at(0, 0.5f, 52, 0, 90, 40), "POWER", 20, TextAnchor::MiddleLeft, kTextDim);
     engine::UiBuilder::image(g, "Track", at(0, 0.5f, 200, 0, 170, 18), Color(1, 1, 1, 0.15f));
     auto& fill =
@@ -46,13 +46,14 @@ void buildGaragePanel(MenuParts& p) {
         if (mm.mainMenu) mm.mainMenu->setActive(true);
     }),
            kMuted, 26);
-    GameObject& nameBox = panel(root, "NameBox", at(0, 1, 430, -50, 440, 64), Color(0, 0, 0, 0.45f));
+    // Below the BACK button: the top middle is the top banner's.
+    GameObject& nameBox = panel(root, "NameBox", at(0, 1, 250, -125, 440, 60), Color(0, 0, 0, 0.45f));
     auto& labels = root.addComponent<GarageLabels>();
     labels.menu = engine::Ref<MainMenu>(&m);
     labels.name = label(nameBox, "Name", UiPlacement::fill(16, 0, 10, 0), "", 30, TextAnchor::MiddleLeft);
     m.Garagetext = coinCounter(root, "CoinBox", at(1, 1, -150, -52, 240, 64));
-    labels.detail =
-        label(root, "Detail", at(0, 1, 330, -200, 300, 40), "", 24, TextAnchor::MiddleLeft, kTextDim);
+    labels.detail = label(panel(root, "DetailBox", at(0, 1, 180, -255, 300, 44), Color(0, 0, 0, 0.45f)),
+                          "Detail", UiPlacement::fill(14, 0, 8, 0), "", 24, TextAnchor::MiddleLeft, kGold);
 
     // Power: aircraft 9 shares aircraft 4's bar.
     float top = 1.0f;
@@ -71,10 +72,10 @@ void buildGaragePanel(MenuParts& p) {
     m.power7 = powerBar(root, "Power7", share(7)).ref();
     m.power8 = powerBar(root, "Power8", share(8)).ref();
 
-    m.Gbtnleft = button(root, "PlaneLeft", at(0, 0.5f, 70, 30, 90, 110), "",
+    m.Gbtnleft = button(root, "PlaneLeft", at(0, 0.5f, 70, -10, 90, 110), "",
                         p.on([](MainMenu& mm) { mm.Planeleft(); }), kCard);
     icon(m.Gbtnleft->gameObject(), "Arrow", UiPlacement::fill(20, 30, 20, 30), ImageShape::ArrowLeft);
-    m.Gbtnright = button(root, "PlaneRight", at(1, 0.5f, -70, 30, 90, 110), "",
+    m.Gbtnright = button(root, "PlaneRight", at(1, 0.5f, -70, -10, 90, 110), "",
                          p.on([](MainMenu& mm) { mm.Planeright(); }), kCard);
     icon(m.Gbtnright->gameObject(), "Arrow", UiPlacement::fill(20, 30, 20, 30), ImageShape::ArrowRight);
 

@@ -41,7 +41,7 @@ GameObject& subPanel(MenuParts& p, GameObject& parent, const std::string& name, 
     GameObject& root = panel(parent, name, UiPlacement::fill(), kBackdrop);
     button(root, "Back", at(0, 1, 80, -50, 130, 64), "BACK", p.on([back](MainMenu& mm) { back(mm); }), kMuted,
            26);
-    label(root, "Title", at(0.5f, 1, 0, -50, 560, 64), title, 40);
+    label(root, "Title", at(0.5f, 1, 0, -110, 560, 64), title, 40);
     coins = coinCounter(root, "CoinBox", at(1, 1, -150, -52, 240, 64));
     return root;
 }
@@ -77,7 +77,7 @@ GameObject& detailsPanel(MenuParts& p, GameObject& page, const std::string& name
 }
 
 GameObject& listArea(GameObject& page) {
-    GameObject& area = panel(page, "List", at(0.5f, 0.5f, -250, -20, 600, 400), Color(0, 0, 0, 0.25f));
+    GameObject& area = panel(page, "List", at(0.5f, 0.5f, -240, -20, 580, 400), Color(0, 0, 0, 0.25f));
     label(page, "PickHint", at(0.5f, 0.5f, 300, -20, 440, 60), "Pick a level", 30, TextAnchor::MiddleCenter,
           kTextDim);
     return area;
@@ -103,7 +103,7 @@ void buildModesPanel(MenuParts& p, GameObject& levels, ObjectRef& careerPanel) {
         mm.AllPlaneON();
     }),
            kBlue, 26);
-    label(modes, "Title", at(0.5f, 1, 60, -50, 420, 64), "CHOOSE A MODE", 40);
+    label(modes, "Title", at(0.5f, 1, 0, -110, 560, 64), "CHOOSE A MODE", 40);
     m.LevelText = coinCounter(modes, "CoinBox", at(1, 1, -150, -52, 240, 64));
 
     struct Card {
@@ -205,7 +205,7 @@ void buildCareerPages(MenuParts& p, GameObject& levels, ObjectRef careerPanel) {
     for (const Page& pg : pages) {
         GameObject& page = panel(levels, pg.name, UiPlacement::fill(), kBackdrop);
         button(page, "Back", at(0, 1, 80, -50, 130, 64), "BACK", p.on(backToCarousel(page)), kMuted, 26);
-        label(page, "Title", at(0.5f, 1, 0, -50, 560, 64), pg.title, 40);
+        label(page, "Title", at(0.5f, 1, 0, -110, 560, 64), pg.title, 40);
         GameObject& area = listArea(page);
         for (int i = pg.first; i <= pg.last; ++i) {
             const UiPlacement slot = gridSlot(i - pg.first, pg.cols, pg.rows, pg.cols > 5 ? 96 : 112);
@@ -247,7 +247,7 @@ void buildCareerPages(MenuParts& p, GameObject& levels, ObjectRef careerPanel) {
     // The star board: the progress of race and rescue as rows of stars.
     GameObject& board = panel(levels, "Mode5_Levels", UiPlacement::fill(), kBackdrop);
     button(board, "Back", at(0, 1, 80, -50, 130, 64), "BACK", p.on(backToCarousel(board)), kMuted, 26);
-    label(board, "Title", at(0.5f, 1, 0, -50, 560, 64), "YOUR STARS", 40);
+    label(board, "Title", at(0.5f, 1, 0, -110, 560, 64), "YOUR STARS", 40);
     struct Row {
         const char* name;
         int first, last;
@@ -405,7 +405,7 @@ void buildLevelPanels(MenuParts& p) {
         if (mm.ModesPanel) mm.ModesPanel->setActive(true);
     }),
            kMuted, 26);
-    label(career, "Title", at(0.5f, 1, 0, -50, 560, 64), "CAREER", 40);
+    label(career, "Title", at(0.5f, 1, 0, -110, 560, 64), "CAREER", 40);
     m.MissionText = coinCounter(career, "CoinBox", at(1, 1, -150, -52, 240, 64));
     buildCarousel(p, *careerPanelObj);
     career.setActive(false);

@@ -26,9 +26,10 @@ void buildMainPanel(MenuParts& p) {
 
     GameObject& root = group(p.canvas, "MainPanel");
     m.mainMenu = root.ref();
-    GameObject& title = panel(root, "TitleBox", at(0, 1, 230, -62, 400, 96), Color(0, 0, 0, 0.4f));
+    // Top middle stays free: the top banner comes down there (320 x 50).
+    GameObject& title = panel(root, "TitleBox", at(0, 1, 205, -62, 350, 96), Color(0, 0, 0, 0.4f));
     label(title, "Title", UiPlacement::fill(0, 14, 0, 0), "SKYHOP", 64);
-    label(title, "Subtitle", at(0.5f, 0, 0, 16, 380, 26), "career  \xc2\xb7  race  \xc2\xb7  rescue", 20,
+    label(title, "Subtitle", at(0.5f, 0, 0, 16, 340, 26), "career  \xc2\xb7  race  \xc2\xb7  rescue", 20,
           TextAnchor::MiddleCenter, kTextDim);
     m.MainText = coinCounter(root, "CoinBox", at(1, 1, -150, -52, 240, 64));
 
@@ -105,7 +106,9 @@ void buildSettingsPanel(MenuParts& p) {
     // The advertising consent can be answered again: the answer is forgotten and the form asked
     // for anew.
     auto& consent = win.addComponent<UmpManagerz>();
-    button(win, "ConsentChoices", at(0.5f, 0, -180, 50, 320, 56), "AD CHOICES",
+    // The link buttons keep right of the rectangle banner shown with this panel (bottom left,
+    // 300 x 250).
+    button(win, "ConsentChoices", at(0.5f, 0, 15, 50, 230, 56), "AD CHOICES",
            p.on([c = engine::Ref<UmpManagerz>(&consent)](MainMenu& mm) {
                mm.ButtonSoundFunc();
                if (!c) return;
@@ -113,7 +116,7 @@ void buildSettingsPanel(MenuParts& p) {
                c->ConsentCall();
            }),
            kMuted, 24);
-    button(win, "PrivacyPolicy", at(0.5f, 0, 180, 50, 320, 56), "PRIVACY POLICY",
+    button(win, "PrivacyPolicy", at(0.5f, 0, 255, 50, 230, 56), "PRIVACY POLICY",
            p.on([](MainMenu& mm) { mm.showPrivacyClicked(); }), kMuted, 24);
     win.setActive(false);
 }

@@ -1,5 +1,7 @@
 #include "content/notices/MessageScreen.h"
 
+#include "content/text/PhraseBook.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -31,6 +33,8 @@ void MessageScreen::build(const std::string& title, const std::string& message) 
     UiBuilder::text(root, "Closing", UiPlacement::centered({0, -250}, {1100, 50}),
                     "This window closes in a few seconds.", 24, engine::TextAnchor::MiddleCenter,
                     {0.7f, 0.72f, 0.76f});
+    // The fixed texts read in the player's language; the message itself names files and fields.
+    PhraseBook::translateScene();
 }
 
 } // namespace content

@@ -1,5 +1,8 @@
 #include "content/notices/SaveStatusNotice.h"
 
+#include "content/text/PhraseBook.h"
+#include "engine/ui/Text.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -24,7 +27,9 @@ SaveStatusNotice& SaveStatusNotice::attach() {
     root.addComponent<engine::CanvasGroup>().setBlocksRaycasts(false);
     engine::Image& strip = engine::UiBuilder::image(
         root, "Strip", UiPlacement::at({0.5f, 1.0f}, {0, -40}, {1280, 64}), {0.55f, 0.08f, 0.06f, 0.92f});
-    engine::UiBuilder::text(strip.gameObject(), "Text", UiPlacement::fill(16, 4, 16, 4), kText, 30);
+    engine::Text& text =
+        engine::UiBuilder::text(strip.gameObject(), "Text", UiPlacement::fill(16, 4, 16, 4), kText, 30);
+    if (const LabelTexts* tr = PhraseBook::find(kText)) LanguageLabel::attach(text, *tr);
     canvas.enabled = false;
     auto& notice = root.addComponent<SaveStatusNotice>();
     notice.canvas_ = engine::Ref<engine::Canvas>(&canvas);

@@ -1,5 +1,7 @@
 #include "content/race/RaceHud.h"
 
+#include "content/race/RaceFailReason.h"
+
 #include <functional>
 
 #include "engine/render/Camera.h"
@@ -84,6 +86,7 @@ RaceHud RaceHud::build() {
     if (h.stagetimetext) h.stagetimetext->gameObject().setActive(false);
     if (h.time) h.time->setTag("Time");
     if (h.TimeText) h.TimeText->gameObject().setTag("TimeText");
+    if (h.failReason) h.failReason->gameObject().addComponent<RaceFailReason>();
     // The pause button comes with "GO".
     if (h.Pausebtn) h.Pausebtn->gameObject().setActive(false);
 

@@ -14,6 +14,7 @@
 #include "engine/render/MeshGenerator.h"
 #include "game/missions/manager2.h"
 #include "game/traffic/TrafficController.h"
+#include "game/traffic/newtrafficrace.h"
 #include "game/state/SceneNames.h"
 
 namespace content {
@@ -83,18 +84,22 @@ engine::Color RaceOpponents::livery(int index) {
 
 BuiltOpponents RaceOpponents::build(const LevelEntry& level,
                                     const std::vector<engine::Ref<GameObject>>& paths, manager2* race,
-                                    GameObject& parent) {
+                                    GameObject& parent, const engine::Ref<GameObject>& speed3x) {
     BuiltOpponents out;
     GameObject& group = GameObject::create("Opponents", &parent);
     group.setActive(false);
     out.group = group.ref();
+    GameObject& pacers = GameObject::create("Pacers", &parent);
+    pacers.setActive(false);
+    out.pacers = pacers.ref();
 
     for (size_t i = 0; i < level.opponents.size() && i < paths.size(); ++i) {
         const OpponentEntry& o = level.opponents[i];
         GameObject* path = paths[i].get();
         if (!path || path->children().empty()) continue;
 
-        GameObject& root = GameObject::create(o.name, &group);
+        const bool pacer = o.follower == "newtrafficrace";
+        GameObject& root = GameObject::create(o.name, pacer ? &pacers : &group);
         root.setTag(tags::traffic);
         // On the grid at the first waypoint, facing the second.
         const Vector3 start = path->children()[0]->transform().position();
@@ -131,25 +136,34 @@ BuiltOpponents RaceOpponents::build(const LevelEntry& level,
         GameObject& right = GameObject::create("RightSensor", &root);
         right.transform().setLocalPosition({span * 0.5f, size.y * 0.5f, 0.0f});
 
-        auto& follower = root.addComponent<TrafficController>();
-        follower.enabled = false; // held on the grid until "GO"
-        follower.PathGroup = paths[i];
-        follower.carSpeed = o.speed;
-        follower.RestartingPoint = o.RestartingPoint;
-        follower.layer = engine::LayerMask(1); // the ground, buildings, the player and the other opponents
-        follower.sensorOrigin = {0.0f, size.y * 0.5f, 0.0f};
-        follower.LeftRaycastPosition = left.ref();
-        follower.RightRaycastPosition = right.ref();
-        follower.objman2 = engine::Ref<manager2>(race);
+        RouteFollower* follower = nullptr;
+        if (pacer) {
+            // Flies from the moment the player brings it in, at the speed its kind's zones give.
+            auto& f = root.addComponent<newtrafficrace>();
+            f.speed3x = speed3x;
+            follower = &f;
+        } else {
+            auto& f = root.addComponent<TrafficController>();
+            f.enabled = false; // held on the grid until "GO"
+            f.carSpeed = o.speed;
+            out.followers.push_back(engine::Ref<TrafficController>(&f));
+            follower = &f;
+        }
+        follower->PathGroup = paths[i];
+        follower->RestartingPoint = o.RestartingPoint;
+        follower->layer = engine::LayerMask(1); // the ground, buildings, the player and the other opponents
+        follower->sensorOrigin = {0.0f, size.y * 0.5f, 0.0f};
+        follower->LeftRaycastPosition = left.ref();
+        follower->RightRaycastPosition = right.ref();
+        follower->objman2 = engine::Ref<manager2>(race);
         // Its arrival radius grows with its speed, so that a fast opponent never circles a waypoint.
-        follower.DistanceFromWaypoint = std::max(5.0f, o.speed * 0.1f);
+        follower->DistanceFromWaypoint = std::max(5.0f, (pacer ? 320.0f : o.speed) * 0.1f);
         const float tail = box.min().z + size.z * 0.08f;
         const float bulb = std::clamp(span * 0.04f, 0.25f, 0.8f);
-        follower.brakeLights = {
+        follower->brakeLights = {
             brakeLight(root, "BrakeLightLeft", {-span * 0.12f, size.y * 0.55f, tail}, bulb).ref(),
             brakeLight(root, "BrakeLightRight", {span * 0.12f, size.y * 0.55f, tail}, bulb).ref()};
-        follower.useBrakeLights = true;
-        out.followers.push_back(engine::Ref<TrafficController>(&follower));
+        follower->useBrakeLights = true;
 
         auto& gear = root.addComponent<OpponentGear>();
         for (const char* leg : {"Gear", "GearLeft", "GearRight", "NoseGearBay"})

@@ -17,14 +17,18 @@ namespace content {
 struct BuiltOpponents {
     engine::Ref<engine::GameObject> group; // inactive; the race manager activates it
     std::vector<engine::Ref<TrafficController>> followers;
+    // Inactive; the player's aircraft brings them in at the level's "checkforAi" zone.
+    engine::Ref<engine::GameObject> pacers;
 };
 
 class RaceOpponents {
   public:
     // `paths` are the waypoint groups LevelBuilder made for the level's opponents, in order.
+    // `speed3x` is the faster fast-forward button a pacer's zone may bring out.
     static BuiltOpponents build(const LevelEntry& level,
                                 const std::vector<engine::Ref<engine::GameObject>>& paths, manager2* race,
-                                engine::GameObject& parent);
+                                engine::GameObject& parent,
+                                const engine::Ref<engine::GameObject>& speed3x = {});
     // The paint of opponent `index` (another colour for each, never the player's).
     static engine::Color livery(int index);
 };

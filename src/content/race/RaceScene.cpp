@@ -252,7 +252,7 @@ void RaceScene::build(const std::string& raceTable) {
     const auto quietBriefing = engine::AudioClip::silence("briefing", 0.1f);
     const int storedSlot = Keys::RWhichLevel() - kFirstLevel;
     std::vector<std::string> names(kLevels);
-    std::vector<Ref<GameObject>> sp1(kLevels), sp2(kLevels), sp34(kLevels), groups(kLevels);
+    std::vector<Ref<GameObject>> sp1(kLevels), sp2(kLevels), sp34(kLevels), groups(kLevels), pacers(kLevels);
     std::vector<std::pair<manager2*, const LevelEntry*>> managers;
     for (int slot = 0; slot < kLevels; ++slot) {
         const int index = kFirstLevel + slot;
@@ -294,8 +294,9 @@ void RaceScene::build(const std::string& raceTable) {
         // again), so only its opponents are built; the other races get an empty grid.
         LevelEntry grid = *entry;
         if (slot != storedSlot) grid.opponents.clear();
-        BuiltOpponents opponents = RaceOpponents::build(grid, built.opponentPaths, &m, level);
+        BuiltOpponents opponents = RaceOpponents::build(grid, built.opponentPaths, &m, level, s.hud.speed3x);
         groups[static_cast<size_t>(slot)] = opponents.group;
+        pacers[static_cast<size_t>(slot)] = opponents.pacers;
         m.AI = opponents.followers;
 
         auto& setup = level.addComponent<RaceLevelSetup>();
@@ -320,6 +321,11 @@ void RaceScene::build(const std::string& raceTable) {
         m->Lvlspawnpointplane3and4 = sp34;
         m->AIplanes = groups;
     }
+    // The aircraft bring in a race's pacers when they pass its "checkforAi" zone.
+    for (int a = 1; a <= 9; ++a)
+        if (s.planes[static_cast<size_t>(a)])
+            if (auto* ctl = s.planes[static_cast<size_t>(a)]->getComponent<AeroplaneController>())
+                ctl->AIplanesnew = pacers;
     if (!managers.empty()) controller.manager2script = Ref<manager2>(managers.front().first);
     // Every fixed label of the race screens reads in the player's language.
     PhraseBook::translateScene();

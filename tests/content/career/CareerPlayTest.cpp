@@ -21,6 +21,7 @@
 #include "engine/core/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -275,4 +276,19 @@ TEST_F(CareerPlay, TouchControlsShowOnlyForTouchAndHintsNameTheKeys) {
     EXPECT_TRUE(named("TouchControls")->activeSelf());
     EXPECT_FALSE(named("InputHint")->activeInHierarchy());
     EXPECT_EQ(takeOff->child("Text")->getComponent<engine::Text>()->text().find("Shift"), std::string::npos);
+}
+
+// A rain level rains where the player looks, not at the middle of the map.
+TEST_F(CareerPlay, RainFallsInFrontOfTheCamera) {
+    open(4); // night rain over the desert
+    play();
+    rt.advanceSeconds(2.0, 0.02);
+    GameObject* rain = named("Rain");
+    ASSERT_TRUE(rain && rain->activeInHierarchy());
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_LT(Vector3::distance(rain->transform().position(), cam->transform().position()), 60.0f);
+    auto* drops = rain->child("Drops")->getComponent<engine::ParticleSystem>();
+    EXPECT_TRUE(drops->isPlaying());
+    EXPECT_GT(drops->particleCount(), 100);
 }

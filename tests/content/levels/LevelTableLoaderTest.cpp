@@ -86,6 +86,12 @@ TEST(LevelTableLoader, RefusesBadTablesNamingFileLevelAndField) {
              "3",
              g + R"(, "opponents": [{"name": "A", "RestartingPoint": 5, "route": [[0, 50, 0], [100, 50, 0]]}])")),
          "t.json: level 3: opponents[0].RestartingPoint: value 5 out of range 0..1"},
+        {"unknown kind of route follower",
+         table(level(
+             "3",
+             g + R"(, "opponents": [{"name": "A", "follower": "Traffic", "route": [[0, 50, 0], [100, 50, 0]]}])")),
+         "t.json: level 3: opponents[0].follower: expected \"TrafficController\" or \"newtrafficrace\", "
+         "found \"Traffic\""},
         {"unknown field", table(level("3", g + R"(, "flags": {"TimerValeu": 30})")),
          "t.json: level 3: flags.TimerValeu: unknown field \"TimerValeu\""},
         {"unknown landscape", table(level("3", R"("landscape": "moon", )" + kSpawns)),

@@ -199,3 +199,44 @@ TEST_F(HouseAdsE2E, FreeCoinsInTheMenuArePaidOnce) {
     watchRewardedAd();
     EXPECT_EQ(Keys::TotalScore(), 5000);
 }
+
+TEST_F(HouseAdsE2E, AppOpenAdAfterATripAwayButNotAfterTheGamesOwnInterstitial) {
+    rt.scenes().loadScene(content::MenuScene::kSceneNumber);
+    seconds(1.0);
+    AdsCallerManager* ads = AdsCallerManager::Instance();
+    ASSERT_TRUE(ads && ads->appOpenAd && ads->interstitialAd);
+    auto trip = [&] {
+        rt.sendApplicationPause(true);
+        rt.sendApplicationPause(false);
+        frames(2);
+    };
+
+    trip();
+    ASSERT_TRUE(up(HouseAdOverlay::kContinueName)) << "welcome back";
+    ASSERT_TRUE(press(HouseAdOverlay::kContinueName));
+    frames(3);
+    EXPECT_FALSE(up(HouseAdOverlay::kRootName)) << "closing it is no new return";
+
+    // The spent one is replaced on the next return, and shown on the one after.
+    trip();
+    EXPECT_FALSE(up(HouseAdOverlay::kRootName));
+    seconds(0.5);
+    ASSERT_TRUE(ads->IsAppOpenAdAvailable());
+
+    // The game's own interstitial covers the game like a trip away, and its "closed" comes
+    // after the game is back: the flag it leaves raised spends the next return, which shows no
+    // app-open ad; the one after does.
+    ads->ShowInterstitial();
+    frames(2);
+    ASSERT_TRUE(up(HouseAdOverlay::kRootName));
+    seconds(2.1);
+    ASSERT_TRUE(press(HouseAdOverlay::kCloseName));
+    frames(3);
+    EXPECT_FALSE(up(HouseAdOverlay::kRootName));
+    EXPECT_TRUE(ads->otherAdsShowingBool);
+    trip();
+    EXPECT_FALSE(up(HouseAdOverlay::kRootName)) << "the return after an interstitial";
+    EXPECT_FALSE(ads->otherAdsShowingBool);
+    trip();
+    EXPECT_TRUE(up(HouseAdOverlay::kContinueName)) << "a real trip away shows it again";
+}

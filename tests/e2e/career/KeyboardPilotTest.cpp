@@ -153,7 +153,9 @@ TEST_F(KeyboardPilot, TakesOffFliesThroughEveryRingAndLandsOnLevelOne) {
         case Phase::Final:
             throttle(speed, 140);
             roll.want(std::clamp(0.6f * x, -0.25f, 0.25f));
-            pitch.want(std::clamp(-0.35f * y, -0.15f, 0.2f));
+            // The aircraft flies a little below where its nose points: keep the mark a little
+            // under the middle of the screen, and ease the descent close to the ground.
+            pitch.want(std::clamp(-0.35f * (y + 0.09f), -0.15f, altitude < 12 ? 0.03f : 0.2f));
             if (altitude <= 2) phase = Phase::Rollout;
             break;
         case Phase::Rollout:

@@ -1,0 +1,201 @@
+// The career as a player sees it: the first level's start screen and hints, the pointer to
+// the next ring, the cockpit view, the warning at the edge of the world and the fail window
+// that says why, the mission-complete window on a 4:3 screen, and every landscape in flight.
+// SKYHOP_RENDER_DUMP=DIR keeps the pictures (docs/screenshots/career-*.png come from here).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "content/autopilot/HeadlessAutopilotRun.h"
+#include "content/career/CareerScene.h"
+#include "content/career/FlightWatch.h"
+#include "content/landscape/LandscapeScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MemoryPrefsStore.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/flight/AeroplaneController.h"
+#include "game/missions/manager.h"
+#include "game/state/Keys.h"
+#include "platform/gl/GlScreenshot.h"
+#include "platform/sdl/WindowedPlatform.h"
+
+using engine::GameObject;
+using engine::Vector3;
+using platform::Picture;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30.0;
+
+// How much of a box (top-left origin) is far from black: a picture, not a blank screen.
+float litShare(const Picture& p, int x0, int y0, int x1, int y1) {
+    int lit = 0, all = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++all) {
+            const uint8_t* c = p.at(x, y);
+            if (c[0] + c[1] + c[2] > 60) ++lit;
+        }
+    return all ? float(lit) / float(all) : 0.0f;
+}
+
+class CareerPictures : public ::testing::Test {
+  public: // the 4:3 picture opens its own window through these
+    bool open(int w, int h) {
+        engine::RenderSettings::reset();
+        engine::Log::setQuiet(true);
+        platform::WindowedOptions o;
+        o.window.width = w;
+        o.window.height = h;
+        o.audio = false;
+        o.probeNetwork = false;
+        o.uncapped = true;
+        win = std::make_unique<platform::WindowedPlatform>(o);
+        if (!win->open(rt)) return false;
+        rt.setPrefs(std::make_unique<engine::MemoryPrefsStore>());
+        content::registerLandscapes(rt.scenes());
+        content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());
+        Keys::setTotalScore(500);
+        Keys::setSound(0);
+        return true;
+    }
+    void SetUp() override {
+        if (!open(1280, 720)) GTEST_SKIP() << "no display could be made: render tests skipped";
+    }
+    void TearDown() override {
+        if (win) win->close();
+        engine::RenderSettings::reset();
+        engine::Log::setQuiet(false);
+    }
+    Picture frames(int n = 2) {
+        Picture p;
+        for (int i = 0; i < n; ++i) {
+            win->step(kFrame);
+            p = win->capture();
+            win->present();
+        }
+        return p;
+    }
+    // Game time passes without drawing (flying there is not what the picture is of).
+    void fly(double seconds) { rt.advanceSeconds(seconds, kFrame); }
+    void level(int index, int aircraft = 1) {
+        Keys::setmodedb(0);
+        Keys::setWhichLevel(index);
+        Keys::setcurrentplane(aircraft);
+        rt.scenes().loadScene(content::CareerScene::kSceneNumber);
+        fly(3.5); // the loading screen
+    }
+    void press(const char* name) {
+        GameObject* g = GameObject::find(name);
+        auto* b = g ? g->getComponent<engine::Button>() : nullptr;
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->click()) << name;
+    }
+    static bool shown(const char* path) {
+        GameObject* g = GameObject::find(path);
+        return g && g->activeInHierarchy();
+    }
+    void dump(const Picture& p, const std::string& name) {
+        if (const char* dir = std::getenv("SKYHOP_RENDER_DUMP"))
+            platform::GlScreenshot::writePng(std::string(dir) + "/" + name + ".png", p);
+    }
+
+    engine::Runtime rt;
+    std::unique_ptr<platform::WindowedPlatform> win;
+};
+
+} // namespace
+
+TEST_F(CareerPictures, TheFirstLevelsStartScreenHintsPointerAndCockpit) {
+    level(0);
+    Picture start = frames();
+    ASSERT_TRUE(shown("StartScreen/ObjectiveBox"));
+    dump(start, "career-level1-start");
+    content::HeadlessAutopilotRun::attach(); // it presses PLAY and flies
+    fly(1.5);
+    Picture hints = frames();
+    EXPECT_TRUE(shown("NormanlCanvas/HUDPANEL/Hints/TutorialObj"));
+    EXPECT_TRUE(shown("NormanlCanvas/HUDPANEL/InputHint"));
+    EXPECT_GT(litShare(hints, 0, 0, 1280, 720), 0.5f);
+    dump(hints, "career-level1-hints");
+
+    fly(14.0); // climbing out towards the first ring
+    Picture pointer = frames();
+    EXPECT_TRUE(shown("NormanlCanvas/HUDPANEL/CheckpointPointer/Mark") ||
+                shown("NormanlCanvas/HUDPANEL/CheckpointPointer/Arrow"));
+    dump(pointer, "career-pointer");
+    press("Cambtn");
+    Picture cockpit = frames(3);
+    EXPECT_GT(litShare(cockpit, 0, 0, 1280, 720), 0.5f) << "the cockpit view is a picture, not black";
+    dump(cockpit, "career-cockpit");
+}
+
+TEST_F(CareerPictures, TheEdgeOfTheWorldWarnsThenFailsSayingWhy) {
+    level(0);
+    press("Play");
+    fly(1.0);
+    auto* body = GameObject::findWithTag("Player")->getComponent<engine::Rigidbody>();
+    auto* watch = GameObject::find("FlightWatch")->getComponent<content::FlightWatch>();
+    AeroplaneController::instance->GiveRot = false;
+    AeroplaneController::instance->onGround = false;
+    // Out over the land past the map's edge, heading on outwards.
+    body->setPosition({watch->halfArea() - 150.0f, 260.0f, 100.0f});
+    body->setRotation(engine::Quaternion::euler(0, 90, 0));
+    body->setVelocity({80, 0, 0});
+    fly(0.5);
+    Picture warning = frames(3);
+    ASSERT_TRUE(shown("NormanlCanvas/HUDPANEL/Hints/BoundaryWarning"));
+    dump(warning, "career-boundary-warning");
+    body->setPosition({watch->halfArea() + watch->failOutset + 60.0f, 260.0f, 100.0f});
+    fly(3.0);
+    Picture fail = frames(2);
+    ASSERT_TRUE(shown("UICanvas/Fail"));
+    EXPECT_EQ(GameObject::find("UICanvas/Fail/Reason")->getComponent<engine::Text>()->text(),
+              "You left the area");
+    dump(fail, "career-fail-left-the-area");
+}
+
+// A picture-maker more than a check (it flies a while in each landscape): only when asked.
+TEST_F(CareerPictures, EveryLandscapeInFlight) {
+    if (!std::getenv("SKYHOP_RENDER_DUMP")) GTEST_SKIP() << "set SKYHOP_RENDER_DUMP=DIR to make the pictures";
+    struct Shot {
+        int level;
+        const char* name;
+        double seconds;
+    };
+    for (const Shot& s : {Shot{0, "career-coast-level1", 20}, Shot{5, "career-mountains-level6-storm", 22},
+                          Shot{2, "career-city-level3", 24}, Shot{4, "career-desert-level5-night-rain", 20},
+                          Shot{3, "career-night-level4", 30}}) {
+        SCOPED_TRACE(s.name);
+        level(s.level);
+        content::HeadlessAutopilotRun::attach();
+        fly(s.seconds);
+        Picture p = frames(3);
+        EXPECT_GT(litShare(p, 0, 300, 1280, 720), 0.2f) << "ground in view, lit";
+        dump(p, s.name);
+        if (GameObject* pilot = GameObject::find("Autopilot")) GameObject::destroy(pilot);
+        fly(0.1);
+    }
+}
+
+// The mission-complete window on a 4:3 screen, on the last level (no next one).
+TEST(CareerPicturesAt4by3, TheMissionCompleteWindowFits) {
+    struct Fixture : CareerPictures {
+        void TestBody() override {}
+    } f;
+    if (!f.open(1024, 768)) GTEST_SKIP() << "no display could be made: render tests skipped";
+    f.level(24);
+    f.press("Play");
+    f.fly(1.0);
+    manager::instance->MissonComp();
+    Picture p = f.frames(3);
+    EXPECT_TRUE(CareerPictures::shown("UICanvas/MissionComplete/NextDisabled"));
+    f.dump(p, "career-mission-complete-4x3");
+    f.TearDown();
+}

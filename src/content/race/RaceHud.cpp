@@ -101,7 +101,7 @@ RaceHud RaceHud::build() {
     r.speed3x->setActive(false);
 
     // The race position: the Part of the race the game knows is who has finished.
-    GameObject& box = UiBuilder::image(flying, "RacePosition", at(0, 1, 220, -155, 180, 70),
+    GameObject& box = UiBuilder::image(flying, "RacePosition", at(0, 1, 430, -42, 170, 66),
                                        Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
                           .gameObject();
     UiBuilder::text(box, "Caption", at(0, 0.5f, 12, 10, 60, 30), "POS", 22);

@@ -38,10 +38,11 @@ void RaceLevelSetup::onUpdate() {
         if (m->time && !m->Timer) m->time->setActive(false);
     }
     // The throttle hint and its pointer go once the player has pushed the throttle up.
-    if (m->TutorialObj && m->TutorialObj->activeSelf() && m->Throtle)
+    if (m->Throtle && ((m->TutorialObj && m->TutorialObj->activeSelf()) ||
+                       (m->throttlepoint && m->throttlepoint->activeSelf())))
         if (auto* slider = m->Throtle->getComponentInChildren<engine::Slider>(true);
             slider && slider->value() >= 0.95f) {
-            m->TutorialObj->setActive(false);
+            if (m->TutorialObj) m->TutorialObj->setActive(false);
             if (m->throttlepoint) m->throttlepoint->setActive(false);
         }
     // Nobody knows the order in the air; what the race knows is how many finished first.

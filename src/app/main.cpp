@@ -35,6 +35,7 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/services/AdSdk.h"
 #include "game/menu/MainMenu.h"
+#include "game/state/DevMode.h"
 #include "game/state/Keys.h"
 #include "game/state/LevelIndex.h"
 #include "platform/ads/HouseAdNetwork.h"
@@ -96,6 +97,7 @@ void printHelp() {
                 "                    also SKYHOP_CONSENT_REGION; by default the locale's\n"
                 "  --quality N       start at quality level 0, 1 or 2 (the first scene may change it)\n"
                 "  --show-fps        draw a frame counter along the bottom edge\n"
+                "  --dev             developer mode: the scenes' test spawners and preview keys answer\n"
                 "  --memory MB       act as a machine with this much memory (its rendering size,\n"
                 "                    frame rate and quality level come from it in the first scene)\n"
                 "  --help            show this text\n"
@@ -334,6 +336,8 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             }
         } else if (a == "--show-fps") {
             o.startup.showFps = true;
+        } else if (a == "--dev") {
+            DevMode::enabled = true;
         } else {
             std::fprintf(stderr, "skyhop: unknown option %s (see --help)\n", argv[i]);
             exitCode = 2;

@@ -48,6 +48,10 @@ add_test(NAME e2e_rescue_progress
          COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check_rescue_progress.sh $<TARGET_FILE:skyhop>
                  ${CMAKE_BINARY_DIR}/e2e-data/rescue-progress)
 set_tests_properties(e2e_rescue_progress PROPERTIES TIMEOUT 300 LABELS e2e)
+add_test(NAME e2e_menu_rescue_round_trip
+         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/menu_rescue_round_trip.sh $<TARGET_FILE:skyhop>
+                 ${CMAKE_BINARY_DIR}/e2e-data/menu-rescue-round-trip)
+set_tests_properties(e2e_menu_rescue_round_trip PROPERTIES TIMEOUT 300 LABELS e2e)
 add_test(NAME e2e_menu_race_round_trip
          COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/menu_race_round_trip.sh $<TARGET_FILE:skyhop>
                  ${CMAKE_BINARY_DIR}/e2e-data/menu-race-round-trip)

@@ -17,9 +17,15 @@ constexpr double kOutlier = 4.0;   // a frame this many periods long is a hitch 
 
 float DynamicResolution::update(double busy, double period) {
     if (!(period > 0) || !(busy >= 0)) return scale_;
-    if (busy > period * kOutlier) return scale_; // scene loads and stalls say nothing of pixels
-    average_ = seen_ == 0 ? busy : average_ + (busy - average_) * kSmoothing;
-    if (++seen_ < kWarmUp || --wait_ > 0) return scale_;
+    if (++seen_ <= kWarmUp) {
+        average_ = busy; // only the last warm-up frame counts: the first ones build shaders
+        return scale_;
+    }
+    // Scene loads and stalls say nothing of the pixels; a machine slow on every frame still
+    // moves the average, since its frames are all alike.
+    if (busy > average_ * kOutlier && busy > period * 2) return scale_;
+    average_ += (busy - average_) * kSmoothing;
+    if (--wait_ > 0) return scale_;
     float next = scale_;
     if (average_ > period * kHigh) {
         // The pixel work goes with the scale squared: aim straight at the target, at most

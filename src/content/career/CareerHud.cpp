@@ -253,6 +253,8 @@ void buildFlyingControls(CareerHud& h) {
     h.waterCollected->setTag(tags::WaterC);
     h.waterKit = hint(hints, "WaterKit", "Load away!").ref();
     h.boundary = hint(hints, "BoundaryWarning", "TURN BACK: you are leaving the area").ref();
+    h.fireNotice =
+        hint(hints, "FireAhead", "Fire ahead: fly through the ring over the fire to drop the water").ref();
     h.stars = UiBuilder::image(hudPanel, "CheckpointStar", at(0.5f, 0.5f, 0, 150, 90, 90), Color::yellow(),
                                ImageShape::Star)
                   .gameObject()

@@ -79,7 +79,7 @@ TEST_P(LandscapeLifeTest, SceneryAircraftCrashesIntoItsSiteAndVanishes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, LandscapeLifeTest, ::testing::ValuesIn(LandscapeCatalog::names()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& p) { return p.param; });
 
 } // namespace
 } // namespace content

@@ -68,7 +68,9 @@ TEST(SwitchOffTest, SelfSwitchingDelays) {
         EXPECT_TRUE(g.activeSelf());
         seconds(rt, 0.5f);
         EXPECT_EQ(!ref, c.destroyed);
-        if (ref) EXPECT_FALSE(g.activeSelf());
+        if (ref) {
+            EXPECT_FALSE(g.activeSelf());
+        }
     }
 }
 

@@ -57,10 +57,14 @@ TEST(AutoFlyingAircraft_mm_alamTest, LiftsAndPitchesUpOnlyBelowThirty) {
         EXPECT_NEAR(p.y(), c.altitude + (c.lifted ? 5.0f : 0.0f), 1e-3f);
         p.seconds(1.2f); // the pitch-up holds for 1.5 s
         EXPECT_EQ(p.assist->Go, c.lifted);
-        if (c.lifted) EXPECT_GT(p.pitchUp(), 15.0f);
+        if (c.lifted) {
+            EXPECT_GT(p.pitchUp(), 15.0f);
+        }
         p.seconds(0.4f);
         EXPECT_FALSE(p.assist->Go);
-        if (!c.lifted) EXPECT_NEAR(p.pitchUp(), 0.0f, 1e-3f);
+        if (!c.lifted) {
+            EXPECT_NEAR(p.pitchUp(), 0.0f, 1e-3f);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "app/ArgNumbers.h"
 #include "app/ReplaySession.h"
+#include "app/DesktopSettings.h"
 #include "app/StartupServices.h"
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/autopilot/RangeAutopilot.h"
@@ -26,6 +28,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/notices/MessageScreen.h"
 #include "content/notices/SaveStatusNotice.h"
+#include "content/notices/ScreenshotNotice.h"
 #include "content/levels/LevelTableFolder.h"
 #include "content/levels/LevelTableLoader.h"
 #include "content/showcase/AircraftLineup.h"
@@ -34,14 +37,17 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/services/AdSdk.h"
 #include "game/menu/MainMenu.h"
+#include "game/state/DevMode.h"
 #include "game/state/Keys.h"
 #include "game/state/LevelIndex.h"
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/UserDataDir.h"
+#include "platform/sdl/PicturesDir.h"
 #include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/WindowedPlatform.h"
 
@@ -49,6 +55,7 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool version = false; // --version: print it and the level tables in use, then exit
     long long frames = -1;
     std::string dataDir;
     std::string levelsDir; // --levels DIR: the level tables' folder
@@ -101,10 +108,11 @@ void printHelp() {
                 "  --show-fps        draw a frame counter along the bottom edge\n"
                 "  --record FILE     write the run's inputs to FILE, to be played again\n"
                 "  --replay FILE     play a recorded run again (in the window, or with --headless)\n"
+                "  --dev             developer mode: the scenes' test spawners and preview keys answer\n"
                 "  --memory MB       act as a machine with this much memory (its rendering size,\n"
                 "                    frame rate and quality level come from it in the first scene)\n"
                 "  --help            show this text\n"
-                "  --version         print the version\n",
+                "  --version         print the version and the folder of the level tables it reads\n",
                 SKYHOP_VERSION);
 }
 
@@ -134,6 +142,20 @@ std::string refusedLevelTable(const engine::SceneManager& scenes) {
 }
 
 std::unique_ptr<engine::Backend> makeBackend(const Options& opt);
+
+// "career-3" in a level scene (the level the store says is flown), else the scene's name.
+std::string screenshotLevelName(engine::Runtime& rt) {
+    const engine::Scene& scene = rt.scenes().activeScene();
+    static const char* const kModeNames[] = {"career", "race", "rescue"};
+    for (state::GameMode m : {state::GameMode::Career, state::GameMode::Race, state::GameMode::Rescue}) {
+        if (scene.buildIndex != state::sceneNumber(m)) continue;
+        const state::LevelRange r = state::levelRange(m);
+        const int32_t level = engine::Prefs::getInt(Keys::selectedLevelKey(m));
+        if (!r.contains(level)) break;
+        return std::string(kModeNames[static_cast<int>(m)]) + "-" + std::to_string(level - r.first + 1);
+    }
+    return scene.name;
+}
 
 // A refused level table ends the program before anything is played, with status 2; in a
 // window the player reads why for a few seconds first.
@@ -197,9 +219,7 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             exitCode = 0;
             return false;
         } else if (a == "--version") {
-            std::printf("skyhop %s\n", SKYHOP_VERSION);
-            exitCode = 0;
-            return false;
+            o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
@@ -348,6 +368,8 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
             (opt == "--record" ? o.record : o.replay) = v;
         } else if (a == "--show-fps") {
             o.startup.showFps = true;
+        } else if (a == "--dev") {
+            DevMode::enabled = true;
         } else {
             std::fprintf(stderr, "skyhop: unknown option %s (see --help)\n", argv[i]);
             exitCode = 2;
@@ -414,6 +436,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skyhop: the replay %s is refused: %s\n", opt.replay.c_str(), why.c_str());
         return 2;
     }
+    if (opt.version) {
+        // Which tables a build reads depends on where it was put: say so, for bug reports.
+        std::printf("skyhop %s\nlevel tables: %s\n", SKYHOP_VERSION,
+                    content::LevelTableFolder::current().c_str());
+        return 0;
+    }
     std::string dataDir = opt.dataDir.empty() ? platform::defaultUserDataDir() : opt.dataDir;
     // Progress lives where SDL says this user's data belongs, headless or not, so a bot run
     // and the windowed game see the same saved game.
@@ -449,6 +477,11 @@ int main(int argc, char** argv) {
             std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
         return 0;
     }
+    // The player's controls and desktop settings (controls.ini beside the save, and the store).
+    const engine::ControlsConfig controls = app::DesktopSettings::load(dataDir);
+    app::DesktopSettings::apply(controls);
+    opt.fullscreen = opt.fullscreen || controls.fullScreen;
+    opt.startup.showFps = opt.startup.showFps || controls.showFps;
     // A level opened directly meets the store a player would bring from the menu: the menu's
     // first start has happened (it always has before any level), values given with --set-pref
     // come next, then exactly what the menu's load operation for that mode writes.
@@ -485,6 +518,12 @@ int main(int argc, char** argv) {
         engine::Log::error("skyhop: no window could be opened (is there a display?); try --headless");
         return 1;
     }
+    // The player's render scale draws the 3D picture smaller than the window (the HUD stays
+    // sharp); the first scene's memory table may lower it further on a small machine.
+    if (!opt.headless && controls.renderScale < 1.0f)
+        engine::RenderQuality::setRenderSize(
+            static_cast<int>(static_cast<float>(opt.width) * controls.renderScale),
+            static_cast<int>(static_cast<float>(opt.height) * controls.renderScale));
     // Ads come from the game's own house network; nothing leaves the machine.
     engine::AdSdk::install(std::make_unique<platform::HouseAdNetwork>(*platform::HouseAdConfig::preset(
         // The network answers from a thread of its own, at no frame a replay could repeat.
@@ -492,6 +531,17 @@ int main(int argc, char** argv) {
     app::installStartupServices(opt.startup, dataDir, !headlessRun);
     // Over every scene: the player is told when progress stops being saved.
     if (!headlessRun) content::SaveStatusNotice::attach();
+    // F12: a picture into the player's pictures folder, named by date and level.
+    if (!opt.headless) {
+        const std::string pictures = platform::picturesDir(platform::picturesEnvironment());
+        engine::Backend* b = backend.get();
+        content::ScreenshotNotice::attach(
+            pictures.empty() ? "" : pictures + "/Skyhop",
+            [b](std::string path, std::function<void(bool)> done) {
+                b->takeScreenshot(std::move(path), std::move(done));
+            },
+            [&rt] { return screenshotLevelName(rt); });
+    }
     if (directLevel)
         rt.scenes().loadScene(state::sceneNumber(static_cast<state::GameMode>(opt.levelMode)));
     else

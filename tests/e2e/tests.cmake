@@ -48,3 +48,17 @@ add_test(NAME e2e_rescue_progress
          COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check_rescue_progress.sh $<TARGET_FILE:skyhop>
                  ${CMAKE_BINARY_DIR}/e2e-data/rescue-progress)
 set_tests_properties(e2e_rescue_progress PROPERTIES TIMEOUT 300 LABELS e2e)
+add_test(NAME e2e_menu_rescue_round_trip
+         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/menu_rescue_round_trip.sh $<TARGET_FILE:skyhop>
+                 ${CMAKE_BINARY_DIR}/e2e-data/menu-rescue-round-trip)
+set_tests_properties(e2e_menu_rescue_round_trip PROPERTIES TIMEOUT 300 LABELS e2e)
+add_test(NAME e2e_menu_race_round_trip
+         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/menu_race_round_trip.sh $<TARGET_FILE:skyhop>
+                 ${CMAKE_BINARY_DIR}/e2e-data/menu-race-round-trip)
+set_tests_properties(e2e_menu_race_round_trip PROPERTIES TIMEOUT 300 LABELS e2e)
+# Installed into a fresh prefix, the program runs from anywhere on its installed tables, its
+# desktop files validate, and an uninstall takes back every file.
+add_test(NAME e2e_install_and_run
+         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/install/run_installed.sh ${CMAKE_BINARY_DIR}
+                 ${CMAKE_BINARY_DIR}/e2e-data/install ${CMAKE_SOURCE_DIR})
+set_tests_properties(e2e_install_and_run PROPERTIES TIMEOUT 300 LABELS e2e)

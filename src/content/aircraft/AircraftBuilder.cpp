@@ -23,6 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/flight/AeroplaneUserControl4Axis.h"
+#include "game/traffic/AutoFlyingAircraft_mm_alam.h"
 #include "game/flight/ControlSurfaceAnimator.h"
 #include "game/flight/EngineSound.h"
 #include "game/flight/JetExhaust.h"
@@ -244,6 +245,8 @@ BuiltAircraft AircraftBuilder::build(int number, GameObject* parent, AircraftRol
     auto& input = root.addComponent<AeroplaneUserControl4Axis>();
     input.enabled = false; // the propeller component switches it on 3 s into the level
     out.input = &input;
+    // The pull-up over the landscapes' low-flying zones.
+    root.addComponent<AutoFlyingAircraft_mm_alam>();
     auto& gear = root.addComponent<PA46>();
     gear.Foker = t->gear == GearKind::Foker;
     gear.TwoFan = t->gear == GearKind::TwoFan;

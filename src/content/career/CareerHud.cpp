@@ -253,6 +253,8 @@ void buildFlyingControls(CareerHud& h) {
     h.waterCollected->setTag(tags::WaterC);
     h.waterKit = hint(hints, "WaterKit", "Load away!").ref();
     h.boundary = hint(hints, "BoundaryWarning", "TURN BACK: you are leaving the area").ref();
+    h.fireNotice =
+        hint(hints, "FireAhead", "Fire ahead: fly through the ring over the fire to drop the water").ref();
     h.stars = UiBuilder::image(hudPanel, "CheckpointStar", at(0.5f, 0.5f, 0, 150, 90, 90), Color::yellow(),
                                ImageShape::Star)
                   .gameObject()
@@ -295,35 +297,35 @@ void buildWindows(CareerHud& h) {
     h.MissionComplete = mc.ref();
     label(mc, "Title", at(0.5f, 1, 0, -55, 680, 70), "MISSION COMPLETE", 44);
     // "LEVEL 7" under the title: the manager writes the number, the caption says what it is.
-    UiBuilder::text(mc, "LevelCaption", at(0.5f, 1, -20, -110, 140, 44), "LEVEL", 28,
+    UiBuilder::text(mc, "LevelCaption", at(0.5f, 1, -50, -128, 120, 44), "LEVEL", 28,
                     engine::TextAnchor::MiddleRight);
     h.levelTextComp = engine::Ref<engine::Text>(&UiBuilder::text(
-        mc, "LevelNumber", at(0.5f, 1, 40, -110, 80, 44), "1", 30, engine::TextAnchor::MiddleLeft));
+        mc, "LevelNumber", at(0.5f, 1, 60, -128, 80, 44), "1", 30, engine::TextAnchor::MiddleLeft));
     for (int i = 0; i < 3; ++i)
-        UiBuilder::image(mc, "Star" + std::to_string(i + 1), at(0.5f, 1, (i - 1) * 100.0f, -180, 84, 84),
+        UiBuilder::image(mc, "Star" + std::to_string(i + 1), at(0.5f, 1, (i - 1) * 100.0f, -188, 84, 84),
                          Color::yellow(), ImageShape::Star);
-    UiBuilder::image(mc, "CoinIcon", at(0.5f, 0.5f, -70, -10, 56, 56), Color::yellow(), ImageShape::Coin);
-    h.ComTxt = engine::Ref<engine::Text>(&UiBuilder::text(mc, "Coins", at(0.5f, 0.5f, 70, -10, 180, 56), "0",
+    UiBuilder::image(mc, "CoinIcon", at(0.5f, 0.5f, -60, -30, 56, 56), Color::yellow(), ImageShape::Coin);
+    h.ComTxt = engine::Ref<engine::Text>(&UiBuilder::text(mc, "Coins", at(0.5f, 0.5f, 85, -30, 180, 56), "0",
                                                           36, engine::TextAnchor::MiddleLeft));
     // The offer and what it pays, both inside the button.
-    h.Double = button(mc, "Double", at(0.5f, 0.5f, 0, -90, 460, 76), "",
+    h.Double = button(mc, "Double", at(0.5f, 0.5f, 0, -108, 460, 76), "",
                       onController([](LevelController& c) { c.DoubleFunc(); }));
-    UiBuilder::text(h.Double->gameObject(), "Text", at(0, 0.5f, 150, 0, 270, 60), "DOUBLE COINS", 28);
-    UiBuilder::image(h.Double->gameObject(), "RewardCoin", at(1, 0.5f, -140, 0, 40, 40), Color::yellow(),
+    UiBuilder::text(h.Double->gameObject(), "Text", at(0, 0.5f, 20, 0, 270, 60), "DOUBLE COINS", 28);
+    UiBuilder::image(h.Double->gameObject(), "RewardCoin", at(1, 0.5f, -130, 0, 40, 40), Color::yellow(),
                      ImageShape::Coin);
     h.CRTEXT = engine::Ref<engine::Text>(&UiBuilder::text(h.Double->gameObject(), "Reward",
-                                                          at(1, 0.5f, -62, 0, 110, 50), "2000", 28,
+                                                          at(1, 0.5f, -15, 0, 110, 50), "2000", 28,
                                                           engine::TextAnchor::MiddleLeft));
-    h.CMenu = button(mc, "CMenu", at(0.5f, 0, -255, 70, 150, 80), "MENU");
-    h.CRestart = button(mc, "CRestart", at(0.5f, 0, -85, 70, 150, 80), "AGAIN");
-    h.CNext = button(mc, "CNext", at(0.5f, 0, 85, 70, 150, 80), "NEXT", {}, Color(0.3f, 0.8f, 0.3f));
-    h.CSkip = button(mc, "CSkip", at(0.5f, 0, 255, 70, 150, 80), "SKIP");
+    h.CMenu = button(mc, "CMenu", at(0.5f, 0, -255, 28, 150, 80), "MENU");
+    h.CRestart = button(mc, "CRestart", at(0.5f, 0, -85, 28, 150, 80), "AGAIN");
+    h.CNext = button(mc, "CNext", at(0.5f, 0, 85, 28, 150, 80), "NEXT", {}, Color(0.3f, 0.8f, 0.3f));
+    h.CSkip = button(mc, "CSkip", at(0.5f, 0, 255, 28, 150, 80), "SKIP");
     h.nextselector = UiBuilder::image(h.CNext->gameObject(), "Selector", UiPlacement::fill(-6, -6, -6, -6),
                                       Color(1, 1, 1, 0.3f), ImageShape::RoundedRect)
                          .gameObject()
                          .ref();
     // After the last level there is no next one: the same button, greyed and saying so.
-    GameObject& nextOff = UiBuilder::image(mc, "NextDisabled", at(0.5f, 0, 85, 70, 150, 80),
+    GameObject& nextOff = UiBuilder::image(mc, "NextDisabled", at(0.5f, 0, 85, 28, 150, 80),
                                            Color(0.42f, 0.42f, 0.45f), ImageShape::RoundedRect)
                               .gameObject();
     UiBuilder::text(nextOff, "Text", UiPlacement::fill(), "NEXT", 30, engine::TextAnchor::MiddleCenter,

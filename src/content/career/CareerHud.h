@@ -36,7 +36,7 @@ struct CareerHud {
     ObjectRef schemeButtons, schemeJoystick, schemeTilt;
     // Guidance and input: the touch controls' group, the keys' one-line hint, the hints' stack,
     // the checkpoint pointer, the boundary warning, the start screen's objective line.
-    ObjectRef touchControls, hints, pointer, boundary, powerFinger;
+    ObjectRef touchControls, hints, pointer, boundary, powerFinger, fireNotice;
     TextRef inputHint, hudCoins, failReason, objective;
 
     static CareerHud build();

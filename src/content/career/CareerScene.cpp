@@ -180,6 +180,7 @@ void configureAircraft(GameObject& plane, const CareerHud& h, const Ref<engine::
     ctl->Pointer1 = h.Pointer1;
     ctl->Pointer2 = h.Pointer2;
     ctl->tutofingeranimation = h.tutofingeranimation;
+    ctl->fireonnotification = h.fireNotice; // the "fireon" volume ahead of a fire shows it
     ctl->Explosion = makeExplosion;
     ctl->Explosionsound = boom;
     auto* gear = plane.getComponent<PA46>();
@@ -235,7 +236,9 @@ void wireHud(const CareerHud& h) {
     h.pointer->addComponent<CheckpointPointer>();
     GameObject& watch = GameObject::create("FlightWatch");
     watch.addComponent<FlightWatch>().warning = h.boundary;
-    watch.addComponent<FireDrop>().water = waterLoad().ref();
+    auto& fire = watch.addComponent<FireDrop>();
+    fire.water = waterLoad().ref();
+    fire.notice = h.fireNotice;
     watch.addComponent<FlyingKeys>();
 }
 

@@ -27,7 +27,10 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-constexpr float kEdgeInset = 70.0f; // reference units between the arrow and the screen edge
+// Where the edge arrow may stand: clear of the read-outs along the top, the buttons at the
+// sides and the keys line at the bottom (reference units from each edge).
+constexpr float kInsetTop = 215.0f, kInsetBottom = 110.0f, kInsetSide = 190.0f;
+constexpr float kInView = 70.0f; // a target this far inside the screen's edge is marked where it is
 
 void moveTo(GameObject& g, Vector2 p) {
     if (auto* rt = g.getComponent<engine::RectTransform>()) rt->setAnchoredPosition(p);
@@ -125,8 +128,9 @@ void CheckpointPointer::onLateUpdate() {
     // Screen point relative to the middle, in reference units; behind the camera it mirrors.
     Vector2 p{(v.x - 0.5f) * w, (v.y - 0.5f) * h};
     if (v.z < 0) p = Vector2{-p.x, -p.y};
-    const float halfW = w * 0.5f - kEdgeInset, halfH = h * 0.5f - kEdgeInset;
-    onScreen_ = v.z > 0 && std::fabs(p.x) <= halfW && std::fabs(p.y) <= halfH;
+    const float halfW = w * 0.5f - kInsetSide, top = h * 0.5f - kInsetTop, bottom = h * 0.5f - kInsetBottom;
+    const float halfH = p.y > 0 ? top : bottom; // the half of the screen the target is in
+    onScreen_ = v.z > 0 && std::fabs(p.x) <= w * 0.5f - kInView && std::fabs(p.y) <= h * 0.5f - kInView;
     if (onScreen_) {
         where_ = p;
         mark_->setActive(true);
@@ -143,7 +147,7 @@ void CheckpointPointer::onLateUpdate() {
         arrow_->transform().setLocalRotation(engine::Quaternion::euler(0, 0, directionDeg_));
     }
     // The distance under the mark, or towards the middle from the arrow.
-    Vector2 label = where_ + Vector2{0, where_.y < 60.0f - halfH ? 55.0f : -55.0f};
+    Vector2 label = where_ + Vector2{0, where_.y < 60.0f - bottom ? 55.0f : -55.0f};
     moveTo(distanceText_->gameObject(), label);
 }
 

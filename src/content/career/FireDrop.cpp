@@ -16,6 +16,7 @@ void FireDrop::onUpdate() {
         if (manager::instance->DropOneTime) return;
         dropped_ = true;
         if (water) water->setActive(true);
+        if (notice) notice->setActive(false);
     }
     since_ += engine::Time::deltaTime();
     if (since_ >= delay) putOut();

@@ -11,8 +11,9 @@ namespace content {
 
 class FireDrop : public engine::Behaviour {
   public:
-    engine::Ref<engine::GameObject> water; // the water load (a DroppedLoad with its spray)
-    float delay = 1.5f;                    // seconds from the drop until the water is on the fire
+    engine::Ref<engine::GameObject> water;  // the water load (a DroppedLoad with its spray)
+    engine::Ref<engine::GameObject> notice; // "fire ahead", put away once the water is let go
+    float delay = 1.5f;                     // seconds from the drop until the water is on the fire
     bool out() const { return out_; }
 
   protected:

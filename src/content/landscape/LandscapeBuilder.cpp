@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/landscape/LandscapeInfo.h"
+#include "content/landscape/LandscapeLife.h"
 #include "content/landscape/TerrainGeometry.h"
 #include "content/props/BuildingGeometry.h"
 #include "content/props/FireSiteBuilder.h"
@@ -184,6 +185,7 @@ GameObject& LandscapeBuilder::build(std::shared_ptr<const LandscapeLayout> layou
     FireSiteBuilder::build(root, L);
     SunBuilder::build(root, L.look);
     buildLandingApproach(root, L);
+    LandscapeLife::build(root, L);
     return root;
 }
 

@@ -20,6 +20,8 @@ using engine::GameObject;
 
 namespace {
 
+constexpr int kLifeSceneOffset = 50;
+
 // A camera for looking at a landscape on its own: behind and above runway 0's start.
 void addPreviewCamera(const LandscapeLayout& L) {
     GameObject& cam = GameObject::create("Preview Camera");
@@ -32,6 +34,34 @@ void addPreviewCamera(const LandscapeLayout& L) {
     }
     cam.transform().setPosition(eye);
     cam.transform().lookAt(target);
+    auto& c = cam.addComponent<engine::Camera>();
+    c.setFarClipPlane(L.look.farClip);
+    c.setFieldOfView(60.0f);
+}
+
+// The landscape's life seen close: `feature` names a child of its "Life" (the lighthouse, the
+// waterfall, the crash site, a beacon); the camera stands off `back` metres towards the
+// runway and `up` metres higher.
+void addLifeCamera(GameObject& root, const LandscapeLayout& L, bool beacon) {
+    GameObject* life = root.child("Life");
+    GameObject* target = nullptr;
+    if (life && beacon) target = life->child("AirfieldLights/Beacon0_1");
+    if (life && !target)
+        for (const char* name : {"Lighthouse", "Waterfall", "CrashSite"})
+            if ((target = life->child(name))) break;
+    if (!target) {
+        addPreviewCamera(L);
+        return;
+    }
+    GameObject& cam = GameObject::create("Preview Camera");
+    cam.setTag(tags::MainCamera);
+    engine::Vector3 at = target->transform().position() + engine::Vector3{0, beacon ? 9.0f : 25.0f, 0};
+    engine::Vector3 toward = L.runway(0) ? L.runway(0)->mid() - at : engine::Vector3{0, 0, -1};
+    toward.y = 0;
+    engine::Vector3 eye =
+        at + toward.normalized() * (beacon ? 30.0f : 190.0f) + engine::Vector3{0, beacon ? 2.0f : 45.0f, 0};
+    cam.transform().setPosition(eye);
+    cam.transform().lookAt(at + (beacon ? engine::Vector3{0, 12, 0} : engine::Vector3{}));
     auto& c = cam.addComponent<engine::Camera>();
     c.setFarClipPlane(L.look.farClip);
     c.setFieldOfView(60.0f);
@@ -73,6 +103,18 @@ void registerLandscapes(engine::SceneManager& scenes) {
                 addPreviewCamera(L);
             }
         });
+        // Close views of the landscape's life, for looking at it on its own.
+        for (int view = 0; view < 2; ++view) {
+            const std::string scene = name + (view ? "-field" : "-life");
+            scenes.registerScene(LandscapeCatalog::sceneNumber(name) + kLifeSceneOffset + view * 10, scene,
+                                 [name, view](engine::Scene&) {
+                                     GameObject* root = buildLandscape(name);
+                                     if (!root) return;
+                                     const LandscapeLayout& L = *LandscapeLibrary::layout(name);
+                                     applyLook(L.look);
+                                     addLifeCamera(*root, L, view == 1);
+                                 });
+        }
     }
 }
 

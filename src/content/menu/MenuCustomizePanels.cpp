@@ -1,6 +1,8 @@
 // The paint panel (paint schemes and decals per aircraft) and the sticker panel (tail and
 // both wings), both over the aircraft on show.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/aircraft/AircraftAssets.h"
 #include "content/menu/LiverySwatches.h"
@@ -114,20 +116,26 @@ void buildStickerPanel(MenuParts& p) {
         lists.push_back(
             group(box, std::string(parts[k].prefix) + "List", UiPlacement::fill(0, 0, 0, 70)).ref());
     const auto& stickerTextures = AircraftAssets::stickerTextures();
+    // The tab of the list on show is lit; made first so each tab can light the right one.
+    auto tabs = std::make_shared<std::vector<engine::Ref<engine::Image>>>();
     for (int k = 0; k < 3; ++k) {
         const Part& part = parts[k];
-        button(box, part.tab, at(0, 1, 110 + static_cast<float>(k) * 205, -38, 190, 56), part.text,
-               p.on([lists, k, orbit = p.hangar.orbit](MainMenu& mm) {
-                   mm.ButtonSoundFunc();
-                   for (size_t j = 0; j < lists.size(); ++j)
-                       if (lists[j]) lists[j]->setActive(static_cast<int>(j) == k);
-                   // Turn the view to the part: the fin's right side for the tail, from
-                   // above for the wings.
-                   if (!orbit) return;
-                   orbit->x = k == 0 ? 80.0f : 0.0f;
-                   orbit->y = k == 0 ? 8.0f : 20.0f;
-               }),
-               kBlue, 24);
+        auto tab = button(box, part.tab, at(0, 1, 110 + static_cast<float>(k) * 205, -38, 190, 56), part.text,
+                          p.on([lists, k, tabs, orbit = p.hangar.orbit](MainMenu& mm) {
+                              mm.ButtonSoundFunc();
+                              for (size_t j = 0; j < lists.size(); ++j)
+                                  if (lists[j]) lists[j]->setActive(static_cast<int>(j) == k);
+                              for (size_t j = 0; j < tabs->size(); ++j)
+                                  if ((*tabs)[j])
+                                      (*tabs)[j]->setColor(static_cast<int>(j) == k ? kGold : kBlue);
+                              // Turn the view to the part: the fin's right side for the tail, from
+                              // above for the wings.
+                              if (!orbit) return;
+                              orbit->x = k == 0 ? 80.0f : 0.0f;
+                              orbit->y = k == 0 ? 8.0f : 20.0f;
+                          }),
+                          k == 0 ? kGold : kBlue, 24);
+        tabs->push_back(engine::Ref<engine::Image>(tab->getComponent<engine::Image>()));
         GameObject& list = *lists[static_cast<size_t>(k)];
         const auto choose = part.choose;
         for (int s = 0; s < AircraftAssets::kStickerCount; ++s) {

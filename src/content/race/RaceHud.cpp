@@ -100,7 +100,7 @@ RaceHud RaceHud::build() {
                     .ref();
     r.speed3x->setActive(false);
 
-    // The race position: the Part of the race the game knows is who has finished.
+    // The race position: the one order the game knows is who has finished.
     GameObject& box = UiBuilder::image(flying, "RacePosition", at(0, 1, 430, -42, 170, 66),
                                        Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
                           .gameObject();

@@ -77,6 +77,8 @@ RescueHud RescueHud::build() {
         h.DropButton->gameObject().setActive(true);
     }
     if (h.time) h.time->setTag(tags::Time);
+    // A rescue keeps no stage clock.
+    if (h.stagetimetext) h.stagetimetext->gameObject().setActive(false);
 
     // Shown by the fire zone ahead of the fire.
     if (GameObject* panel = h.NormanlCanvas ? h.NormanlCanvas->child("HUDPANEL") : nullptr) {

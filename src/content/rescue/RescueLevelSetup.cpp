@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/career/DroppedLoad.h"
 #include "content/landscape/LandscapeLayout.h"
 #include "content/landscape/LandscapeScenes.h"
 #include "engine/core/Time.h"
@@ -47,8 +46,11 @@ void RescueLevelSetup::onUpdate() {
         windowsLayerHidden_ = true;
         if (m->UICanvas && !m->IsAlreadyPaused) m->UICanvas->setActive(false);
         if (m->time && !m->Timer) m->time->setActive(false);
-        // The drop button comes up at the drop zone.
+        // The drop button comes up at the drop zone, the water notices over the water.
         if (m->DropButton && m->DropOneTime) m->DropButton->gameObject().setActive(false);
+        if (m->FireFightee)
+            for (const auto* notice : {&m->CollectWater, &m->waterCollected})
+                if (*notice) (*notice)->setActive(false);
     }
     if (m->FireFightee && !m->DropOneTime && !waterAnswered_) answerWaterDrop();
     if (fireFade_ >= 0.0f) {
@@ -59,12 +61,6 @@ void RescueLevelSetup::onUpdate() {
                 if (auto* flames = fire->getComponent<engine::ParticleSystem>())
                     flames->setEmissionRate(40.0f * left);
     }
-    // The crate's parachute folds away once it is on the ground.
-    if (!crateLanded_ && m->GoodsOBJ && m->GoodsOBJ->activeSelf())
-        if (auto* load = m->GoodsOBJ->getComponent<DroppedLoad>(); load && load->landed()) {
-            crateLanded_ = true;
-            if (GameObject* chute = m->GoodsOBJ->child("Parachute")) chute->setActive(false);
-        }
     if (fireNotice && fireNotice->activeSelf()) {
         noticeShown_ += engine::Time::deltaTime();
         if (noticeShown_ > 5.0f) fireNotice->setActive(false);
@@ -78,6 +74,14 @@ void RescueLevelSetup::answerWaterDrop() {
 }
 
 void RescueLevelSetup::onLateUpdate() {
+    // The drop's camera rides behind the aircraft and watches what was dropped: the crate, or
+    // the fire the water is falling on.
+    if (auto* m = getComponent<manager3>(); m && m->AnimCamera && m->AnimCamera->activeInHierarchy()) {
+        GameObject* watched =
+            m->Goods && m->GoodsOBJ && m->GoodsOBJ->activeSelf() ? m->GoodsOBJ.get() : nullptr;
+        if (!watched && m->FireFightee) watched = GameObject::find("FireSite");
+        if (watched) m->AnimCamera->transform().lookAt(watched->transform().position() + Vector3{0, 2.0f, 0});
+    }
     // The landing cut-scene's camera comes with the cut-scene's copy of the aircraft.
     if (!cutSceneShown_ && cutScene.root) {
         auto* landing = cutScene.root->getComponent<automaticlanding>();

@@ -1,7 +1,7 @@
 #pragma once
 // Sits on a rescue level object next to its manager: gives the level its landscape's look and
 // weather, shows the objective, binds the goods drop, and makes the world answer the player's
-// drop (the water curtain, the fire dying down, the crate floating down) and the finish (the
+// drop (the water curtain, the fire dying down, a camera on what was dropped) and the finish (the
 // landing cut-scene's camera).
 #include <memory>
 
@@ -42,7 +42,6 @@ class RescueLevelSetup : public engine::Behaviour {
     void answerWaterDrop();
     bool windowsLayerHidden_ = false;
     bool waterAnswered_ = false;
-    bool crateLanded_ = false;
     bool cutSceneShown_ = false;
     float noticeShown_ = 0.0f;
     float fireFade_ = -1.0f; // seconds since the water reached the fire; -1 before

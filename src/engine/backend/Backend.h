@@ -19,6 +19,9 @@
 //
 // A backend that lacks a piece implements it as nothing (headless: no events, no target, no
 // sound) rather than leaving it out, so the loop never asks what kind of backend it has.
+#include <functional>
+#include <string>
+
 namespace engine {
 
 class Runtime;
@@ -41,6 +44,11 @@ class Backend {
     // Render target.
     virtual void renderTargetSize(int& width, int& height) const = 0;
     virtual void present() = 0;
+    // Writes the next presented frame to `path` as a PNG and then tells `done` whether it
+    // could; a backend that draws nothing says no at once.
+    virtual void takeScreenshot(std::string path, std::function<void(bool written)> done) {
+        if (done) done(false);
+    }
 
     // The program's exit status once the loop has ended (a windowed run with --screenshot
     // that could not write its picture reports 1).

@@ -104,6 +104,24 @@ bool Input::getGamepadButton(GamepadButton b) {
     return s && s->padButton(b);
 }
 
+namespace {
+float gPadDeadZone = 0.15f;
+bool gMouseAsStick = false;
+} // namespace
+
+void Input::setPadDeadZone(float share) {
+    gPadDeadZone = share < 0 ? 0 : (share > 0.9f ? 0.9f : share);
+}
+float Input::padDeadZone() {
+    return gPadDeadZone;
+}
+void Input::setMouseAsStick(bool on) {
+    gMouseAsStick = on;
+}
+bool Input::mouseAsStick() {
+    return gMouseAsStick;
+}
+
 InputBindings& Input::bindings() {
     return InputState::get().bindings();
 }

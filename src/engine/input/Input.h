@@ -48,6 +48,13 @@ class Input {
     // buttons; edit it to remap a control (needs a runtime).
     static InputBindings& bindings();
     static constexpr float kMouseAxisPerPixel = 0.1f;
+    // Desktop settings the platform reads as it reports the pads and the mouse: the share of
+    // a stick's travel that does nothing, and whether the mouse's place in the window steers
+    // like the left stick. They outlive runtimes, as a player's settings do.
+    static void setPadDeadZone(float share);
+    static float padDeadZone();
+    static void setMouseAsStick(bool on);
+    static bool mouseAsStick();
 
     static int screenWidth();
     static int screenHeight();

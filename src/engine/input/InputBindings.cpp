@@ -1,5 +1,7 @@
 #include "engine/input/InputBindings.h"
 
+#include "engine/input/ControlsConfig.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -41,72 +43,8 @@ void InputBindings::clear() {
 }
 
 InputBindings InputBindings::desktop() {
-    using K = KeyCode;
-    using P = GamepadButton;
-    using B = InputBinding;
-    constexpr BindingTarget OnScreen = BindingTarget::OnScreen, Virtual = BindingTarget::Virtual;
-    InputBindings t;
-    // Roll and pitch drive both steering schemes' axes.
-    struct Stick {
-        BindingTarget target;
-        const char *roll, *pitch;
-    };
-    for (const Stick& s :
-         {Stick{OnScreen, "Horizontal1", "Vertical1"}, Stick{Virtual, "Mouse X", "Mouse Y"}}) {
-        for (K k : {K::RightArrow, K::D})
-            t.add(B::key(k, s.target, s.roll, 1));
-        for (K k : {K::LeftArrow, K::A})
-            t.add(B::key(k, s.target, s.roll, -1));
-        t.add(B::padAxis(GamepadAxis::LeftX, s.target, s.roll));
-        t.add(B::padButton(P::DpadRight, s.target, s.roll, 1));
-        t.add(B::padButton(P::DpadLeft, s.target, s.roll, -1));
-        for (K k : {K::UpArrow, K::W})
-            t.add(B::key(k, s.target, s.pitch, 1));
-        for (K k : {K::DownArrow, K::S})
-            t.add(B::key(k, s.target, s.pitch, -1));
-        t.add(B::padAxis(GamepadAxis::LeftY, s.target, s.pitch));
-        t.add(B::padButton(P::DpadUp, s.target, s.pitch, 1));
-        t.add(B::padButton(P::DpadDown, s.target, s.pitch, -1));
-    }
-    t.add(B::key(K::E, Virtual, "Horizontal1", 1));
-    t.add(B::key(K::Q, Virtual, "Horizontal1", -1));
-    t.add(B::padButton(P::RightShoulder, Virtual, "Horizontal1", 1));
-    t.add(B::padButton(P::LeftShoulder, Virtual, "Horizontal1", -1));
-    for (K k : {K::LeftShift, K::RightShift, K::R})
-        t.add(B::key(k, Virtual, "Vertical", 1));
-    for (K k : {K::LeftControl, K::RightControl, K::F})
-        t.add(B::key(k, Virtual, "Vertical", -1));
-    t.add(B::padAxis(GamepadAxis::RightTrigger, Virtual, "Vertical", 1));
-    t.add(B::padAxis(GamepadAxis::LeftTrigger, Virtual, "Vertical", -1));
-    // Every key on an axis eases in and out; the pad's controls answer as they are pressed.
-    for (InputBinding& b : t.bindings_)
-        if (b.source == BindingSource::Key && !b.toButton) b.ramp = kKeyRamp;
-    t.add(B::keyToButton(K::Space, Virtual, "Fire1"));
-    t.add(B::padButtonToButton(P::B, Virtual, "Fire1"));
-    // The flying buttons, each on a key and most on a pad button too.
-    struct Press {
-        K key;
-        const char* button;
-    };
-    for (const Press& p :
-         {Press{K::G, "Gear"}, Press{K::X, "Drop"}, Press{K::V, "Camera"}, Press{K::P, "Pause"},
-          Press{K::T, "FastForward"}, Press{K::M, "ManualLanding"}, Press{K::L, "AutomaticLanding"},
-          Press{K::Return, "Play"}, Press{K::KeypadEnter, "Play"}})
-        t.add(B::keyToButton(p.key, Virtual, p.button));
-    t.add(B::padButtonToButton(P::Y, Virtual, "Gear"));
-    t.add(B::padButtonToButton(P::X, Virtual, "Drop"));
-    t.add(B::padButtonToButton(P::Back, Virtual, "Camera"));
-    t.add(B::padButtonToButton(P::A, Virtual, "Play"));
-
-    for (K k : {K::RightArrow, K::D})
-        t.add(B::key(k, BindingTarget::Input, "Horizontal", 1));
-    for (K k : {K::LeftArrow, K::A})
-        t.add(B::key(k, BindingTarget::Input, "Horizontal", -1));
-    for (K k : {K::UpArrow, K::W})
-        t.add(B::key(k, BindingTarget::Input, "Vertical", 1));
-    for (K k : {K::DownArrow, K::S})
-        t.add(B::key(k, BindingTarget::Input, "Vertical", -1));
-    return t;
+    // The layout is kept as actions, so the controls file and the defaults are one table.
+    return ControlsConfig::defaults().bindings();
 }
 
 } // namespace engine

@@ -69,6 +69,19 @@ engine::Vector2 DesktopControls::tiltInput(const GamepadState& pad) const {
     return v;
 }
 
+GamepadState DesktopControls::withMouseStick(const GamepadState& pad) {
+    // The mouse's place in the window, centre = stick centred, top edge = stick forward; the
+    // pad's own stick wins while it is pushed, and a right-drag still leans the phone.
+    GamepadState p = pad;
+    if (std::abs(p.leftX) > 1e-3f || std::abs(p.leftY) > 1e-3f || Input::getMouseButton(1)) return p;
+    const float w = float(std::max(1, Input::screenWidth())), h = float(std::max(1, Input::screenHeight()));
+    const engine::Vector2 m = Input::mousePosition();
+    float x = clamp1((m.x / w - 0.5f) * 2.0f), y = clamp1((m.y / h - 0.5f) * 2.0f);
+    GamepadSet::applyDeadZone(x, y, kMouseStickDeadZone);
+    p.leftX = x, p.leftY = y;
+    return p;
+}
+
 void DesktopControls::calibrate(const GamepadState& pad) {
     neutral_ = tiltInput(pad);
     engine::Vector2 t = tiltInput(pad) - neutral_;
@@ -78,7 +91,7 @@ void DesktopControls::calibrate(const GamepadState& pad) {
 }
 
 void DesktopControls::update(const GamepadState& pad, bool sensor) {
-    report(pad);
+    report(Input::mouseAsStick() ? withMouseStick(pad) : pad);
     if (pad.start != startHeld_) {
         startHeld_ = pad.start;
         Input::setKey(KeyCode::Escape, pad.start);

@@ -29,6 +29,10 @@ class DesktopControls {
     engine::Vector2 tiltInput(const GamepadState& pad) const;
     engine::Vector2 tiltNeutral() const { return neutral_; }
     void calibrate(const GamepadState& pad);
+    // With the player's mouse-as-stick setting: the pad as reported with the mouse on its left
+    // stick.
+    static GamepadState withMouseStick(const GamepadState& pad);
+    static constexpr float kMouseStickDeadZone = 0.08f;
 
   private:
     engine::Vector2 neutral_;

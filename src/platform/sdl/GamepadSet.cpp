@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 namespace platform {
 
@@ -69,12 +70,16 @@ GamepadState GamepadSet::state() const {
     auto btn = [](SDL_GameController* p, SDL_GameControllerButton b) {
         return SDL_GameControllerGetButton(p, b) != 0;
     };
+    // The first pad connected drives the aircraft; another one plugged in beside it waits
+    // its turn (it takes over when the first is unplugged).
+    const float deadZone = engine::Input::padDeadZone();
     for (SDL_GameController* p : pads_) {
+        if (p != pads_.front()) break;
         // SDL's stick y grows downwards; ours grows up.
         float lx = axis(p, SDL_CONTROLLER_AXIS_LEFTX), ly = -axis(p, SDL_CONTROLLER_AXIS_LEFTY);
         float rx = axis(p, SDL_CONTROLLER_AXIS_RIGHTX), ry = -axis(p, SDL_CONTROLLER_AXIS_RIGHTY);
-        applyDeadZone(lx, ly);
-        applyDeadZone(rx, ry);
+        applyDeadZone(lx, ly, deadZone);
+        applyDeadZone(rx, ry, deadZone);
         s.leftX += lx, s.leftY += ly, s.rightX += rx, s.rightY += ry;
         s.leftTrigger = std::max(s.leftTrigger, std::max(0.0f, axis(p, SDL_CONTROLLER_AXIS_TRIGGERLEFT)));
         s.rightTrigger = std::max(s.rightTrigger, std::max(0.0f, axis(p, SDL_CONTROLLER_AXIS_TRIGGERRIGHT)));

@@ -1,6 +1,7 @@
 #pragma once
 // The connected gamepads, through SDL's game-controller mapping (so every known pad reads
-// as the same layout). Sticks come with a round dead zone; several pads add up.
+// as the same layout). Sticks come with a round dead zone (the player's setting); the first
+// pad connected drives.
 #include <vector>
 
 struct _SDL_GameController;

@@ -1,5 +1,7 @@
 #include "platform/sdl/WindowedPlatform.h"
 
+#include <utility>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -144,7 +146,18 @@ void WindowedPlatform::present() {
     ++presented_;
     if (opt_.frames >= 0 && presented_ == opt_.frames && !opt_.screenshotPath.empty())
         screenshotWritten_ = GlScreenshot::writePng(opt_.screenshotPath, capture());
+    if (!shotPath_.empty()) {
+        const bool ok = GlScreenshot::writePng(shotPath_, capture());
+        if (!ok) Log::warning(Log::cat("window: could not write the screenshot ", shotPath_));
+        shotPath_.clear();
+        if (auto done = std::exchange(shotDone_, nullptr)) done(ok);
+    }
     window_.swap();
+}
+
+void WindowedPlatform::takeScreenshot(std::string path, std::function<void(bool)> done) {
+    shotPath_ = std::move(path);
+    shotDone_ = std::move(done);
 }
 
 int WindowedPlatform::exitStatus() const {

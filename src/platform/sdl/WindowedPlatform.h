@@ -2,6 +2,7 @@
 // The desktop backend: a real window drawn by the GL renderer, sound, keyboard, mouse, touch
 // and gamepads, the real Device, frames paced in real time. open() then run(), or step(),
 // capture() and present() one frame at a time (render tests).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,7 @@ class WindowedPlatform : public engine::Backend {
     // Swaps the frame to the screen; the last of `frames` is saved first when a screenshot
     // path is given.
     void present() override;
+    void takeScreenshot(std::string path, std::function<void(bool)> done) override;
     // 1 when the screenshot asked for could not be written.
     int exitStatus() const override;
 
@@ -81,6 +83,8 @@ class WindowedPlatform : public engine::Backend {
     long long presented_ = 0;
     bool sdlStarted_ = false;
     bool screenshotWritten_ = false;
+    std::string shotPath_; // asked for by takeScreenshot, written at the next present
+    std::function<void(bool)> shotDone_;
 };
 
 } // namespace platform

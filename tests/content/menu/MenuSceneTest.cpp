@@ -2,6 +2,7 @@
 // career level, and the first-run values are written once, never over progress.
 #include <gtest/gtest.h>
 
+#include "content/aircraft/AircraftAssets.h"
 #include "content/career/CareerScene.h"
 #include "content/menu/MenuFocus.h"
 #include "content/menu/MenuScene.h"
@@ -10,6 +11,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/menu/MainMenu.h"
 #include "game/state/Keys.h"
@@ -168,6 +171,34 @@ TEST_F(MenuSceneTest, TheLastLevelOfAChapterCanBeFlownBeforeTheNextChapterOpens)
         press(b);
     frames(2);
     EXPECT_NE(content::ReachableButtons::find("FlyLevel11"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuSceneTest, PaintChosenInTheMenuIsOnTheAircraftFlownInTheLevel) {
+    rt.scenes().loadScene(content::MenuScene::kSceneNumber);
+    frames(2);
+    for (const char* b : {"PlayGame", "Paint", "Paint4", "Decal3", "Back", "Fly", "Career", "OpenMode1",
+                          "Level1", "FlyLevel1"})
+        press(b);
+    frames(90);
+    ASSERT_EQ(rt.scenes().activeScene().buildIndex, content::CareerScene::kSceneNumber);
+    engine::GameObject* plane = engine::GameObject::find("FokerOBJ");
+    ASSERT_NE(plane, nullptr);
+    const auto& paint = content::AircraftAssets::paintMaterial(1);
+    const auto& decal = content::AircraftAssets::decalMaterial(1);
+    EXPECT_EQ(paint->getTexture("_DetailAlbedoMap"), content::AircraftAssets::paintSchemes(1)[3]);
+    EXPECT_EQ(decal->getTexture("_DeltaAlbedoMap"), content::AircraftAssets::decalTextures(1)[2]);
+    bool painted = false, decaled = false;
+    for (auto* r : plane->getComponentsInChildren<engine::Renderer>(true))
+        for (const auto& m : r->sharedMaterials()) {
+            painted = painted || m == paint;
+            decaled = decaled || m == decal;
+        }
+    EXPECT_TRUE(painted);
+    EXPECT_TRUE(decaled);
 }
 
 } // namespace

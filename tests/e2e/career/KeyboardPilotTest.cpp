@@ -22,6 +22,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/state/SceneNames.h"
+#include "game/missions/manager.h"
 
 using engine::GameObject;
 using engine::Input;

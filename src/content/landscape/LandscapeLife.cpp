@@ -1,0 +1,474 @@
+#include "content/landscape/LandscapeLife.h"
+
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "content/landscape/Rng.h"
+#include "content/props/CameraRider.h"
+#include "content/props/LifeGeometry.h"
+#include "content/props/Oscillator.h"
+#include "content/props/PropRenderer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextureGenerator.h"
+#include "game/scenery/AxisRotator.h"
+#include "game/scenery/Cloud.h"
+#include "game/scenery/Lighthouse.h"
+#include "game/scenery/RotaeLight.h"
+#include "game/scenery/RotaeLight3.h"
+#include "game/scenery/RotaeLight4.h"
+#include "game/scenery/TranslateOverTime.h"
+#include "game/scenery/WaterFallmOVE.h"
+#include "game/scenery/raincontroller.h"
+#include "game/state/SceneNames.h"
+#include "game/traffic/DealDamageComponent.h"
+#include "game/traffic/DemoController.h"
+#include "game/traffic/PlaneMovement.h"
+#include "game/traffic/SpawnControl.h"
+#include "game/traffic/eagle2.h"
+#include "game/traffic/newmaineagle.h"
+#include "game/traffic/neweagle.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+Vector3 onGround(const LandscapeLayout& L, float x, float z, float up = 0.0f) {
+    return {x, L.groundHeight(x, z) + up, z};
+}
+
+// The runways' beacons and lamps: a fast rotating beacon at each end, slower lamps along
+// one side. Off the paved strip and its shoulders, so nothing stands in a landing's way.
+void airfieldLights(GameObject& life, const LandscapeLayout& L) {
+    GameObject& all = GameObject::create("AirfieldLights", &life);
+    for (size_t i = 0; i < L.runways.size(); ++i) {
+        const Runway& r = L.runways[i];
+        const float side = r.width * 0.5f + 28.0f;
+        const float len = r.length();
+        int n = 0;
+        for (float along : {-40.0f, len + 40.0f}) {
+            GameObject& mast =
+                GameObject::create("Beacon" + std::to_string(i) + "_" + std::to_string(n++), &all);
+            Vector3 p = r.pointAt(along, side);
+            mast.transform().setPosition(onGround(L, p.x, p.z));
+            PropRenderer::attach(mast, LifeGeometry::mast(9.0f, {0.9f, 0.15f, 0.1f}));
+            GameObject& blade = GameObject::create("Lamp", &mast);
+            blade.transform().setLocalPosition({0, 11.0f, 0});
+            blade.transform().setRotation(r.rotation());
+            PropRenderer::attach(blade, LifeGeometry::lampBlade(3.2f, {1.0f, 0.25f, 0.1f}), Surface::Unlit);
+            blade.addComponent<RotaeLight4>();
+        }
+        for (int k = 1; k <= 4; ++k) {
+            GameObject& mast =
+                GameObject::create("RunwayLamp" + std::to_string(i) + "_" + std::to_string(k), &all);
+            Vector3 p = r.pointAt(len * k / 5.0f, -side);
+            mast.transform().setPosition(onGround(L, p.x, p.z));
+            PropRenderer::attach(mast, LifeGeometry::mast(4.0f, {0.95f, 0.85f, 0.2f}));
+            GameObject& blade = GameObject::create("Lamp", &mast);
+            blade.transform().setLocalPosition({0, 5.5f, 0});
+            PropRenderer::attach(blade, LifeGeometry::lampBlade(1.6f, {1.0f, 0.8f, 0.1f}), Surface::Unlit);
+            if (k % 2)
+                blade.addComponent<RotaeLight>();
+            else
+                blade.addComponent<RotaeLight3>().NoUP = true;
+        }
+    }
+}
+
+// The first dry point walking from the sea towards the middle: the shore.
+bool findShore(const LandscapeLayout& L, Vector3& out) {
+    const WaterBody* sea = nullptr;
+    for (const WaterBody& w : L.water)
+        if (w.anchor == "sea") sea = &w;
+    auto seaAnchor = L.anchor("sea");
+    if (!sea || !seaAnchor) return false;
+    auto harbour = L.anchor("harbour");
+    Vector3 from = seaAnchor->position;
+    if (harbour) from = {harbour->position.x, 0, seaAnchor->position.z};
+    Vector3 to{harbour ? harbour->position.x : 0.0f, 0, 0};
+    for (int s = 0; s <= 200; ++s) {
+        Vector3 p = Vector3::lerp(from, to, s / 200.0f);
+        if (L.terrainHeight(p.x, p.z) > sea->level + 3.0f && !L.waterAt(p.x, p.z)) {
+            out = onGround(L, p.x, p.z);
+            return true;
+        }
+    }
+    return false;
+}
+
+void lighthouse(GameObject& life, const LandscapeLayout& L) {
+    Vector3 shore;
+    if (!findShore(L, shore)) return;
+    GameObject& tower = GameObject::create("Lighthouse", &life);
+    tower.transform().setPosition(shore);
+    constexpr float kHeight = 34.0f;
+    PropRenderer::attach(tower, LifeGeometry::lighthouseTower(kHeight));
+    auto& box = tower.addComponent<engine::BoxCollider>();
+    box.setSize({10, kHeight, 10});
+    box.setCenter({0, kHeight * 0.5f, 0});
+    GameObject& lamp = GameObject::create("Lamp", &tower);
+    lamp.transform().setLocalPosition({0, kHeight + 3.0f, 0});
+    PropRenderer::attach(lamp, LifeGeometry::lighthouseBeam(60.0f), Surface::Unlit);
+    lamp.addComponent<Lighthouse>();
+}
+
+// A sheet of falling water down the flank of the highest peak, its texture scrolled.
+void waterfall(GameObject& life, const LandscapeLayout& L) {
+    auto peak = L.anchor("peak");
+    if (!peak) return;
+    const Vector3 top = peak->position;
+    Vector3 toMiddle = Vector3{-top.x, 0, -top.z}.normalized();
+    // Down the flank until the ground has fallen by a good drop.
+    Vector3 foot = top;
+    for (int s = 1; s < 120; ++s) {
+        Vector3 p = top + toMiddle * (s * 8.0f);
+        foot = onGround(L, p.x, p.z);
+        if (top.y - foot.y > 90.0f) break;
+    }
+    const float drop = std::max(30.0f, std::min(90.0f, top.y - foot.y));
+    GameObject& fall = GameObject::create("Waterfall", &life);
+    fall.transform().setPosition(foot - toMiddle * 12.0f);
+    fall.transform().setRotation(Quaternion::lookRotation(toMiddle));
+    auto mesh = engine::Mesh::create("Waterfall");
+    const float w = 26.0f;
+    mesh->vertices = {{-w * 0.5f, 0, 0},
+                      {w * 0.5f, 0, 0},
+                      {w * 0.5f, drop, -drop * 0.35f},
+                      {-w * 0.5f, drop, -drop * 0.35f}};
+    mesh->uv = {{0, 0}, {1, 0}, {1, 3}, {0, 3}};
+    mesh->indices = {0, 2, 1, 0, 3, 2};
+    mesh->recalculateNormals();
+    mesh->recalculateBounds();
+    auto mat = engine::Material::create("Waterfall", Color{0.85f, 0.93f, 1.0f, 0.92f});
+    mat->setMainTexture(
+        engine::TextureGenerator::stripes(64, 10, Color{0.72f, 0.85f, 0.97f}, Color{0.95f, 0.98f, 1.0f}));
+    mat->setDoubleSided(true);
+    mat->setLit(false);
+    fall.addComponent<engine::MeshRenderer>(mesh, mat);
+    auto& flow = fall.addComponent<WaterFallmOVE>();
+    flow.horizontalScrollSpeed = 0.0f;
+    flow.verticalScrollSpeed = 0.6f;
+    GameObject& pool = GameObject::create("Pool", &fall);
+    pool.transform().setLocalPosition({0, 0.4f, 6});
+    auto& spray = pool.addComponent<engine::ParticleSystem>();
+    spray.setShape(engine::ParticleShape::Box);
+    spray.setShapeBoxSize({w, 1, 6});
+    spray.setStartSpeed(2.0f);
+    spray.setStartLifetime(2.0f);
+    spray.setStartSize(4.0f);
+    spray.setStartColor({0.92f, 0.96f, 1.0f, 0.55f});
+    spray.setColorOverLifetime(Color::white(), {1, 1, 1, 0});
+    spray.setSizeOverLifetime(0.6f, 1.6f);
+    spray.setEmissionRate(25.0f);
+    spray.setMaxParticles(70);
+    spray.setLoop(true);
+    spray.setPlayOnAwake(true);
+    spray.setSimulationSpace(engine::ParticleSimulationSpace::World);
+}
+
+// A flock circling: a few birds in a loose V, their wings beating out of step.
+// Copies go to the root of the scene that is running, like anything a spawner places: they
+// live with the level, not with the landscape's own objects.
+ObjectTemplate flockTemplate(uint64_t seed) {
+    return [seed](GameObject* parent) -> GameObject* {
+        Rng rng(seed);
+        GameObject& flock = GameObject::create("Flock", parent);
+        flock.addComponent<TranslateOverTime>().velocity = {0, 0, 14.0f};
+        flock.addComponent<AxisRotator>().Axis = {0, 7.0f, 0};
+        for (int b = 0; b < 5; ++b) {
+            GameObject& bird = GameObject::create("Bird" + std::to_string(b), &flock);
+            const float row = static_cast<float>((b + 1) / 2), side = b % 2 ? 1.0f : -1.0f;
+            bird.transform().setLocalPosition({side * row * 4.0f, rng.range(-1.5f, 1.5f), -row * 4.5f});
+            PropRenderer::attach(bird, LifeGeometry::birdBody());
+            for (bool left : {true, false}) {
+                GameObject& wing = GameObject::create(left ? "LeftWing" : "RightWing", &bird);
+                PropRenderer::attach(wing, LifeGeometry::birdWing(left));
+                auto& beat = wing.addComponent<Oscillator>();
+                beat.axis = {0, 0, 1};
+                beat.amplitude = left ? -32.0f : 32.0f;
+                beat.rate = 2.4f;
+                beat.phase = rng.range(0.0f, 0.4f);
+            }
+        }
+        return &flock;
+    };
+}
+
+void birds(GameObject& life, const LandscapeLayout& L) {
+    GameObject& all = GameObject::create("Birds", &life);
+    const Vector3 mid = L.runways.empty() ? Vector3{} : L.runways[0].mid();
+    auto heightOver = [&](float x, float z, float up) { return L.groundHeight(x, z) + up; };
+    // The spawners' own offset (0, 0, 950) stays; their positions are this landscape's.
+    const Vector3 off{0, 0, 950};
+    {
+        GameObject& g = GameObject::create("neweagle", &all);
+        auto& s = g.addComponent<neweagle>();
+        const Vector3 at{mid.x + 260.0f, heightOver(mid.x + 260.0f, mid.z + 350.0f, 70.0f), mid.z + 350.0f};
+        s.currentPosition = at - off;
+        s.template_ = flockTemplate(L.seed * 31 + 1);
+    }
+    {
+        GameObject& g = GameObject::create("newmaineagle", &all);
+        auto& s = g.addComponent<newmaineagle>();
+        s.distance = 600;
+        const Vector3 at{mid.x - 420.0f, heightOver(mid.x - 420.0f, mid.z - 500.0f, 110.0f), mid.z - 500.0f};
+        s.currentPosition = at - off;
+        s.template_ = flockTemplate(L.seed * 31 + 2);
+    }
+    {
+        GameObject& g = GameObject::create("eagle2", &all);
+        auto& s = g.addComponent<eagle2>();
+        const Vector3 at{mid.x + 120.0f, heightOver(mid.x + 120.0f, mid.z - 150.0f, 55.0f), mid.z - 150.0f};
+        s.currentPosition = at - off;
+        s.template_ = flockTemplate(L.seed * 31 + 3);
+    }
+}
+
+// A grazing animal: one of two looks, the head nodding; the aircraft hitting it knocks it out
+// of the level (no rigid body: it never pushes the aircraft about).
+ObjectTemplate herdTemplate(uint64_t seed) {
+    return [seed](GameObject* parent) -> GameObject* {
+        Rng rng(seed);
+        GameObject& herd = GameObject::create("Herd", parent);
+        for (int a = 0; a < 4; ++a) {
+            GameObject& animal = GameObject::create("Animal" + std::to_string(a), &herd);
+            animal.transform().setLocalPosition({rng.range(-14.0f, 14.0f), 0, rng.range(-14.0f, 14.0f)});
+            animal.transform().setLocalRotation(Quaternion::euler(0, rng.range(0.0f, 360.0f), 0));
+            animal.setActive(false);
+            auto& creature = animal.addComponent<DemoController>();
+            const Color coats[2] = {{0.93f, 0.92f, 0.88f}, {0.45f, 0.30f, 0.18f}};
+            for (int look = 0; look < 2; ++look) {
+                const float k = look ? 1.25f : 0.85f;
+                GameObject& body = GameObject::create(look ? "Cow" : "Goat", &animal);
+                PropRenderer::attach(body, LifeGeometry::animalBody(coats[look], k));
+                GameObject& head = GameObject::create("Head", &body);
+                head.transform().setLocalPosition({0, 1.55f * k, 1.0f * k});
+                PropRenderer::attach(head, LifeGeometry::animalHead(coats[look], k));
+                auto& nod = head.addComponent<Oscillator>();
+                nod.axis = {1, 0, 0};
+                nod.amplitude = 22.0f;
+                nod.rate = rng.range(0.15f, 0.3f);
+                nod.phase = rng.range(0.0f, 1.0f);
+                creature.characters.emplace_back(&body);
+            }
+            creature.currentChar = rng.range(0.0f, 1.0f) < 0.5f ? 0 : 1;
+            auto& box = animal.addComponent<engine::BoxCollider>();
+            box.setSize({1.4f, 2.0f, 2.6f});
+            box.setCenter({0, 1.0f, 0});
+            animal.addComponent<DealDamageComponent>();
+            animal.setActive(true);
+        }
+        return &herd;
+    };
+}
+
+void creatures(GameObject& life, const LandscapeLayout& L) {
+    if (L.runways.empty()) return;
+    GameObject& all = GameObject::create("Creatures", &life);
+    auto& spawner = all.addComponent<SpawnControl>();
+    const Runway& r = L.runways[0];
+    int n = 0;
+    for (auto [along, lateral] : {std::pair{0.25f, 150.0f}, {0.6f, -170.0f}, {0.85f, 190.0f}}) {
+        const Vector3 p = r.pointAt(r.length() * along, lateral);
+        if (L.waterAt(p.x, p.z)) continue;
+        GameObject& pasture = GameObject::create("Pasture" + std::to_string(n), &all);
+        pasture.transform().setPosition(onGround(L, p.x, p.z));
+        spawner.spawnerLocations.emplace_back(&pasture);
+        spawner.templatestospawan.push_back(herdTemplate(L.seed * 17 + n));
+        ++n;
+    }
+}
+
+engine::ParticleSystem& smokeAndFire(GameObject& parent, const char* name, Color from, Color to, float rate,
+                                     float life, float speed, float size, float grow) {
+    GameObject& g = GameObject::create(name, &parent);
+    g.transform().setLocalRotation(Quaternion::euler(-90, 0, 0));
+    auto& ps = g.addComponent<engine::ParticleSystem>();
+    ps.setLoop(true);
+    ps.setPlayOnAwake(true);
+    ps.setShape(engine::ParticleShape::Cone);
+    ps.setShapeAngle(20.0f);
+    ps.setShapeRadius(5.0f);
+    ps.setEmissionRate(rate);
+    ps.setStartLifetime(life);
+    ps.setStartSpeed(speed);
+    ps.setStartSize(size);
+    ps.setStartVariation(0.35f);
+    ps.setStartColor(from);
+    ps.setColorOverLifetime(Color::white(), Color{to.r / from.r, to.g / from.g, to.b / from.b, 0.0f});
+    ps.setSizeOverLifetime(1.0f, grow);
+    ps.setMaxParticles(static_cast<int>(rate * life * 1.2f) + 8);
+    ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
+    return ps;
+}
+
+// A small aircraft on a long dive into its crash site, well away from the runways: the
+// blast and a column of smoke stay where it fell.
+void sceneryAircraft(GameObject& life, const LandscapeLayout& L) {
+    if (L.runways.empty()) return;
+    const Runway& r = L.runways[0];
+    Vector3 site2 = r.pointAt(r.length() * 0.5f, 520.0f);
+    if (L.waterAt(site2.x, site2.z)) site2 = r.pointAt(r.length() * 0.5f, -520.0f);
+    if (L.waterAt(site2.x, site2.z)) return;
+    const Vector3 site = onGround(L, site2.x, site2.z);
+    GameObject& crash = GameObject::create("CrashSite", &life);
+    crash.setTag(tags::PlaneCrash);
+    crash.transform().setPosition(site);
+    auto& zone = crash.addComponent<engine::BoxCollider>();
+    zone.setIsTrigger(true);
+    zone.setSize({50, 30, 50});
+    GameObject& blastFx = GameObject::create("Blast", &crash);
+    blastFx.setActive(false);
+    smokeAndFire(blastFx, "Fire", {1.0f, 0.6f, 0.15f}, {0.9f, 0.2f, 0.05f}, 30.0f, 1.1f, 8.0f, 5.0f, 0.4f);
+    smokeAndFire(blastFx, "Smoke", {0.25f, 0.24f, 0.24f, 0.85f}, {0.5f, 0.5f, 0.52f, 0.0f}, 10.0f, 8.0f,
+                 10.0f, 8.0f, 4.5f)
+        .setGravityModifier(-0.05f);
+
+    const Vector3 dir = (r.direction() * 0.6f + Vector3{0, 0, 0}).normalized();
+    const Vector3 start =
+        site - dir * (LandscapeLife::kSceneryAircraftSpeed * LandscapeLife::kSceneryAircraftFlight) +
+        Vector3{0, 220, 0};
+    GameObject& plane = GameObject::create("SceneryPlane", &life);
+    plane.setActive(false);
+    plane.transform().setPosition(start);
+    plane.transform().setRotation(Quaternion::lookRotation(site - start));
+    GameObject& body = GameObject::create("Airframe", &plane);
+    PropRenderer::attach(body, LifeGeometry::sceneryAircraft({0.95f, 0.6f, 0.1f}));
+    auto& move = plane.addComponent<PlaneMovement>();
+    move.speed = (site - start).magnitude() / LandscapeLife::kSceneryAircraftFlight;
+    GameObject& aim = GameObject::create("CrashPoint", &crash);
+    aim.transform().setLocalPosition({0, -4, 0});
+    move.target = aim.ref();
+    move.blastEffect = blastFx.ref();
+    auto& drone = plane.addComponent<engine::AudioSource>();
+    drone.setClip(engine::AudioClip::engineHum(110.0f));
+    drone.setLoop(true);
+    drone.setSpatialBlend(1.0f);
+    drone.setPlayOnAwake(true);
+    move.planecrashSound = &drone;
+    auto& bang = plane.addComponent<engine::AudioSource>();
+    bang.setClip(engine::AudioClip::explosion());
+    bang.setSpatialBlend(1.0f);
+    bang.setPlayOnAwake(true);
+    bang.enabled = false;
+    move.blast = &bang;
+    move.ren = body.getComponent<engine::MeshRenderer>();
+    // A kinematic trigger: it meets the crash site without ever touching the player's aircraft.
+    auto& col = plane.addComponent<engine::BoxCollider>();
+    col.setIsTrigger(true);
+    col.setSize({12, 2, 10});
+    move.col = &col;
+    auto& rb = plane.addComponent<engine::Rigidbody>();
+    rb.setIsKinematic(true);
+    rb.setUseGravity(false);
+    plane.setActive(true);
+}
+
+// Low-flying zones: a box 30 high over open ground away from the runways' approaches.
+void pullUpZones(GameObject& life, const LandscapeLayout& L) {
+    GameObject& all = GameObject::create("LowFlyingZones", &life);
+    int n = 0;
+    for (const char* name : {"lake", "town", "center"}) {
+        auto a = L.anchor(name);
+        if (!a) continue;
+        bool clear = true;
+        for (const Runway& r : L.runways)
+            if (Vector3::distance({a->position.x, 0, a->position.z}, {r.mid().x, 0, r.mid().z}) <
+                r.length() * 0.5f + 700.0f)
+                clear = false;
+        if (!clear) continue;
+        GameObject& z = GameObject::create("LowFlying" + std::to_string(n++), &all);
+        z.setTag(tags::AutoflyingTrig);
+        z.transform().setPosition(onGround(L, a->position.x, a->position.z, 15.0f));
+        auto& box = z.addComponent<engine::BoxCollider>();
+        box.setIsTrigger(true);
+        box.setSize({220, 30, 220});
+    }
+}
+
+engine::ParticleSystem& rain(GameObject& holder, const char* name, float rate) {
+    GameObject& g = GameObject::create(name, &holder);
+    g.setActive(false);
+    g.addComponent<CameraRider>().offset = {0, 30, 0};
+    GameObject& emitter = GameObject::create("Drops", &g);
+    emitter.transform().setLocalRotation(Quaternion::euler(90, 0, 0)); // forward points down
+    auto& ps = emitter.addComponent<engine::ParticleSystem>();
+    ps.setShape(engine::ParticleShape::Box);
+    ps.setShapeBoxSize({140, 140, 1});
+    ps.setStartSpeed(55.0f);
+    ps.setStartLifetime(1.1f);
+    ps.setStartSize(0.35f);
+    ps.setStartVariation(0.2f);
+    ps.setStartColor({0.75f, 0.8f, 0.9f, 0.7f});
+    ps.setEmissionRate(rate);
+    ps.setMaxParticles(static_cast<int>(rate * 1.3f) + 16);
+    ps.setLoop(true);
+    ps.setPlayOnAwake(true);
+    ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
+    return ps;
+}
+
+void weather(GameObject& life, const LandscapeLayout& L) {
+    GameObject& w = GameObject::create("Weather", &life);
+    w.setActive(false);
+    // Layered sprites: two decks of large soft billboards over the whole map, placed once.
+    GameObject& clouds = GameObject::create("Clouds", &w);
+    const float side = L.terrain.sizeX() * 1.3f;
+    int deck = 0;
+    for (auto [height, count, size] : {std::tuple{360.0f, 40, 190.0f}, {470.0f, 30, 260.0f}}) {
+        GameObject& layer = GameObject::create("Deck" + std::to_string(deck++), &clouds);
+        layer.transform().setPosition({0, height, 0});
+        auto& ps = layer.addComponent<engine::ParticleSystem>();
+        ps.setShape(engine::ParticleShape::Box);
+        ps.setShapeBoxSize({side, 40.0f, side});
+        ps.setStartSpeed(0.0f);
+        ps.setStartLifetime(1.0e6f);
+        ps.setStartSize(size);
+        ps.setStartVariation(0.4f);
+        ps.setStartColor({0.98f, 0.98f, 1.0f, 0.8f});
+        ps.setEmissionRate(0.0f);
+        ps.setLoop(false);
+        ps.setDuration(1.0e6f);
+        ps.setMaxParticles(count);
+        ps.addBurst(0.0f, count);
+        ps.setPlayOnAwake(true);
+        ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
+    }
+    auto& c = w.addComponent<Cloud>();
+    c.clouds = clouds.ref();
+    auto& rc = w.addComponent<raincontroller>();
+    rc.plane1rain = rain(w, "Plane1Rain", 900.0f).gameObject().parent();
+    rc.plane2rain = rain(w, "Plane2Rain", 700.0f).gameObject().parent();
+    rc.plane3and4rain = rain(w, "Plane34Rain", 1100.0f).gameObject().parent();
+    w.setActive(true);
+}
+
+} // namespace
+
+GameObject& LandscapeLife::build(GameObject& parent, const LandscapeLayout& L) {
+    GameObject& life = GameObject::create("Life", &parent);
+    airfieldLights(life, L);
+    lighthouse(life, L);
+    waterfall(life, L);
+    birds(life, L);
+    creatures(life, L);
+    sceneryAircraft(life, L);
+    pullUpZones(life, L);
+    weather(life, L);
+    return life;
+}
+
+} // namespace content

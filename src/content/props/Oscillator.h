@@ -1,0 +1,24 @@
+#pragma once
+// Swings its object back and forth about one local axis, in game time: a bird's wing beat, a
+// grazing creature's nodding head. Starts from the object's resting pose.
+#include "engine/core/Behaviour.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace content {
+
+class Oscillator : public engine::Behaviour {
+  public:
+    engine::Vector3 axis{0, 0, 1};
+    float amplitude = 30.0f; // degrees either side
+    float rate = 1.0f;       // swings per second
+    float phase = 0.0f;      // 0..1 of a swing
+
+    void onStart() override;
+    void onUpdate() override;
+
+  private:
+    engine::Quaternion rest_;
+};
+
+} // namespace content

@@ -1,0 +1,12 @@
+#include "game/scenery/Lighthouse.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+void Lighthouse::onAwake() {
+    tr = &transform();
+}
+
+void Lighthouse::onLateUpdate() {
+    if (tr) tr->rotate(engine::Vector3(0.0f, 40.0f * engine::Time::deltaTime(), 0.0f));
+}

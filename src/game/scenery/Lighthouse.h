@@ -1,0 +1,11 @@
+#pragma once
+// The lighthouse lamp: 40 degrees per second about its own up axis, after the frame's moves.
+#include "engine/core/Behaviour.h"
+
+class Lighthouse : public engine::Behaviour {
+  public:
+    engine::Transform* tr = nullptr;
+
+    void onAwake() override;
+    void onLateUpdate() override;
+};

@@ -1,0 +1,11 @@
+#include "game/scenery/RotaeLight3.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+using namespace engine;
+
+void RotaeLight3::onUpdate() {
+    const float dt = Time::deltaTime();
+    transform().rotate(Vector3(0.0f, 0.0f, (NoUP ? -50.0f : 50.0f) * dt));
+}

@@ -1,0 +1,11 @@
+#pragma once
+// A spinning warning or runway light: 50 degrees per second about its forward axis, the other way with
+// `NoUP`.
+#include "engine/core/Behaviour.h"
+
+class RotaeLight3 : public engine::Behaviour {
+  public:
+    bool NoUP = false;
+
+    void onUpdate() override;
+};

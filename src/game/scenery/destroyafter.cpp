@@ -1,0 +1,7 @@
+#include "game/scenery/destroyafter.h"
+
+#include "engine/core/GameObject.h"
+
+void destroyafter::onEnable() {
+    engine::GameObject::destroy(&gameObject(), time);
+}

@@ -1,0 +1,5 @@
+#include "game/traffic/newai.h"
+
+void newai::onStart() {
+    placeCopy(prefebplayer, transform().position());
+}

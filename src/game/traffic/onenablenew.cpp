@@ -1,0 +1,7 @@
+#include "game/traffic/onenablenew.h"
+
+#include "engine/core/GameObject.h"
+
+void onenablenew::onEnable() {
+    invoke("invokefun", time, [this] { invokefun(); });
+}

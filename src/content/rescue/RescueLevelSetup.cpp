@@ -74,14 +74,6 @@ void RescueLevelSetup::answerWaterDrop() {
 }
 
 void RescueLevelSetup::onLateUpdate() {
-    // The drop's camera rides behind the aircraft and watches what was dropped: the crate, or
-    // the fire the water is falling on.
-    if (auto* m = getComponent<manager3>(); m && m->AnimCamera && m->AnimCamera->activeInHierarchy()) {
-        GameObject* watched =
-            m->Goods && m->GoodsOBJ && m->GoodsOBJ->activeSelf() ? m->GoodsOBJ.get() : nullptr;
-        if (!watched && m->FireFightee) watched = GameObject::find("FireSite");
-        if (watched) m->AnimCamera->transform().lookAt(watched->transform().position() + Vector3{0, 2.0f, 0});
-    }
     // The landing cut-scene's camera comes with the cut-scene's copy of the aircraft.
     if (!cutSceneShown_ && cutScene.root) {
         auto* landing = cutScene.root->getComponent<automaticlanding>();

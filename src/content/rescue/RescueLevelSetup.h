@@ -1,7 +1,7 @@
 #pragma once
 // Sits on a rescue level object next to its manager: gives the level its landscape's look and
 // weather, shows the objective, binds the goods drop, and makes the world answer the player's
-// drop (the water curtain, the fire dying down, a camera on what was dropped) and the finish (the
+// drop (the water curtain, the fire dying down) and the finish (the
 // landing cut-scene's camera).
 #include <memory>
 

@@ -254,7 +254,7 @@ void MainMenu::applyCarouselRow() {
 }
 
 void MainMenu::modeRight() {
-    Log::info("Race Mode");
+    Log::debug("Race Mode");
     ButtonSoundFunc();
     ++modeValue;
     applyCarouselRow();
@@ -265,7 +265,7 @@ void MainMenu::modeLeft() {
     ButtonSoundFunc();
     if (modeValue >= 2) {
         --modeValue;
-        Log::info(Log::cat("Left_Career - modeValue:", modeValue));
+        Log::debug(Log::cat("Left_Career - modeValue:", modeValue));
         applyCarouselRow();
     }
 }
@@ -297,7 +297,7 @@ void MainMenu::Boeingplusplanescheck() {
 void MainMenu::loadlevel(int i) {
     Keys::setrespawnvalue(0);
     Keys::setWhichLevel(i);
-    Log::info(std::to_string(i));
+    Log::debug(std::to_string(i));
     ButtonSoundFunc();
     FlyFunc();
 }
@@ -373,7 +373,7 @@ void MainMenu::Play() {
     ButtonSoundFunc();
     show(mainMenu, false);
     show(Garage, true);
-    Log::info("Play");
+    Log::debug("Play");
 }
 
 void MainMenu::GarageForward() {
@@ -460,22 +460,22 @@ void MainMenu::ButtonSoundFunc() {
 
 void MainMenu::Down() {
     if (RG_RotateAround::rg) RG_RotateAround::rg->touched = false;
-    Log::info("Down");
+    Log::debug("Down");
 }
 
 void MainMenu::Up() {
     if (RG_RotateAround::rg) RG_RotateAround::rg->touched = true;
-    Log::info("Up");
+    Log::debug("Up");
 }
 
 void MainMenu::Downw() {
     if (RG_RotateAround::rg) RG_RotateAround::rg->enabled = false;
-    Log::info("Downw");
+    Log::debug("Downw");
 }
 
 void MainMenu::Upw() {
     if (RG_RotateAround::rg) RG_RotateAround::rg->enabled = true;
-    Log::info("Upw");
+    Log::debug("Upw");
 }
 
 // ---- advertising --------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 
 void resuelevel_comp_cut::onTriggerEnter(engine::Collider& other) {
     const std::string& tag = other.gameObject().tag();
-    engine::Log::info(engine::Log::cat("col+", tag));
+    engine::Log::debug(engine::Log::cat("col+", tag));
     if (tag != tags::AutoflyingTrig) return;
     if (levelclearplane) levelclearplane->setActive(true);
     if (levelendcutscene) levelendcutscene->setActive(true);

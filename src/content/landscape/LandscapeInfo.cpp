@@ -5,7 +5,10 @@
 namespace content {
 
 LandscapeInfo* LandscapeInfo::current() {
-    return engine::GameObject::findObjectOfType<LandscapeInfo>();
+    if (LandscapeInfo* l = last_.get(); l && !l->destroyRequested() && l->gameObject().activeInHierarchy())
+        return l;
+    last_ = engine::GameObject::findObjectOfType<LandscapeInfo>();
+    return last_.get();
 }
 
 } // namespace content

@@ -6,6 +6,7 @@
 
 #include "content/landscape/LandscapeLayout.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace content {
 
@@ -16,11 +17,14 @@ class LandscapeInfo : public engine::Component {
     const LandscapeLayout& layout() const { return *layout_; }
     const std::shared_ptr<const LandscapeLayout>& shared() const { return layout_; }
 
-    // The active landscape in the loaded scenes, or null.
+    // The active landscape in the loaded scenes, or null. Asked every frame by the level's
+    // helpers, so the last one found is kept while it stays active instead of searching every
+    // object of the scene each time.
     static LandscapeInfo* current();
 
   private:
     std::shared_ptr<const LandscapeLayout> layout_;
+    static inline engine::Ref<LandscapeInfo> last_;
 };
 
 } // namespace content

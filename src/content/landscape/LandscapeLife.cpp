@@ -407,12 +407,12 @@ engine::ParticleSystem& rain(GameObject& holder, const char* name, float rate) {
     emitter.transform().setLocalRotation(Quaternion::euler(90, 0, 0)); // forward points down
     auto& ps = emitter.addComponent<engine::ParticleSystem>();
     ps.setShape(engine::ParticleShape::Box);
-    ps.setShapeBoxSize({140, 140, 1});
+    ps.setShapeBoxSize({90, 90, 1});
     ps.setStartSpeed(55.0f);
     ps.setStartLifetime(1.1f);
-    ps.setStartSize(0.35f);
+    ps.setStartSize(0.45f);
     ps.setStartVariation(0.2f);
-    ps.setStartColor({0.75f, 0.8f, 0.9f, 0.7f});
+    ps.setStartColor({0.5f, 0.56f, 0.68f, 0.85f});
     ps.setEmissionRate(rate);
     ps.setMaxParticles(static_cast<int>(rate * 1.3f) + 16);
     ps.setLoop(true);
@@ -428,7 +428,7 @@ void weather(GameObject& life, const LandscapeLayout& L) {
     GameObject& clouds = GameObject::create("Clouds", &w);
     const float side = L.terrain.sizeX() * 1.3f;
     int deck = 0;
-    for (auto [height, count, size] : {std::tuple{360.0f, 40, 190.0f}, {470.0f, 30, 260.0f}}) {
+    for (auto [height, count, size] : {std::tuple{360.0f, 40, 320.0f}, {470.0f, 30, 420.0f}}) {
         GameObject& layer = GameObject::create("Deck" + std::to_string(deck++), &clouds);
         layer.transform().setPosition({0, height, 0});
         auto& ps = layer.addComponent<engine::ParticleSystem>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/landscape/FlockCamera.h"
 #include "content/landscape/LandscapeBuilder.h"
 #include "content/landscape/LandscapeCatalog.h"
 #include "content/landscape/LandscapeLibrary.h"
@@ -104,8 +105,8 @@ void registerLandscapes(engine::SceneManager& scenes) {
             }
         });
         // Close views of the landscape's life, for looking at it on its own.
-        for (int view = 0; view < 2; ++view) {
-            const std::string scene = name + (view ? "-field" : "-life");
+        for (int view = 0; view < 3; ++view) {
+            const std::string scene = name + (view == 0 ? "-life" : view == 1 ? "-field" : "-birds");
             scenes.registerScene(LandscapeCatalog::sceneNumber(name) + kLifeSceneOffset + view * 10, scene,
                                  [name, view](engine::Scene&) {
                                      GameObject* root = buildLandscape(name);
@@ -113,6 +114,9 @@ void registerLandscapes(engine::SceneManager& scenes) {
                                      const LandscapeLayout& L = *LandscapeLibrary::layout(name);
                                      applyLook(L.look);
                                      addLifeCamera(*root, L, view == 1);
+                                     if (view == 2)
+                                         if (GameObject* cam = GameObject::find("Preview Camera"))
+                                             cam->addComponent<FlockCamera>();
                                  });
         }
     }

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "app/ArgNumbers.h"
+#include "app/ReplaySession.h"
 #include "app/DesktopSettings.h"
 #include "app/StartupServices.h"
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/autopilot/RangeAutopilot.h"
 #include "content/career/CareerScene.h"
 #include "content/race/RaceScene.h"
+#include "content/replay/ReplayPlayer.h"
 #include "content/rescue/RescueScene.h"
 #include "content/flightrange/FlightRange.h"
 #include "content/landscape/LandscapeScenes.h"
@@ -69,7 +71,8 @@ struct Options {
     double timeLimit = 900.0; // game seconds before a headless autopilot run gives up
     std::vector<std::pair<std::string, int>> setPrefs; // --set-pref KEY=VALUE, before the first scene
     std::vector<std::string> printPrefs;               // --print-pref KEY: print and exit
-    std::string ads; // --ads: how the house-ad network behaves (empty: by the backend)
+    std::string ads;            // --ads: how the house-ad network behaves (empty: by the backend)
+    std::string record, replay; // --record FILE, --replay FILE
     app::StartupOptions startup;
 };
 
@@ -103,6 +106,8 @@ void printHelp() {
                 "                    also SKYHOP_CONSENT_REGION; by default the locale's\n"
                 "  --quality N       start at quality level 0, 1 or 2 (the first scene may change it)\n"
                 "  --show-fps        draw a frame counter along the bottom edge\n"
+                "  --record FILE     write the run's inputs to FILE, to be played again\n"
+                "  --replay FILE     play a recorded run again (in the window, or with --headless)\n"
                 "  --dev             developer mode: the scenes' test spawners and preview keys answer\n"
                 "  --memory MB       act as a machine with this much memory (its rendering size,\n"
                 "                    frame rate and quality level come from it in the first scene)\n"
@@ -352,6 +357,15 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
                 exitCode = 2;
                 return false;
             }
+        } else if (a == "--record" || a == "--replay") {
+            const std::string opt(a);
+            const char* v = value(opt.c_str());
+            if (!v || !*v) {
+                if (v) std::fprintf(stderr, "skyhop: %s needs a file\n", opt.c_str());
+                exitCode = 2;
+                return false;
+            }
+            (opt == "--record" ? o.record : o.replay) = v;
         } else if (a == "--show-fps") {
             o.startup.showFps = true;
         } else if (a == "--dev") {
@@ -365,16 +379,63 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
     return true;
 }
 
+const char* const kModeNames[] = {"career", "race", "rescue"};
+
+// --replay: the run starts as it was recorded; what is given now decides only how it is shown.
+bool takeReplayOptions(Options& opt, app::ReplaySession& session) {
+    std::string error;
+    if (!opt.record.empty())
+        error = "--record and --replay do not go together";
+    else if (!opt.setPrefs.empty() || !opt.menuActions.empty() || opt.autopilot)
+        error = "a replay brings its own --set-pref, --menu-action and --autopilot";
+    else if (session.load(opt.replay, error)) {
+        std::vector<std::string> args = session.recordedArgs();
+        std::vector<char*> argv{const_cast<char*>("skyhop")};
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        Options rec;
+        int code = 0;
+        auto level = [](const Options& o) {
+            return o.levelMode < 0 ? std::string("no level")
+                                   : kModeNames[o.levelMode] + (":" + std::to_string(o.shownLevel));
+        };
+        if (!parse(static_cast<int>(argv.size()), argv.data(), rec, code))
+            error = "its command line is not understood";
+        else if (opt.levelMode >= 0 && (opt.levelMode != rec.levelMode || opt.levelIndex != rec.levelIndex))
+            error = "it is a replay of " + level(rec) + ", not of " + level(opt);
+        else {
+            rec.headless = opt.headless;
+            rec.dataDir = opt.dataDir;
+            rec.levelsDir = opt.levelsDir;
+            rec.frames = opt.frames;
+            rec.screenshot = opt.screenshot;
+            rec.fullscreen = opt.fullscreen;
+            rec.replay = opt.replay;
+            opt = rec;
+        }
+    }
+    if (error.empty()) return true;
+    std::fprintf(stderr, "skyhop: the replay %s is refused: %s\n", opt.replay.c_str(), error.c_str());
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Options opt;
     int exitCode = 0;
     if (!parse(argc, argv, opt, exitCode)) return exitCode;
+    app::ReplaySession session;
+    if (!opt.replay.empty() && !takeReplayOptions(opt, session)) return 2;
 
     engine::Runtime rt;
     content::LevelTableFolder::set(
         opt.levelsDir.empty() ? content::LevelTableFolder::find(programPath(argv[0])) : opt.levelsDir);
+    if (std::string why;
+        session.replaying() && !session.matchesProgram(content::LevelTableFolder::current(), why)) {
+        std::fprintf(stderr, "skyhop: the replay %s is refused: %s\n", opt.replay.c_str(), why.c_str());
+        return 2;
+    }
     if (opt.version) {
         // Which tables a build reads depends on where it was put: say so, for bug reports.
         std::printf("skyhop %s\nlevel tables: %s\n", SKYHOP_VERSION,
@@ -401,7 +462,16 @@ int main(int argc, char** argv) {
     if (opt.printPrefs.empty())
         if (std::string why = refusedLevelTable(rt.scenes()); !why.empty())
             return refuseToStart(rt, opt, why);
-    rt.setPrefs(std::make_unique<engine::SqlitePrefsStore>(dataDir + "/prefs.sqlite"));
+    if (std::string why;
+        !opt.record.empty() && !session.record(rt, opt.record, app::ReplaySession::recordableArgs(argc, argv),
+                                               opt.headless, content::LevelTableFolder::current(), why)) {
+        std::fprintf(stderr, "skyhop: --record: %s\n", why.c_str());
+        return 2;
+    }
+    // What the run was started with (a replay's recorded run, not the backend it is shown on).
+    const bool headlessRun = session.replaying() ? session.recordedHeadless() : opt.headless;
+    rt.setPrefs(
+        session.prefs([&] { return std::make_unique<engine::SqlitePrefsStore>(dataDir + "/prefs.sqlite"); }));
     if (!opt.printPrefs.empty()) {
         for (const std::string& k : opt.printPrefs)
             std::printf("%s=%d\n", k.c_str(), engine::Prefs::getInt(k));
@@ -456,10 +526,11 @@ int main(int argc, char** argv) {
             static_cast<int>(static_cast<float>(opt.height) * controls.renderScale));
     // Ads come from the game's own house network; nothing leaves the machine.
     engine::AdSdk::install(std::make_unique<platform::HouseAdNetwork>(*platform::HouseAdConfig::preset(
-        !opt.ads.empty() ? opt.ads : (opt.headless ? "off" : "always-fill"))));
-    app::installStartupServices(opt.startup, dataDir, !opt.headless);
+        // The network answers from a thread of its own, at no frame a replay could repeat.
+        !opt.ads.empty() ? opt.ads : (headlessRun || session.active() ? "off" : "always-fill"))));
+    app::installStartupServices(opt.startup, dataDir, !headlessRun);
     // Over every scene: the player is told when progress stops being saved.
-    if (!opt.headless) content::SaveStatusNotice::attach();
+    if (!headlessRun) content::SaveStatusNotice::attach();
     // F12: a picture into the player's pictures folder, named by date and level.
     if (!opt.headless) {
         const std::string pictures = platform::picturesDir(platform::picturesEnvironment());
@@ -475,6 +546,14 @@ int main(int argc, char** argv) {
         rt.scenes().loadScene(state::sceneNumber(static_cast<state::GameMode>(opt.levelMode)));
     else
         rt.scenes().loadScene(first);
+
+    if (session.replaying()) {
+        const bool outcome = opt.autopilot && headlessRun && directLevel && opt.menuActions.empty();
+        const int status = session.play(rt, *backend, opt.frames,
+                                        outcome ? kModeNames[opt.levelMode] : nullptr, opt.shownLevel);
+        backend->close();
+        return status;
+    }
 
     if (!opt.menuActions.empty() && opt.headless) {
         // Flat out until the list is done or fails (a failure also when time runs out).
@@ -497,7 +576,8 @@ int main(int argc, char** argv) {
 
     if (opt.autopilot && opt.headless && directLevel) {
         content::AutopilotResult r = content::HeadlessAutopilotRun::run(rt, opt.timeLimit);
-        static const char* const kModeNames[] = {"career", "race", "rescue"};
+        // A recorded run says where it ended to the last bit, as its replay will.
+        if (session.active()) std::printf("%s\n", content::finalPositionLine().c_str());
         std::printf("%s\n", r.line(kModeNames[opt.levelMode], opt.shownLevel, Keys::TotalScore()).c_str());
         std::fflush(stdout);
         return r.completed ? 0 : 1;

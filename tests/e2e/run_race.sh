@@ -4,15 +4,18 @@
 # With SKYHOP_AUTOPILOT_RACE_SPEED set it flies like a careless pilot.
 bin=$1; dir=$2; n=$3; expect=${4:-completed}
 rm -rf "$dir"; mkdir -p "$dir"
-out=$("$bin" --headless --autopilot --level "race:$n" --data-dir "$dir" 2>"$dir/stderr.log")
+# Recorded, so that a failure comes with its replay (skyhop --replay FILE shows it again).
+replay="$dir/run.skyreplay"
+failed() { echo "replay of the failed run: $replay"; exit 1; }
+out=$("$bin" --headless --autopilot --level "race:$n" --data-dir "$dir" --record "$replay" 2>"$dir/stderr.log")
 status=$?
 last=$(printf '%s\n' "$out" | tail -n 1)
 echo "$last (exit status $status)"
 case "$expect:$status" in
     completed:0 | failed:1) ;;
-    *) tail -20 "$dir/stderr.log"; exit 1 ;;
+    *) tail -20 "$dir/stderr.log"; failed ;;
 esac
 case "$last" in
     "outcome=$expect level=race:$n "*) exit 0 ;;
-    *) exit 1 ;;
+    *) failed ;;
 esac

@@ -3,12 +3,15 @@
 # store, and the exit status must say so.
 bin=$1; dir=$2; n=$3
 rm -rf "$dir"; mkdir -p "$dir"
-out=$("$bin" --headless --autopilot --level "rescue:$n" --data-dir "$dir" 2>"$dir/stderr.log")
+# Recorded, so that a failure comes with its replay (skyhop --replay FILE shows it again).
+replay="$dir/run.skyreplay"
+failed() { echo "replay of the failed run: $replay"; exit 1; }
+out=$("$bin" --headless --autopilot --level "rescue:$n" --data-dir "$dir" --record "$replay" 2>"$dir/stderr.log")
 status=$?
 last=$(printf '%s\n' "$out" | tail -n 1)
 echo "$last (exit status $status)"
-[ "$status" -eq 0 ] || { tail -20 "$dir/stderr.log"; exit 1; }
+[ "$status" -eq 0 ] || { tail -20 "$dir/stderr.log"; failed; }
 case "$last" in
     "outcome=completed level=rescue:$n "*) exit 0 ;;
-    *) exit 1 ;;
+    *) failed ;;
 esac

@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/OutsidePress.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFind.h"
 #include "game/flight/AeroplaneController.h"
@@ -92,21 +93,21 @@ CareerAutopilot::Outcome CareerAutopilot::outcome() {
     return Outcome::Running;
 }
 
-CareerAutopilot::Outcome CareerAutopilot::seenOutcome() {
-    if (!windowsFound_) {
-        windowsFound_ = true;
+CareerAutopilot::Outcome CareerAutopilot::SeenWindows::outcome() {
+    if (!found) {
+        found = true;
         for (GameObject* g : engine::allGameObjects()) {
             if (g->compareTag(tags::MC))
-                complete_ = g->ref();
+                complete = g->ref();
             else if (g->compareTag(tags::Fail))
-                fail_ = g->ref();
+                fail = g->ref();
             else if (g->name() == objectnames::rewpanel)
-                timeout_ = g->ref();
+                timeout = g->ref();
         }
     }
-    if (!complete_ && !fail_) return outcome();
-    if (complete_ && complete_->activeInHierarchy()) return Outcome::Completed;
-    if ((fail_ && fail_->activeInHierarchy()) || (timeout_ && timeout_->activeInHierarchy()))
+    if (!complete && !fail) return CareerAutopilot::outcome();
+    if (complete && complete->activeInHierarchy()) return Outcome::Completed;
+    if ((fail && fail->activeInHierarchy()) || (timeout && timeout->activeInHierarchy()))
         return Outcome::Failed;
     return Outcome::Running;
 }
@@ -166,7 +167,7 @@ void CareerAutopilot::setPower(float v) {
                 if (auto* found = g->getComponent<engine::Slider>())
                     power_ = engine::Ref<engine::Slider>(found);
     engine::Slider* s = power_ && power_->gameObject().activeInHierarchy() ? power_.get() : nullptr;
-    if (s && std::fabs(s->value() - v) > 0.001f) s->setValue(v);
+    if (s && std::fabs(s->value() - v) > 0.001f) engine::OutsidePress::setValue(*s, v);
 }
 
 void CareerAutopilot::steer(const StickCommand& c) {
@@ -190,7 +191,7 @@ bool CareerAutopilot::turnBackShown() {
 
 bool CareerAutopilot::pressIfShown(const char* name) {
     engine::Button* b = control(controls_, name);
-    return b && b->gameObject().activeInHierarchy() && b->click();
+    return b && b->gameObject().activeInHierarchy() && engine::OutsidePress::click(*b);
 }
 
 void CareerAutopilot::pressVisibleButtons() {
@@ -289,6 +290,7 @@ void CareerAutopilot::flyApproach(const Vector3& touchdown, const Vector3& dir) 
 }
 
 void CareerAutopilot::onUpdate() {
+    engine::InputTape::Scope tape(tapeSource_);
     if (phase_ == Phase::Done) return;
     // A person glances at the screen's buttons a few times a second, not every frame.
     const bool look = (++frame_ % kLookEveryFrames) == 0;

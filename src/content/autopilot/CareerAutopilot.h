@@ -12,6 +12,7 @@
 #include "content/autopilot/FlightDirector.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InputTape.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
@@ -48,7 +49,14 @@ class CareerAutopilot : public engine::Behaviour {
     // Read off the screen: the mission-complete window, or the fail window or time-out offer.
     static Outcome outcome();
     // The same, from the windows found once.
-    Outcome seenOutcome();
+    Outcome seenOutcome() { return windows_.outcome(); }
+    // The level's end windows, found the first time they are asked about (a replay, which has
+    // no autopilot, reads the outcome the same way).
+    struct SeenWindows {
+        engine::Ref<engine::GameObject> complete, fail, timeout;
+        bool found = false;
+        Outcome outcome();
+    };
     const std::string& lastAction() const { return lastAction_; }
 
   protected:
@@ -67,14 +75,16 @@ class CareerAutopilot : public engine::Behaviour {
     float wheelDrop(const AeroplaneController& plane) const;
     const LandscapeInfo* landscape() const;
 
+    // What it writes and presses reaches the game through the input tape as its own source.
+    int tapeSource_ = engine::InputTape::openSource("Autopilot", true);
     static constexpr int kLookEveryFrames = 8;
     static constexpr float kFlareHeight = 6.0f; // wheels over the runway when the flare starts
     mutable engine::Ref<LandscapeInfo> landscape_;
     long long frame_ = 0;
     std::vector<std::pair<std::string, engine::Ref<engine::Button>>> controls_;
     engine::Ref<engine::Slider> power_;
-    engine::Ref<engine::GameObject> complete_, fail_, timeout_, loading_, turnBack_;
-    bool windowsFound_ = false;
+    engine::Ref<engine::GameObject> loading_, turnBack_;
+    SeenWindows windows_;
 
     Phase phase_ = Phase::WaitForPlay;
     std::string lastAction_;

@@ -26,6 +26,12 @@ void HeadlessAutopilotRun::attach() {
     engine::GameObject::dontDestroyOnLoad(pilot);
 }
 
+std::string HeadlessAutopilotRun::failReasonNow() {
+    // A race is mostly lost to the others; a crash keeps the general reason.
+    const std::string race = RaceFailReason::reasonNow();
+    return race.empty() ? FailReason::text(FailReasonLabel::reasonNow()) : race;
+}
+
 AutopilotResult HeadlessAutopilotRun::run(engine::Runtime& rt, double limitSeconds, double frameSeconds) {
     attach();
     engine::GameObject* pilotObj = engine::GameObject::find("Autopilot");
@@ -43,9 +49,7 @@ AutopilotResult HeadlessAutopilotRun::run(engine::Runtime& rt, double limitSecon
             }
             if (o == CareerAutopilot::Outcome::Failed) {
                 r.failed = true;
-                // A race is mostly lost to the others; a crash keeps the general reason.
-                const std::string race = RaceFailReason::reasonNow();
-                r.reason = race.empty() ? FailReason::text(FailReasonLabel::reasonNow()) : race;
+                r.reason = failReasonNow();
                 break;
             }
         }

@@ -29,6 +29,8 @@ class HeadlessAutopilotRun {
     static constexpr double kFrameSeconds = 0.06;
     // Puts the autopilot in charge of the windowed run (it plays like the headless one).
     static void attach();
+    // Why the level failed, as the fail window says it now.
+    static std::string failReasonNow();
 };
 
 } // namespace content

@@ -15,6 +15,7 @@ void RangeAutopilot::attach() {
 }
 
 void RangeAutopilot::onUpdate() {
+    engine::InputTape::Scope tape(tapeSource_);
     AeroplaneController* ac = AeroplaneController::instance.get();
     if (!ac) return;
     if (engine::GameObject* p = engine::GameObject::findWithTag(tags::Power))

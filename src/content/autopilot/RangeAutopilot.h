@@ -4,6 +4,7 @@
 // pictures of the range; it acts only through the slider and the input axes.
 #include "content/autopilot/FlightDirector.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/InputTape.h"
 
 namespace content {
 
@@ -19,6 +20,7 @@ class RangeAutopilot : public engine::Behaviour {
 
   private:
     float heading_ = -1.0f;
+    int tapeSource_ = engine::InputTape::openSource("Range Autopilot", false);
 };
 
 } // namespace content

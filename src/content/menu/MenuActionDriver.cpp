@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/OutsidePress.h"
 #include "game/state/LevelIndex.h"
 
 namespace content {
@@ -95,10 +96,11 @@ bool MenuActionDriver::tryStep(const std::string& step) {
     engine::Button* b = ReachableButtons::find(step);
     if (!b) return false;
     engine::Log::info("menu-action: pressing " + step);
-    return b->click();
+    return engine::OutsidePress::click(*b);
 }
 
 void MenuActionDriver::onUpdate() {
+    engine::InputTape::Scope tape(tapeSource_);
     if (state_ != State::Running) return;
     // At most one press a frame: each press changes what the next one can reach.
     if (index_ >= steps.size()) {

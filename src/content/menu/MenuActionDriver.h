@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/InputTape.h"
 
 namespace content {
 
@@ -44,6 +45,7 @@ class MenuActionDriver : public engine::Behaviour {
     double waited_ = 0.0;
     double waitUntil_ = -1.0;
     std::string failure_;
+    int tapeSource_ = engine::InputTape::openSource("MenuActionDriver", true);
 };
 
 } // namespace content

@@ -154,6 +154,7 @@ void Runtime::runFrame(double realDelta) {
     drainMainThreadQueue();
 
     if (realDelta < 0) realDelta = 0;
+    t.realDelta = realDelta;
     t.realtime += realDelta;
     t.unscaledDeltaTime = static_cast<float>(std::min(realDelta, static_cast<double>(Time::kMaxDeltaTime)));
     t.deltaTime = t.unscaledDeltaTime * t.timeScale;

@@ -30,6 +30,7 @@ struct TimeState {
     double time = 0.0;
     double unscaledTime = 0.0;
     double realtime = 0.0;
+    double realDelta = 0.0; // the step this frame was run with, as given (a replay records it)
     double fixedTime = 0.0;
     double accumulator = 0.0;
     long long frameCount = 0;

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/InputTape.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputState.h"
 #include "engine/math/Mathf.h"
@@ -126,50 +127,62 @@ InputBindings& Input::bindings() {
 }
 
 void Input::setGamepadAxis(GamepadAxis a, float value) {
+    if (!InputTape::admit(TapeEvent::Kind::PadAxis, static_cast<int32_t>(a), 0, value)) return;
     if (auto* s = feeder()) s->setPadAxis(a, value);
 }
 void Input::setGamepadButton(GamepadButton b, bool held) {
+    if (!InputTape::admit(TapeEvent::Kind::PadButton, static_cast<int32_t>(b), held)) return;
     if (auto* s = feeder()) s->setPadButton(b, held);
 }
 
 void Input::setKey(KeyCode k, bool held) {
+    if (!InputTape::admit(TapeEvent::Kind::Key, static_cast<int32_t>(k), held)) return;
     if (auto* s = feeder()) s->setKey(k, held);
 }
 void Input::setMousePosition(Vector2 p) {
+    if (!InputTape::admit(TapeEvent::Kind::MousePosition, 0, 0, p.x, p.y)) return;
     if (auto* s = feeder()) s->setMousePosition(p);
 }
 void Input::setMouseButton(int b, bool held) {
+    if (!InputTape::admit(TapeEvent::Kind::MouseButton, b, held)) return;
     if (auto* s = feeder()) s->setMouseButton(b, held);
 }
 void Input::setMouse(Vector2 p, int mask) {
-    InputState* s = feeder();
-    if (!s) return;
-    s->setMousePosition(p);
+    // In pieces, so that the tape hears the same writes as from the single feeders.
+    setMousePosition(p);
     for (int b = 0; b < InputState::kMouseButtons; ++b)
-        s->setMouseButton(b, (mask >> b) & 1);
+        setMouseButton(b, (mask >> b) & 1);
 }
 void Input::addMouseScroll(Vector2 d) {
+    if (!InputTape::admit(TapeEvent::Kind::MouseScroll, 0, 0, d.x, d.y)) return;
     if (auto* s = feeder()) s->addMouseScroll(d);
 }
 void Input::touchBegan(int id, Vector2 p) {
+    if (!InputTape::admit(TapeEvent::Kind::TouchBegan, id, 0, p.x, p.y)) return;
     if (auto* s = feeder()) s->touchBegan(id, p);
 }
 void Input::touchMoved(int id, Vector2 p) {
+    if (!InputTape::admit(TapeEvent::Kind::TouchMoved, id, 0, p.x, p.y)) return;
     if (auto* s = feeder()) s->touchMoved(id, p);
 }
 void Input::touchEnded(int id, Vector2 p) {
+    if (!InputTape::admit(TapeEvent::Kind::TouchEnded, id, 0, p.x, p.y)) return;
     if (auto* s = feeder()) s->touchEnded(id, p);
 }
 void Input::touchCanceled(int id) {
+    if (!InputTape::admit(TapeEvent::Kind::TouchCanceled, id)) return;
     if (auto* s = feeder()) s->touchCanceled(id);
 }
 void Input::setAcceleration(Vector3 a) {
+    if (!InputTape::admit(TapeEvent::Kind::Acceleration, 0, 0, a.x, a.y, a.z)) return;
     if (auto* s = feeder()) s->setAcceleration(a);
 }
 void Input::setScreenSize(int w, int h) {
+    if (!InputTape::admit(TapeEvent::Kind::ScreenSize, w, h)) return;
     if (auto* s = feeder()) s->setScreenSize(w, h);
 }
 void Input::releaseAll() {
+    if (!InputTape::admit(TapeEvent::Kind::ReleaseAll)) return;
     if (auto* s = feeder()) s->releaseAll();
 }
 

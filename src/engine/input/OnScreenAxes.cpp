@@ -1,5 +1,6 @@
 #include "engine/input/OnScreenAxes.h"
 
+#include "engine/core/InputTape.h"
 #include "engine/input/internal/PackageTables.h"
 
 namespace engine {
@@ -29,9 +30,11 @@ bool OnScreenAxes::axisExists(std::string_view n) {
     return t && t->hasAxis(n);
 }
 void OnScreenAxes::setAxis(std::string_view n, float v) {
+    if (!InputTape::admitNamed(TapeEvent::Kind::OnScreenAxis, n, v)) return;
     if (AxisTable* t = detail::writeTable(kPackage)) t->setAxis(n, v);
 }
 void OnScreenAxes::setButton(std::string_view n, bool held) {
+    if (!InputTape::admitNamed(TapeEvent::Kind::OnScreenButton, n, 0.0f, held)) return;
     if (AxisTable* t = detail::writeTable(kPackage)) t->setButton(n, held);
 }
 void OnScreenAxes::registerAxis(std::string_view n) {

@@ -1,5 +1,6 @@
 #include "engine/input/VirtualInput.h"
 
+#include "engine/core/InputTape.h"
 #include "engine/input/internal/PackageTables.h"
 
 namespace engine {
@@ -29,9 +30,11 @@ bool VirtualInput::axisExists(std::string_view n) {
     return t && t->hasAxis(n);
 }
 void VirtualInput::setAxis(std::string_view n, float v) {
+    if (!InputTape::admitNamed(TapeEvent::Kind::VirtualAxis, n, v)) return;
     if (AxisTable* t = detail::writeTable(kPackage)) t->setAxis(n, v);
 }
 void VirtualInput::setButton(std::string_view n, bool held) {
+    if (!InputTape::admitNamed(TapeEvent::Kind::VirtualButton, n, 0.0f, held)) return;
     if (AxisTable* t = detail::writeTable(kPackage)) t->setButton(n, held);
 }
 void VirtualInput::registerAxis(std::string_view n) {

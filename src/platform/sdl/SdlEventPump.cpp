@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/InputTape.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -37,7 +38,8 @@ void SdlEventPump::toPixels(float wx, float wy, float& px, float& py) const {
 void SdlEventPump::setPaused(bool p) {
     if (p == paused_) return;
     paused_ = p;
-    rt_.sendApplicationPause(p);
+    // A replay plays the recorded pauses instead of this window's.
+    if (engine::InputTape::admit(engine::TapeEvent::Kind::Pause, 0, p)) rt_.sendApplicationPause(p);
 }
 
 int SdlEventPump::fingerSlot(int64_t id, bool create) {

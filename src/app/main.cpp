@@ -591,6 +591,7 @@ int main(int argc, char** argv) {
 
     long long frames = opt.frames >= 0 ? opt.frames : (opt.headless ? kHeadlessFrames : -1);
     engine::runFrames(rt, *backend, frames);
+    if (session.active()) std::printf("%s\n", content::finalPositionLine().c_str());
     backend->close();
     return backend->exitStatus();
 }

@@ -442,6 +442,13 @@ int main(int argc, char** argv) {
                     content::LevelTableFolder::current().c_str());
         return 0;
     }
+    // Before anything is made for the save: a file that cannot be written stops here.
+    if (std::string why;
+        !opt.record.empty() && !session.record(rt, opt.record, app::ReplaySession::recordableArgs(argc, argv),
+                                               opt.headless, content::LevelTableFolder::current(), why)) {
+        std::fprintf(stderr, "skyhop: --record: %s\n", why.c_str());
+        return 2;
+    }
     std::string dataDir = opt.dataDir.empty() ? platform::defaultUserDataDir() : opt.dataDir;
     // Progress lives where SDL says this user's data belongs, headless or not, so a bot run
     // and the windowed game see the same saved game.
@@ -462,12 +469,6 @@ int main(int argc, char** argv) {
     if (opt.printPrefs.empty())
         if (std::string why = refusedLevelTable(rt.scenes()); !why.empty())
             return refuseToStart(rt, opt, why);
-    if (std::string why;
-        !opt.record.empty() && !session.record(rt, opt.record, app::ReplaySession::recordableArgs(argc, argv),
-                                               opt.headless, content::LevelTableFolder::current(), why)) {
-        std::fprintf(stderr, "skyhop: --record: %s\n", why.c_str());
-        return 2;
-    }
     // What the run was started with (a replay's recorded run, not the backend it is shown on).
     const bool headlessRun = session.replaying() ? session.recordedHeadless() : opt.headless;
     rt.setPrefs(

@@ -67,6 +67,13 @@ refused --levels ""
 refused --print-pref ""
 refused --scene ""
 refused --frames
+refused --record ""
+refused --record
+refused --replay ""
+refused --replay
+refused --replay "$work/no-such.skyreplay"
+refused --record "$work/missing-folder/x.skyreplay"
+refused --record "$work/a.skyreplay" --replay "$work/a.skyreplay"
 [ -e "$HOME/.local" ] || [ -e "$XDG_DATA_HOME" ] && {
     echo "FAIL: a refused command line created a store under the home folder"; failures=$((failures + 1)); }
 

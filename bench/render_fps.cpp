@@ -128,4 +128,19 @@ static void BM_FlightRangeScene(benchmark::State& state) {
     runFrames(state, rt);
 }
 BENCHMARK(BM_FlightRangeScene)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+// The machine's limit: one lit, opaque layer over the whole 1280x720 picture, nothing else
+// (no sky, no UI). A level's frame cannot cost less than the layers of pixels it draws.
+static void BM_FullScreenFill(benchmark::State& state) {
+    Runtime rt;
+    RenderSettings::reset();
+    GameObject::create("Sun").addComponent<Light>().transform().setRotation(Quaternion::euler(50, -30, 0));
+    GameObject::create("Wall").addComponent<MeshRenderer>(MeshGenerator::box({400, 400, 1}),
+                                                          Material::create("Wall", Color::rgb8(96, 160, 72)));
+    auto& cam = GameObject::create("Main Camera");
+    cam.addComponent<Camera>().setClearFlags(CameraClearFlags::SolidColor);
+    cam.transform().setPosition({0, 0, -20});
+    cam.transform().lookAt({0, 0, 0});
+    runFrames(state, rt);
+}
+BENCHMARK(BM_FullScreenFill)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK_MAIN();

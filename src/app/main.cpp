@@ -63,6 +63,8 @@ struct Options {
     std::string screenshot; // with --frames: a PNG of the last frame (windowed)
     int width = 1280, height = 720;
     bool fullscreen = false;
+    bool uncapped = false;
+    float renderScale = 0.0f;             // 0: chosen by the frame time
     int levelMode = -1;                   // --level MODE:N: 0 career, 1 race, 2 rescue
     int levelIndex = -1;                  // the level index of that level
     int shownLevel = 0;                   // N
@@ -87,6 +89,11 @@ void printHelp() {
                 "  --width W         window width in pixels (1280)\n"
                 "  --height H        window height in pixels (720)\n"
                 "  --fullscreen      start full screen (F11 or Alt+Enter toggles)\n"
+                "  --render-scale S  draw the 3D picture at S (0.6 to 1) of its size; auto (the\n"
+                "                    default) lowers it while frames take too long\n"
+                "  --uncapped        no pacing and no vsync, every frame 1/60 s of game time\n"
+                "                    (measuring the renderer: the log gives the frame times from\n"
+                "                    the fifth second on)\n"
                 "  --screenshot PATH with --frames N: save the last frame as a PNG\n"
                 "  --level MODE:N    open a level directly: career:1..25, race:1..11, rescue:1..10\n"
                 "  --menu-action L   press the named buttons of list L (comma separated) in order,\n"
@@ -180,6 +187,9 @@ std::unique_ptr<engine::Backend> makeBackend(const Options& opt) {
     w.window.fullScreen = opt.fullscreen;
     w.frames = opt.frames;
     w.screenshotPath = opt.screenshot;
+    w.uncapped = w.fixedStep = opt.uncapped;
+    w.dynamicResolution = opt.renderScale <= 0.0f;
+    w.fixedScale = opt.renderScale > 0.0f ? opt.renderScale : 1.0f;
     return std::make_unique<platform::WindowedPlatform>(w);
 }
 
@@ -356,6 +366,27 @@ bool parse(int argc, char** argv, Options& o, int& exitCode) {
                 std::fprintf(stderr, "skyhop: %s\n", err.c_str());
                 exitCode = 2;
                 return false;
+            }
+        } else if (a == "--uncapped") {
+            o.uncapped = true;
+        } else if (a == "--render-scale") {
+            const char* v = value("--render-scale");
+            if (!v) {
+                exitCode = 2;
+                return false;
+            }
+            const std::string_view sv = v;
+            if (sv == "auto") {
+                o.renderScale = 0.0f;
+            } else {
+                char* end = nullptr;
+                const float f = std::strtof(v, &end);
+                if (end == v || *end != '\0' || !(f >= 0.6f && f <= 1.0f)) {
+                    std::fprintf(stderr, "skyhop: --render-scale needs auto or a number from 0.6 to 1\n");
+                    exitCode = 2;
+                    return false;
+                }
+                o.renderScale = f;
             }
         } else if (a == "--record" || a == "--replay") {
             const std::string opt(a);

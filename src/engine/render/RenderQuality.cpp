@@ -1,6 +1,7 @@
 #include "engine/render/RenderQuality.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -8,6 +9,7 @@ namespace {
 struct State {
     int level = 2;
     int width = 0, height = 0;
+    float scale = 1.0f;
 };
 State& state() {
     static State s;
@@ -56,6 +58,18 @@ void RenderQuality::drawSize(int tw, int th, int& w, int& h) {
         w = tw;
         h = th;
     }
+    if (s.scale < 1.0f) {
+        w = std::max(1, int(std::lround(float(w) * s.scale)));
+        h = std::max(1, int(std::lround(float(h) * s.scale)));
+    }
+}
+
+float RenderQuality::dynamicScale() {
+    return state().scale;
+}
+
+void RenderQuality::setDynamicScale(float scale) {
+    state().scale = std::clamp(scale, 0.25f, 1.0f);
 }
 
 void RenderQuality::reset() {

@@ -22,7 +22,10 @@ class RenderQuality {
     static void setRenderSize(int width, int height); // 0 x 0: the window's size
     // The size a target of w x h is drawn at: the rendering size when set and smaller than the
     // window in both directions, else the window's own.
+    // Both then times the dynamic scale (see DynamicResolution).
     static void drawSize(int targetWidth, int targetHeight, int& width, int& height);
+    static float dynamicScale();
+    static void setDynamicScale(float scale); // clamped to 0.25..1
 
     static void reset();
 };

@@ -16,48 +16,60 @@
 namespace platform {
 
 namespace {
+// Everything an item used to set as uniforms travels with its vertices, so the whole UI is
+// one upload and as many draws as there are runs of items sharing a texture.
 const char* kVs = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec2 aLocal;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aSize;
+layout(location = 5) in vec4 aParams; // mode, fill, fill amount, corner radius
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec2 vLocal;
+flat out vec4 vColor;
+flat out vec2 vSize;
+flat out vec4 vParams;
 void main() {
     vUv = aUv;
     vLocal = aLocal;
+    vColor = aColor;
+    vSize = aSize;
+    vParams = aParams;
     gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 const char* kFs = R"(#version 330 core
 in vec2 vUv;
 in vec2 vLocal;
+flat in vec4 vColor;
+flat in vec2 vSize;   // element size in pixels
+flat in vec4 vParams;
 out vec4 outColor;
 uniform sampler2D uTex;
-uniform vec4 uColor;
-uniform int uMode;       // 0 texture, 1 glyph coverage, 2 rounded rectangle
-uniform vec2 uSize;      // element size in pixels
-uniform float uRadius;   // corner radius in pixels
-uniform int uFill;       // -1 none, 0 horizontal, 1 vertical, 2 radial from the top, clockwise
-uniform float uFillAmount;
 void main() {
-    if (uFill == 0 && vLocal.x > uFillAmount) discard;
-    if (uFill == 1 && vLocal.y > uFillAmount) discard;
-    if (uFill == 2) {
+    int mode = int(vParams.x + 0.5);  // 0 texture, 1 glyph coverage, 2 rounded rectangle
+    int fill = int(floor(vParams.y + 0.5)); // -1 none, 0 horizontal, 1 vertical, 2 radial from the top, clockwise
+    float fillAmount = vParams.z;
+    float radius = vParams.w;          // corner radius in pixels
+    if (fill == 0 && vLocal.x > fillAmount) discard;
+    if (fill == 1 && vLocal.y > fillAmount) discard;
+    if (fill == 2) {
         vec2 d = vLocal - 0.5;
         float a = atan(d.x, d.y); // 0 at the top, growing clockwise
         if (a < 0.0) a += 6.2831853;
-        if (a > uFillAmount * 6.2831853) discard;
+        if (a > fillAmount * 6.2831853) discard;
     }
     vec4 c;
-    if (uMode == 1) {
-        c = vec4(uColor.rgb, uColor.a * texture(uTex, vUv).r);
+    if (mode == 1) {
+        c = vec4(vColor.rgb, vColor.a * texture(uTex, vUv).r);
     } else {
-        c = texture(uTex, vUv) * uColor;
-        if (uMode == 2) {
-            vec2 p = (vLocal - 0.5) * uSize;
-            vec2 q = abs(p) - (uSize * 0.5 - vec2(uRadius));
-            float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
+        c = texture(uTex, vUv) * vColor;
+        if (mode == 2) {
+            vec2 p = (vLocal - 0.5) * vSize;
+            vec2 q = abs(p) - (vSize * 0.5 - vec2(radius));
+            float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
             c.a *= clamp(0.5 - dist, 0.0, 1.0);
         }
     }
@@ -91,6 +103,15 @@ bool GlUiPass::init() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, local)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, size)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, params)));
     glBindVertexArray(0);
     return true;
 }
@@ -109,19 +130,29 @@ void GlUiPass::quad(const engine::UiDrawItem& item, engine::Rect r, float u0, fl
     Vertex v[4];
     for (int k = 0; k < 4; ++k) {
         float dx = xs[k] - item.pivot.x, dy = ys[k] - item.pivot.y;
-        v[k] = {
-            {item.pivot.x + dx * c - dy * s, item.pivot.y + dx * s + dy * c}, {us[k], vs[k]}, {lx[k], ly[k]}};
+        v[k] = {{item.pivot.x + dx * c - dy * s, item.pivot.y + dx * s + dy * c},
+                {us[k], vs[k]},
+                {lx[k], ly[k]},
+                {style_.color[0], style_.color[1], style_.color[2], style_.color[3]},
+                {style_.size[0], style_.size[1]},
+                {style_.params[0], style_.params[1], style_.params[2], style_.params[3]}};
     }
     for (int k : {0, 1, 2, 0, 2, 3})
         verts_.push_back(v[k]);
 }
 
-void GlUiPass::flush() {
-    if (verts_.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(Vertex)), verts_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(verts_.size()));
-    verts_.clear();
+void GlUiPass::endItem(unsigned int texture, size_t firstVertex) {
+    const size_t n = verts_.size() - firstVertex;
+    if (n == 0) return;
+    if (!batches_.empty() && batches_.back().texture == texture)
+        batches_.back().count += n;
+    else
+        batches_.push_back({texture, firstVertex, n});
+}
+
+void GlUiPass::setStyle(const engine::Color& color, float w, float h, int mode, int fill, float fillAmount,
+                        float radius) {
+    style_ = {{color.r, color.g, color.b, color.a}, {w, h}, {float(mode), float(fill), fillAmount, radius}};
 }
 
 void GlUiPass::drawImage(const engine::UiDrawItem& item, const engine::Image& img, GlTextureCache& textures) {
@@ -143,14 +174,11 @@ void GlUiPass::drawImage(const engine::UiDrawItem& item, const engine::Image& im
     }
     bool rounded = !tex && img.shape() == engine::ImageShape::RoundedRect;
     float radius = std::min(img.cornerRadius() * item.pixelsPerUnit, std::min(r.width, r.height) * 0.5f);
-    shader_.set("uMode", rounded ? 2 : 0);
-    shader_.set("uSize", r.width, r.height);
-    shader_.set("uRadius", radius);
     const bool filled = img.type() == engine::ImageType::Filled;
-    shader_.set("uFill", filled ? int(img.fillMethod()) : -1);
-    shader_.set("uFillAmount", img.fillAmount());
-    shader_.set("uColor", item.color.r, item.color.g, item.color.b, item.color.a);
-    glBindTexture(GL_TEXTURE_2D, tex ? textures.get(tex) : shape ? textures.get(shape) : textures.white());
+    setStyle(item.color, r.width, r.height, rounded ? 2 : 0, filled ? int(img.fillMethod()) : -1,
+             img.fillAmount(), radius);
+    const unsigned int texture = tex ? textures.get(tex) : shape ? textures.get(shape) : textures.white();
+    const size_t first = verts_.size();
 
     if (img.type() == engine::ImageType::Sliced && tex && !filled) {
         // Nine-slice: the texture's outer quarter keeps its size (the corner radius on screen).
@@ -166,7 +194,7 @@ void GlUiPass::drawImage(const engine::UiDrawItem& item, const engine::Image& im
     } else {
         quad(item, r, 0, 0, 1, 1, 0, 0, 1, 1);
     }
-    flush();
+    endItem(texture, first);
 }
 
 uint32_t GlUiPass::drawText(const engine::UiDrawItem& item, const engine::Text& text) {
@@ -185,12 +213,9 @@ uint32_t GlUiPass::drawText(const engine::UiDrawItem& item, const engine::Text& 
         c.layout = TextLayout::layout(fonts_, c.text, px, c.bold, c.wrap, c.anchor, c.rect);
     }
     const TextLayoutResult& lay = c.layout;
-    shader_.set("uMode", 1);
-    shader_.set("uFill", -1);
-    shader_.set("uColor", item.color.r, item.color.g, item.color.b, item.color.a);
-    atlas_.takeReset();
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        verts_.clear();
+    setStyle(item.color, 0, 0, 1, -1, 0, 0);
+    const size_t first = verts_.size();
+    {
         for (const PlacedGlyph& g : lay.glyphs) {
             const AtlasGlyph* a = atlas_.get(fonts_, g.face, g.glyph, px);
             if (!a || a->width == 0) continue;
@@ -200,11 +225,9 @@ uint32_t GlUiPass::drawText(const engine::UiDrawItem& item, const engine::Text& 
             // Glyph bitmaps run top to bottom: the quad's top edge takes v0.
             quad(item, q, a->u0, a->v1, a->u1, a->v0, 0, 0, 1, 1);
         }
-        if (!atlas_.takeReset()) break; // the atlas was emptied mid-label: lay the quads again
     }
-    glBindTexture(GL_TEXTURE_2D, atlas_.texture());
-    uint32_t n = uint32_t(verts_.size() / 6);
-    flush();
+    const uint32_t n = uint32_t((verts_.size() - first) / 6);
+    endItem(atlas_.texture(), first);
     return n;
 }
 
@@ -218,20 +241,42 @@ uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Every item's quads first (uploading the textures and glyphs they need), then one upload
+    // and the draws. Should the glyph atlas fill up and start again part way, the labels laid
+    // before it point at glyphs that are gone: the whole list is laid once more.
+    atlas_.takeReset();
+    uint32_t frameGlyphs = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        verts_.clear();
+        batches_.clear();
+        frameGlyphs = 0;
+        for (const engine::UiDrawItem& item : list_.items()) {
+            if (!item.graphic || item.color.a <= 0.0f) continue;
+            if (item.graphic->kind() == engine::GraphicKind::Image)
+                drawImage(item, static_cast<const engine::Image&>(*item.graphic), textures);
+            else
+                frameGlyphs += drawText(item, static_cast<const engine::Text&>(*item.graphic));
+        }
+        if (!atlas_.takeReset()) break;
+    }
+    glyphs += frameGlyphs;
+    if (verts_.empty()) return 0;
     shader_.use();
     shader_.set("uScreen", float(width), float(height));
     shader_.set("uTex", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
-    uint32_t drawn = 0;
-    for (const engine::UiDrawItem& item : list_.items()) {
-        if (!item.graphic || item.color.a <= 0.0f) continue;
-        if (item.graphic->kind() == engine::GraphicKind::Image)
-            drawImage(item, static_cast<const engine::Image&>(*item.graphic), textures);
-        else
-            glyphs += drawText(item, static_cast<const engine::Text&>(*item.graphic));
-        ++drawn;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    // A fresh store each frame (the driver hands the old one back once last frame's draws are
+    // done with it), so the upload never waits for the previous frame.
+    const GLsizeiptr bytes = GLsizeiptr(verts_.size() * sizeof(Vertex));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, verts_.data());
+    for (const Batch& b : batches_) {
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
     }
+    const uint32_t drawn = uint32_t(batches_.size());
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     // Forget labels that were not drawn this pass (destroyed or hidden), now and then.

@@ -33,7 +33,7 @@ class GlUiPass {
     // Starts building the shaders without waiting (see GlShader::begin); init() finishes.
     void prepare();
     bool init();
-    // Returns the number of items drawn and counts text glyphs drawn into `glyphs`.
+    // Returns the number of draw calls made and counts text glyphs drawn into `glyphs`.
     uint32_t draw(int width, int height, GlTextureCache& textures, uint32_t& glyphs);
     FontLibrary& fonts() { return fonts_; }
 
@@ -42,16 +42,33 @@ class GlUiPass {
         float pos[2];
         float uv[2];
         float local[2]; // 0..1 across the element (fills, rounded corners)
+        float color[4];
+        float size[2];   // the element's size in pixels (rounded corners)
+        float params[4]; // mode, fill method, fill amount, corner radius
+    };
+    struct Style {
+        float color[4];
+        float size[2];
+        float params[4];
+    };
+    // A run of consecutive quads sharing one texture: one draw.
+    struct Batch {
+        unsigned int texture;
+        size_t first, count;
     };
     void quad(const engine::UiDrawItem& item, engine::Rect r, float u0, float v0, float u1, float v1,
               float l0x, float l0y, float l1x, float l1y);
-    void flush();
+    void setStyle(const engine::Color& color, float w, float h, int mode, int fill, float fillAmount,
+                  float radius);
+    void endItem(unsigned int texture, size_t firstVertex);
     void drawImage(const engine::UiDrawItem& item, const engine::Image& img, GlTextureCache& textures);
     uint32_t drawText(const engine::UiDrawItem& item, const engine::Text& text);
 
     GlShader shader_;
     unsigned int vao_ = 0, vbo_ = 0;
     std::vector<Vertex> verts_;
+    std::vector<Batch> batches_;
+    Style style_{};
     engine::UiDrawList list_;
     FontLibrary fonts_;
     GlyphAtlas atlas_;

@@ -6,11 +6,13 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/sdl/DesktopControls.h"
@@ -61,6 +63,7 @@ bool WindowedPlatform::open(engine::Runtime& rt) {
     sdlStarted_ = true;
     WindowOptions wo = opt_.window;
     if (opt_.uncapped) wo.vsync = false;
+    vsync_ = wo.vsync;
     if (!window_.open(wo)) {
         close();
         return false;
@@ -83,6 +86,10 @@ bool WindowedPlatform::open(engine::Runtime& rt) {
     rs.setBackend(renderer_.get());
     rt.setRendering(true);
     presented_ = 0;
+    frameMs_.clear();
+    scaleSum_ = 0;
+    dynamic_ = engine::DynamicResolution{};
+    engine::RenderQuality::setDynamicScale(opt_.dynamicResolution ? dynamic_.scale() : opt_.fixedScale);
     return true;
 }
 
@@ -97,7 +104,9 @@ void WindowedPlatform::close() {
             double fps = total > 0 ? double(presented_) / total : 0;
             Log::info(Log::cat("window: ", presented_, " frames at ", int(fps + 0.5), " fps; last frame ",
                                stats().triangles, " triangles in ", stats().drawCalls, " draws"));
+            logFrameTimes();
         }
+        engine::RenderQuality::setDynamicScale(1.0f);
         parts_->audio.close();
         parts_->controls.release();
         if (auto* rs = rt_->findSubsystem<engine::RenderSystem>()) rs->setBackend(nullptr);
@@ -152,7 +161,9 @@ void WindowedPlatform::present() {
         shotPath_.clear();
         if (auto done = std::exchange(shotDone_, nullptr)) done(ok);
     }
+    const double before = clock();
     window_.swap();
+    swapSeconds_ = clock() - before;
 }
 
 void WindowedPlatform::takeScreenshot(std::string path, std::function<void(bool)> done) {
@@ -171,9 +182,12 @@ double WindowedPlatform::waitForNextFrame() {
     // Real-time pacing to the device's target rate (60 when the platform's own pace is asked
     // for; vsync may already hold us there). The deadline runs on its own clock, so a sleep
     // that overran is made up by the next frame instead of lowering the rate.
+    const int target = engine::Device::current().targetFrameRate();
+    const double period = 1.0 / double(target > 0 ? target : 60);
+    // With vsync the swap waits for the screen, which is not work; without it (software GL
+    // under a virtual display) the swap is where the picture is finished, which is.
+    const double busy = clock() - lastFrame_ - (vsync_ ? swapSeconds_ : 0.0);
     if (!opt_.uncapped) {
-        int target = engine::Device::current().targetFrameRate();
-        double period = 1.0 / double(target > 0 ? target : 60);
         deadline_ += period;
         double t = clock();
         if (t > deadline_ + period)
@@ -184,7 +198,32 @@ double WindowedPlatform::waitForNextFrame() {
     double t = clock();
     double dt = t - lastFrame_;
     lastFrame_ = t;
-    return dt;
+    if (presented_ > 0) frameMs_.push_back(float(dt * 1000.0));
+    scaleSum_ += engine::RenderQuality::dynamicScale();
+    if (opt_.dynamicResolution) engine::RenderQuality::setDynamicScale(dynamic_.update(busy, period));
+    return opt_.fixedStep ? 1.0 / 60.0 : dt;
+}
+
+void WindowedPlatform::logFrameTimes() const {
+    // The first half second is shader builds and first uploads, not the running game; a
+    // fixed-step run (a measurement) also leaves out its first five game seconds, which a
+    // level spends on its loading screen.
+    const size_t first = opt_.fixedStep ? 300 : 30;
+    const size_t skip = std::min(first, frameMs_.size() / 2);
+    std::vector<float> ms(frameMs_.begin() + long(skip), frameMs_.end());
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    double sum = 0;
+    for (float m : ms)
+        sum += double(m);
+    auto at = [&](double q) { return ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
+    char line[240];
+    std::snprintf(
+        line, sizeof line,
+        "window: frame time p50 %.1f p95 %.1f p99 %.1f max %.1f mean %.2f ms; render scale %.2f (mean %.2f)",
+        double(at(0.5)), double(at(0.95)), double(at(0.99)), double(ms.back()), sum / double(ms.size()),
+        double(engine::RenderQuality::dynamicScale()), presented_ > 0 ? scaleSum_ / double(presented_) : 1.0);
+    Log::info(line);
 }
 
 long long WindowedPlatform::run() {

@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/render/DynamicResolution.h"
 #include "engine/render/RenderBackend.h"
 #include "platform/gl/GlScreenshot.h"
 #include "platform/sdl/SdlWindow.h"
@@ -26,6 +28,11 @@ struct WindowedOptions {
     long long frames = -1;      // stop after this many frames (-1: until quit)
     std::string screenshotPath; // written from the last frame when frames is given
     bool uncapped = false;      // no pacing, no vsync (benchmarks)
+    bool fixedStep = false;     // every frame advances 1/60 s of game time, however long it took
+    // The 3D picture's scale follows the frame time so the target rate holds (see
+    // DynamicResolution); off, it stays at fixedScale.
+    bool dynamicResolution = false;
+    float fixedScale = 1.0f;
     bool audio = true;
     bool probeNetwork = true;
 };
@@ -70,6 +77,7 @@ class WindowedPlatform : public engine::Backend {
     const char* videoDriver() const;
 
   private:
+    void logFrameTimes() const;
     static double clock();
     struct Parts;
     WindowedOptions opt_;
@@ -79,6 +87,12 @@ class WindowedPlatform : public engine::Backend {
     std::unique_ptr<GamepadSet> pads_;
     std::unique_ptr<Parts> parts_;
     double fps_ = 0;
+    // The whole time of each frame (present to present) and its busy part (before any sleep).
+    std::vector<float> frameMs_;
+    engine::DynamicResolution dynamic_;
+    double scaleSum_ = 0;
+    double swapSeconds_ = 0;
+    bool vsync_ = false;
     double clockStart_ = 0, lastFrame_ = 0, deadline_ = 0;
     long long presented_ = 0;
     bool sdlStarted_ = false;

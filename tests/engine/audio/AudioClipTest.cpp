@@ -98,3 +98,13 @@ TEST(AudioClipTest, MalformedSamplesGiveAnEmptyClipAndALogLine) {
     EXPECT_FLOAT_EQ(loud->length(), 4.0f / 8000.0f);
     EXPECT_FALSE(AudioClip::silence("nothing", -1.0f)->valid());
 }
+
+TEST(AudioClipTest, GeneratedSoundsAreMadeOncePerProcessForTheSameParameters) {
+    EXPECT_EQ(engine::AudioClip::victoryJingle(), engine::AudioClip::victoryJingle());
+    EXPECT_EQ(engine::AudioClip::beep(660.0f, 0.6f), engine::AudioClip::beep(660.0f, 0.6f));
+    EXPECT_NE(engine::AudioClip::beep(660.0f, 0.6f), engine::AudioClip::beep(880.0f, 0.6f));
+    const auto voice = engine::AudioClip::briefingVoice(3.0f, 11);
+    EXPECT_NE(voice, engine::AudioClip::briefingVoice(3.0f, 12));
+    EXPECT_NE(voice, engine::AudioClip::briefingVoice(4.0f, 11));
+    EXPECT_EQ(voice, engine::AudioClip::briefingVoice(3.0f, 11));
+}

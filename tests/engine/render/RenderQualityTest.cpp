@@ -39,3 +39,24 @@ TEST(RenderQualityTest, LevelsCutFarDetailAndParticlesAndTheRenderingSizeNeverEx
     EXPECT_EQ(RenderQuality::level(), 2);
     EXPECT_EQ(RenderQuality::renderWidth(), 0);
 }
+
+TEST(RenderQualityTest, TheDynamicScaleShrinksTheRenderingSizeOrTheWindowsAndIsClamped) {
+    struct Case {
+        int renderW, renderH;
+        float scale;
+        int w, h;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0, 0.6f, 768, 432},       // the window's size, scaled
+                                           {1024, 576, 0.75f, 768, 432}, // the quality's size, scaled
+                                           {0, 0, 1.7f, 1280, 720},      // never above 1
+                                           {0, 0, 0.01f, 320, 180}}) {   // never below a quarter
+        RenderQuality::setRenderSize(c.renderW, c.renderH);
+        RenderQuality::setDynamicScale(c.scale);
+        int w = 0, h = 0;
+        RenderQuality::drawSize(1280, 720, w, h);
+        EXPECT_EQ(w, c.w) << c.scale;
+        EXPECT_EQ(h, c.h) << c.scale;
+    }
+    RenderQuality::reset();
+    EXPECT_FLOAT_EQ(RenderQuality::dynamicScale(), 1.0f);
+}

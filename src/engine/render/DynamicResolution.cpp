@@ -1,0 +1,47 @@
+#include "engine/render/DynamicResolution.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr double kSmoothing = 0.1; // weight of the newest frame in the average
+constexpr double kHigh = 0.95;     // of the period: above it, draw fewer pixels
+constexpr double kLow = 0.65;      // below it there is room to draw more
+constexpr int kWaitAfterDown = 12; // frames: a lower scale shows in the average quickly
+constexpr int kWaitAfterUp = 45;   // going up is cautious, so it does not swing back
+constexpr int kWarmUp = 20;        // the first frames build shaders and upload meshes
+constexpr double kOutlier = 4.0;   // a frame this many periods long is a hitch (a load)
+} // namespace
+
+float DynamicResolution::update(double busy, double period) {
+    if (!(period > 0) || !(busy >= 0)) return scale_;
+    if (++seen_ <= kWarmUp) {
+        average_ = busy; // only the last warm-up frame counts: the first ones build shaders
+        return scale_;
+    }
+    // Scene loads and stalls say nothing of the pixels; a machine slow on every frame still
+    // moves the average, since its frames are all alike.
+    if (busy > average_ * kOutlier && busy > period * 2) return scale_;
+    average_ += (busy - average_) * kSmoothing;
+    if (--wait_ > 0) return scale_;
+    float next = scale_;
+    if (average_ > period * kHigh) {
+        // The pixel work goes with the scale squared: aim straight at the target, at most
+        // three steps at once.
+        const double want = double(scale_) * std::sqrt(period * 0.85 / average_);
+        const int steps = std::clamp(int(std::ceil((double(scale_) - want) / kStep - 1e-6)), 1, 3);
+        next = scale_ - float(steps) * kStep;
+        wait_ = kWaitAfterDown;
+    } else if (average_ < period * kLow) {
+        next = scale_ + kStep;
+        wait_ = kWaitAfterUp;
+    }
+    // Whole steps from the top, so the sizes met are few and repeat.
+    next = kMax - std::round((kMax - next) / kStep) * kStep;
+    scale_ = std::clamp(next, kMin, kMax);
+    return scale_;
+}
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Picks the scale the 3D picture is drawn at (0.6 to 1.0 of the rendering size, scaled up to
+// the window) from how long the frames take, so a slow machine keeps its target frame rate by
+// drawing fewer pixels. The UI is never scaled. Fed once a frame with the frame's busy time
+// (its work, not its pacing sleep); it moves in steps of 0.05 and waits between steps, so the
+// picture does not pump and the off-screen target is not rebuilt every frame.
+namespace engine {
+
+class DynamicResolution {
+  public:
+    static constexpr float kMin = 0.6f, kMax = 1.0f, kStep = 0.05f;
+    // Returns the scale for the next frame.
+    float update(double busySeconds, double periodSeconds);
+    float scale() const { return scale_; }
+
+  private:
+    double average_ = 0; // smoothed busy time
+    int seen_ = 0;
+    int wait_ = 0; // frames before the next change may happen
+    float scale_ = kMax;
+};
+
+} // namespace engine

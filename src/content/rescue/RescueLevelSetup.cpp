@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/career/ShowcaseCamera.h"
 #include "content/landscape/LandscapeLayout.h"
 #include "content/landscape/LandscapeScenes.h"
 #include "engine/core/Time.h"
@@ -74,6 +75,17 @@ void RescueLevelSetup::answerWaterDrop() {
 }
 
 void RescueLevelSetup::onLateUpdate() {
+    // On a goods level the drop's camera leaves the aircraft and watches the crate come down.
+    auto* m = getComponent<manager3>();
+    if (m && m->Goods && m->GoodsOBJ && m->GoodsOBJ->activeSelf() && m->AnimCamera &&
+        m->AnimCamera->activeInHierarchy()) {
+        if (auto* view = m->AnimCamera->getComponent<ShowcaseCamera>()) view->enabled = false;
+        const Vector3 at = m->GoodsOBJ->transform().position();
+        Vector3 eye = at + Vector3{30, 45, -30}; // above the roofs round it
+        if (layout) eye.y = std::max(eye.y, layout->groundHeight(eye.x, eye.z) + 3.0f);
+        m->AnimCamera->transform().setPosition(eye);
+        m->AnimCamera->transform().lookAt(at + Vector3{0, 2.0f, 0});
+    }
     // The landing cut-scene's camera comes with the cut-scene's copy of the aircraft.
     if (!cutSceneShown_ && cutScene.root) {
         auto* landing = cutScene.root->getComponent<automaticlanding>();

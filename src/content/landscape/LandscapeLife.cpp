@@ -428,7 +428,7 @@ void weather(GameObject& life, const LandscapeLayout& L) {
     GameObject& clouds = GameObject::create("Clouds", &w);
     const float side = L.terrain.sizeX() * 1.3f;
     int deck = 0;
-    for (auto [height, count, size] : {std::tuple{360.0f, 40, 320.0f}, {470.0f, 30, 420.0f}}) {
+    for (auto [height, count, size] : {std::tuple{360.0f, 24, 320.0f}, {470.0f, 16, 420.0f}}) {
         GameObject& layer = GameObject::create("Deck" + std::to_string(deck++), &clouds);
         layer.transform().setPosition({0, height, 0});
         auto& ps = layer.addComponent<engine::ParticleSystem>();

@@ -51,7 +51,7 @@ place_program "$work/lonely/bin/skyhop"
 
 # In a window the player sees why before it closes.
 if command -v xvfb-run >/dev/null 2>&1; then
-    timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --levels "$work/bad-career" --data-dir "$work/save" \
+    timeout 120 xvfb-run -a -n $((100 + $$ % 5000)) -s "-screen 0 1280x720x24" "$bin" --levels "$work/bad-career" --data-dir "$work/save" \
         --frames 5 --screenshot "$work/refused.png" >"$work/window.out" 2>&1
     rc=$?
     [ "$rc" -eq 2 ] || { fail "windowed refusal: exit $rc, not 2"; cat "$work/window.out"; }

@@ -35,7 +35,11 @@ void ensureDisplay() {
     if (n <= 0) return;
     self[n] = '\0';
     args[0] = self;
-    std::vector<std::string> full = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24"};
+    // Parallel test programs each start their search for a free display at a number of their
+    // own: two that began at the same one could both take it, and one would then draw on the
+    // other's server (or fail to reach it).
+    std::vector<std::string> full = {"xvfb-run", "-a", "-n", std::to_string(100 + getpid() % 5000), "-s",
+                                     "-screen 0 1280x720x24"};
     full.insert(full.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : full)

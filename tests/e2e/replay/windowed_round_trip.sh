@@ -6,7 +6,7 @@ set -u
 bin=$1; dir=$2
 command -v xvfb-run >/dev/null 2>&1 || { echo "no xvfb-run: skipped"; exit 0; }
 rm -rf "$dir"; mkdir -p "$dir"
-rec=$(timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --autopilot --level career:1 --frames 240 \
+rec=$(timeout 120 xvfb-run -a -n $((100 + $$ % 5000)) -s "-screen 0 1280x720x24" "$bin" --autopilot --level career:1 --frames 240 \
     --data-dir "$dir/rec" --record "$dir/run.skyreplay" 2>"$dir/rec.log" | grep '^final_position=')
 rep=$("$bin" --headless --replay "$dir/run.skyreplay" --data-dir "$dir/rep" 2>"$dir/rep.log" |
     grep '^final_position=')

@@ -1,4 +1,5 @@
 #include "content/career/CareerScene.h"
+#include "content/props/SceneEffects.h"
 #include "content/text/PhraseBook.h"
 #include "content/landscape/SkyLighting.h"
 
@@ -61,15 +62,6 @@ using engine::Ref;
 
 namespace {
 
-engine::AudioSource& sound(const char* name, const char* tag, std::shared_ptr<engine::AudioClip> clip) {
-    GameObject& g = GameObject::create(name);
-    if (tag) g.setTag(tag);
-    auto& s = g.addComponent<engine::AudioSource>();
-    s.setClip(std::move(clip));
-    s.setPlayOnAwake(false);
-    return s;
-}
-
 GameObject* makeSmoke(GameObject* parent) {
     GameObject& g = GameObject::create("EngineSmoke", parent);
     auto& ps = g.addComponent<engine::ParticleSystem>();
@@ -79,19 +71,6 @@ GameObject* makeSmoke(GameObject* parent) {
     ps.setEmissionRate(25.0f);
     ps.setLoop(true);
     ps.setPlayOnAwake(true);
-    return &g;
-}
-
-GameObject* makeExplosion(GameObject* parent) {
-    GameObject& g = GameObject::create("Explosion", parent);
-    auto& ps = g.addComponent<engine::ParticleSystem>();
-    ps.setStartColor({1.0f, 0.55f, 0.1f, 1.0f});
-    ps.setStartSize(6.0f);
-    ps.setStartLifetime(1.5f);
-    ps.setStartSpeed(20.0f);
-    ps.setLoop(false);
-    ps.setPlayOnAwake(true);
-    ps.emit(80);
     return &g;
 }
 
@@ -280,7 +259,7 @@ void CareerScene::build(const std::string& careerTable) {
     // Every aircraft (entry 0 unused), each wired to the screens.
     planes.resize(state::kLastAircraft + 1);
     std::vector<CareerCameras::Aircraft> cameraInfo(planes.size());
-    auto& boom = sound("ExplosionSound", nullptr, engine::AudioClip::explosion());
+    auto& boom = sceneSound("ExplosionSound", nullptr, engine::AudioClip::explosion());
     for (int a = state::kFirstAircraft; a <= state::kLastAircraft; ++a) {
         BuiltAircraft parts = AircraftBuilder::build(a);
         parts.root->setActive(false);
@@ -301,11 +280,11 @@ void CareerScene::build(const std::string& careerTable) {
     }
     CareerLevelWiring wiring = wiringOf(hud, CareerCameras::build(cameraInfo), planes);
 
-    sound("CheckpointSound", tags::CPS, engine::AudioClip::chime());
-    sound("NotificationSound", tags::Noti, engine::AudioClip::beep());
-    sound("TouchdownSound", tags::LandingSound, engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
+    sceneSound("CheckpointSound", tags::CPS, engine::AudioClip::chime());
+    sceneSound("NotificationSound", tags::Noti, engine::AudioClip::beep());
+    sceneSound("TouchdownSound", tags::LandingSound, engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
     wiring.FailureBeep =
-        Ref<engine::AudioSource>(&sound("FailureBeep", nullptr, engine::AudioClip::beep(660.0f, 0.6f)));
+        Ref<engine::AudioSource>(&sceneSound("FailureBeep", nullptr, engine::AudioClip::beep(660.0f, 0.6f)));
 
     GameObject::create("Sky Lighting").addComponent<SkyLighting>();
     goodsLoad();
@@ -340,9 +319,9 @@ void CareerScene::build(const std::string& careerTable) {
     // The level objects, one per career level; only the stored level's becomes active.
     GameObject& controllerObj = GameObject::create("LevelController");
     auto& controller = controllerObj.addComponent<LevelController>();
-    controller.talk = Ref<engine::AudioSource>(&sound("Briefing", nullptr, nullptr));
+    controller.talk = Ref<engine::AudioSource>(&sceneSound("Briefing", nullptr, nullptr));
     controller.victory =
-        Ref<engine::AudioSource>(&sound("Victory", nullptr, engine::AudioClip::victoryJingle()));
+        Ref<engine::AudioSource>(&sceneSound("Victory", nullptr, engine::AudioClip::victoryJingle()));
     controller.PauseTxt = hud.PauseTxt;
     controller.FailTxt = hud.FailTxt;
     controller.ComTxt = hud.ComTxt;

@@ -1,4 +1,5 @@
 #include "content/race/RaceScene.h"
+#include "content/props/SceneEffects.h"
 #include "content/text/PhraseBook.h"
 
 #include <memory>
@@ -43,28 +44,6 @@ using engine::GameObject;
 using engine::Ref;
 
 namespace {
-
-engine::AudioSource& sound(const char* name, const char* tag, std::shared_ptr<engine::AudioClip> clip) {
-    GameObject& g = GameObject::create(name);
-    if (tag) g.setTag(tag);
-    auto& s = g.addComponent<engine::AudioSource>();
-    s.setClip(std::move(clip));
-    s.setPlayOnAwake(false);
-    return s;
-}
-
-GameObject* makeExplosion(GameObject* parent) {
-    GameObject& g = GameObject::create("Explosion", parent);
-    auto& ps = g.addComponent<engine::ParticleSystem>();
-    ps.setStartColor({1.0f, 0.55f, 0.1f, 1.0f});
-    ps.setStartSize(6.0f);
-    ps.setStartLifetime(1.5f);
-    ps.setStartSpeed(20.0f);
-    ps.setLoop(false);
-    ps.setPlayOnAwake(true);
-    ps.emit(80);
-    return &g;
-}
 
 struct Shared {
     RaceHud hud;
@@ -190,7 +169,7 @@ void RaceScene::build(const std::string& raceTable) {
 
     s.planes.resize(10);
     std::vector<CareerCameras::Aircraft> cameraInfo(10);
-    auto& boom = sound("ExplosionSound", nullptr, engine::AudioClip::explosion());
+    auto& boom = sceneSound("ExplosionSound", nullptr, engine::AudioClip::explosion());
     for (int a = 1; a <= 9; ++a) {
         BuiltAircraft parts = AircraftBuilder::build(a);
         parts.root->setActive(false);
@@ -223,9 +202,9 @@ void RaceScene::build(const std::string& raceTable) {
         party.celbrationeffect = s.hud.celebration;
     }
 
-    sound("CheckpointSound", "CPS", engine::AudioClip::chime());
-    sound("NotificationSound", "Noti", engine::AudioClip::beep());
-    sound("TouchdownSound", "LandingSound", engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
+    sceneSound("CheckpointSound", "CPS", engine::AudioClip::chime());
+    sceneSound("NotificationSound", "Noti", engine::AudioClip::beep());
+    sceneSound("TouchdownSound", "LandingSound", engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
 
     GameObject::create("Sky Lighting").addComponent<SkyLighting>();
     GameObject& rain = GameObject::create("Rain");
@@ -240,9 +219,9 @@ void RaceScene::build(const std::string& raceTable) {
 
     GameObject& controllerObj = GameObject::create("LevelController");
     auto& controller = controllerObj.addComponent<LevelController>();
-    controller.talk = Ref<engine::AudioSource>(&sound("Briefing", nullptr, nullptr));
+    controller.talk = Ref<engine::AudioSource>(&sceneSound("Briefing", nullptr, nullptr));
     controller.victory =
-        Ref<engine::AudioSource>(&sound("Victory", nullptr, engine::AudioClip::victoryJingle()));
+        Ref<engine::AudioSource>(&sceneSound("Victory", nullptr, engine::AudioClip::victoryJingle()));
     controller.PauseTxt = h.PauseTxt;
     controller.FailTxt = h.FailTxt;
     controller.ComTxt = h.ComTxt;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/props/SceneEffects.h"
 #include "content/ads/AdsCallerSetup.h"
 #include "content/aircraft/AircraftBuilder.h"
 #include "content/career/CareerCameras.h"
@@ -49,28 +50,6 @@ using engine::GameObject;
 using engine::Ref;
 
 namespace {
-
-engine::AudioSource& sound(const char* name, const char* tag, std::shared_ptr<engine::AudioClip> clip) {
-    GameObject& g = GameObject::create(name);
-    if (tag) g.setTag(tag);
-    auto& s = g.addComponent<engine::AudioSource>();
-    s.setClip(std::move(clip));
-    s.setPlayOnAwake(false);
-    return s;
-}
-
-GameObject* makeExplosion(GameObject* parent) {
-    GameObject& g = GameObject::create("Explosion", parent);
-    auto& ps = g.addComponent<engine::ParticleSystem>();
-    ps.setStartColor({1.0f, 0.55f, 0.1f, 1.0f});
-    ps.setStartSize(6.0f);
-    ps.setStartLifetime(1.5f);
-    ps.setStartSpeed(20.0f);
-    ps.setLoop(false);
-    ps.setPlayOnAwake(true);
-    ps.emit(80);
-    return &g;
-}
 
 struct Shared {
     RescueHud hud;
@@ -256,7 +235,7 @@ void RescueScene::build(const std::string& rescueTable) {
 
     s.planes.resize(state::kLastAircraft + 1);
     std::vector<CareerCameras::Aircraft> cameraInfo(s.planes.size());
-    auto& boom = sound("ExplosionSound", nullptr, engine::AudioClip::explosion());
+    auto& boom = sceneSound("ExplosionSound", nullptr, engine::AudioClip::explosion());
     for (int a = state::kFirstAircraft; a <= state::kLastAircraft; ++a) {
         BuiltAircraft parts = AircraftBuilder::build(a);
         parts.root->setActive(false);
@@ -273,9 +252,9 @@ void RescueScene::build(const std::string& rescueTable) {
         if (*cam) (*cam)->addComponent<CameraFarScript>();
     s.landingAnimations = buildLandingAnimations();
 
-    sound("CheckpointSound", tags::CPS, engine::AudioClip::chime());
-    sound("NotificationSound", tags::Noti, engine::AudioClip::beep());
-    sound("TouchdownSound", tags::LandingSound, engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
+    sceneSound("CheckpointSound", tags::CPS, engine::AudioClip::chime());
+    sceneSound("NotificationSound", tags::Noti, engine::AudioClip::beep());
+    sceneSound("TouchdownSound", tags::LandingSound, engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
 
     GameObject::create("Sky Lighting").addComponent<SkyLighting>();
     GameObject& rain = GameObject::create("Rain");
@@ -290,9 +269,9 @@ void RescueScene::build(const std::string& rescueTable) {
 
     GameObject& controllerObj = GameObject::create("LevelController");
     auto& controller = controllerObj.addComponent<LevelController>();
-    controller.talk = Ref<engine::AudioSource>(&sound("Briefing", nullptr, nullptr));
+    controller.talk = Ref<engine::AudioSource>(&sceneSound("Briefing", nullptr, nullptr));
     controller.victory =
-        Ref<engine::AudioSource>(&sound("Victory", nullptr, engine::AudioClip::victoryJingle()));
+        Ref<engine::AudioSource>(&sceneSound("Victory", nullptr, engine::AudioClip::victoryJingle()));
     controller.PauseTxt = h.PauseTxt;
     controller.FailTxt = h.FailTxt;
     controller.ComTxt = h.ComTxt;

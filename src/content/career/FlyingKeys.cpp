@@ -46,6 +46,11 @@ bool FlyingKeys::pressFirstShown(const std::vector<const char*>& names) {
 }
 
 void FlyingKeys::onUpdate() {
+    // Under the start screen only the play key does anything: the flight has not begun.
+    if (engine::Button* play = find("Play"); play && play->gameObject().activeInHierarchy()) {
+        if (engine::VirtualInput::getButtonDown("Play")) pressFirstShown({"Play"});
+        return;
+    }
     // The power keys move the power slider too, so no mouse is needed to set the engine's power
     // (only the keys: the on-screen throttle buttons feed the same axis and leave it alone).
     float power = 0.0f;

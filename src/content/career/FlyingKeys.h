@@ -2,7 +2,7 @@
 // The flying buttons on keys and pad buttons (the virtual buttons of the binding table): each
 // press clicks the on-screen button it stands for, when that button is shown and can be
 // pressed, exactly as a click would. Escape pauses and resumes as the pause key does, and the
-// power keys also move the power slider.
+// power keys also move the power slider. While the start screen shows PLAY, only PLAY answers.
 #include <string>
 #include <utility>
 #include <vector>

@@ -24,6 +24,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFind.h"
 #include "engine/ui/UiLayout.h"
@@ -160,6 +161,29 @@ TEST_F(CareerPlay, TheCountdownStartsWhenThePlayerCanFly) {
     play();
     rt.advanceSeconds(2.0, 0.02);
     EXPECT_LT(manager::instance->TimerValue, full - 1.5f);
+}
+
+TEST_F(CareerPlay, UnderTheStartScreenTheFlyingKeysAndTheStageClockWait) {
+    open(0);
+    GameObject* power = GameObject::findWithTag("Power");
+    auto* slider = power ? power->getComponent<engine::Slider>() : nullptr;
+    ASSERT_TRUE(slider && AeroplaneController::instance && manager::instance);
+    const float sliderBefore = slider->value();
+    const Vector3 parked = AeroplaneController::instance->transform().position();
+    engine::Input::setKey(engine::KeyCode::LeftShift, true); // full power, with PLAY still up
+    rt.advanceSeconds(3.0, 0.02);
+    EXPECT_FLOAT_EQ(AeroplaneController::instance->Throttle(), 0.0f);
+    EXPECT_LT((AeroplaneController::instance->transform().position() - parked).magnitude(), 0.5f);
+    EXPECT_FLOAT_EQ(slider->value(), sliderBefore) << "the power keys leave the slider alone";
+    EXPECT_FLOAT_EQ(manager::instance->stagetime, 0.0f);
+    EXPECT_EQ(textOf("StageTime"), "00:00");
+
+    play();
+    rt.advanceSeconds(2.0, 0.02);
+    EXPECT_GT(AeroplaneController::instance->Throttle(), 0.5f) << "after PLAY the held key flies";
+    EXPECT_GT(slider->value(), sliderBefore);
+    EXPECT_GT(manager::instance->stagetime, 1.5f);
+    engine::Input::setKey(engine::KeyCode::LeftShift, false);
 }
 
 TEST_F(CareerPlay, TheMissionCompleteWindowFitsAFourByThreeScreen) {

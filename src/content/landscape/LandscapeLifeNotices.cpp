@@ -64,11 +64,11 @@ void LandscapeLifeNotices::build(GameObject& panel, GameObject& tiltControls) {
     pull.addComponent<disableafter>();
     panel.addComponent<PullUpWatch>().notice = pull.ref();
 
-    GameObject& card = UiBuilder::image(panel, kStartCard, at(0.5f, 1, 0, -150, 720, 54),
+    GameObject& card = UiBuilder::image(panel, kStartCard, at(0.5f, 1, 0, -262, 640, 38),
                                         Color(0, 0, 0, 0.5f), ImageShape::RoundedRect)
                            .gameObject();
     UiBuilder::text(card, "Text", UiPlacement::fill(12, 0, 12, 0),
-                    "Birds, herds and low-flying zones: the landscape is alive, fly with care", 22);
+                    "Birds, herds and low-flying zones ahead: fly with care", 22);
     card.addComponent<ImageOff>();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "content/career/FailReason.h"
 #include "content/career/HudInputWatch.h"
+#include "content/landscape/LandscapeLifeNotices.h"
 #include "game/flight/guihandlerscript.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/manager.h"
@@ -127,6 +128,7 @@ void buildFlyingControls(CareerHud& h) {
     GameObject& tilt = GameObject::create("TiltControls", &touch);
     tilt.addComponent<engine::TiltInput>();
     h.tiltControls = tilt.ref();
+    LandscapeLifeNotices::build(hudPanel, tilt);
 
     // Rudder, throttle lever and air brake of the virtual-input package.
     InputControlsBuilder::touchAxisButton(touch, "RudderLeft", at(0.5f, 0, -220, 70, 90, 90), "Horizontal1",

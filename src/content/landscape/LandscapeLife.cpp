@@ -9,6 +9,9 @@
 #include "content/props/LifeGeometry.h"
 #include "content/props/Oscillator.h"
 #include "content/props/PropRenderer.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +24,12 @@
 #include "engine/render/TextureGenerator.h"
 #include "game/scenery/AxisRotator.h"
 #include "game/scenery/Cloud.h"
+#include "game/scenery/Example.h"
+#include "game/scenery/ObjectOff.h"
+#include "game/scenery/axisscrip.h"
+#include "game/scenery/destroyafter.h"
+#include "game/scenery/enableon.h"
+#include "game/scenery/enabnewww.h"
 #include "game/scenery/Lighthouse.h"
 #include "game/scenery/RotaeLight.h"
 #include "game/scenery/RotaeLight3.h"
@@ -34,8 +43,12 @@
 #include "game/traffic/PlaneMovement.h"
 #include "game/traffic/SpawnControl.h"
 #include "game/traffic/eagle2.h"
+#include "game/traffic/newai.h"
+#include "game/traffic/newmain.h"
 #include "game/traffic/newmaineagle.h"
 #include "game/traffic/neweagle.h"
+#include "game/traffic/newnew.h"
+#include "game/traffic/onenablenew.h"
 
 namespace content {
 
@@ -237,6 +250,24 @@ void birds(GameObject& life, const LandscapeLayout& L) {
     }
 }
 
+// What a creature does when it dies: "isDead" tips its body over on its side. One state
+// machine for every creature, played on the creature's "Body" (its looks hang below it).
+const std::shared_ptr<engine::AnimatorController>& fallOverController() {
+    static const std::shared_ptr<engine::AnimatorController> c = [] {
+        auto fall = std::make_shared<engine::AnimationClip>("FallOver");
+        fall->setEulerKeys("", {{0.0f, {0, 0, 0}}, {0.5f, {0, 0, 88}}});
+        fall->setPositionKeys("", {{0.0f, {0, 0, 0}}, {0.5f, {0, 0.5f, 0}}});
+        auto ctl = std::make_shared<engine::AnimatorController>("Creature");
+        ctl->addTrigger("isDead");
+        ctl->addTrigger("attack");
+        ctl->addState("Graze");
+        ctl->addState("Dead", fall);
+        ctl->addAnyStateTransition("Dead").when("isDead");
+        return ctl;
+    }();
+    return c;
+}
+
 // A grazing animal: one of two looks, the head nodding; the aircraft hitting it knocks it out
 // of the level (no rigid body: it never pushes the aircraft about).
 ObjectTemplate herdTemplate(uint64_t seed) {
@@ -249,10 +280,12 @@ ObjectTemplate herdTemplate(uint64_t seed) {
             animal.transform().setLocalRotation(Quaternion::euler(0, rng.range(0.0f, 360.0f), 0));
             animal.setActive(false);
             auto& creature = animal.addComponent<DemoController>();
+            GameObject& frame = GameObject::create("Body", &animal);
+            frame.addComponent<engine::Animator>().setController(fallOverController());
             const Color coats[2] = {{0.93f, 0.92f, 0.88f}, {0.45f, 0.30f, 0.18f}};
             for (int look = 0; look < 2; ++look) {
                 const float k = look ? 1.25f : 0.85f;
-                GameObject& body = GameObject::create(look ? "Cow" : "Goat", &animal);
+                GameObject& body = GameObject::create(look ? "Cow" : "Goat", &frame);
                 PropRenderer::attach(body, LifeGeometry::animalBody(coats[look], k));
                 GameObject& head = GameObject::create("Head", &body);
                 head.transform().setLocalPosition({0, 1.55f * k, 1.0f * k});
@@ -275,9 +308,38 @@ ObjectTemplate herdTemplate(uint64_t seed) {
     };
 }
 
+// Deer at the edge of the airfield: one the aircraft runs into falls over where it stood.
+void deer(GameObject& creatures, const LandscapeLayout& L) {
+    const Runway& r = L.runways[0];
+    Rng rng(L.seed * 13 + 5);
+    GameObject& group = GameObject::create("Deer", &creatures);
+    const Color coat{0.62f, 0.42f, 0.24f};
+    for (int d = 0; d < 3; ++d) {
+        const Vector3 p = r.pointAt(r.length() * (0.4f + 0.04f * d), -230.0f - 9.0f * d);
+        if (L.waterAt(p.x, p.z)) continue;
+        GameObject& one = GameObject::create("Deer" + std::to_string(d), &group);
+        one.transform().setPosition(onGround(L, p.x, p.z));
+        one.transform().setRotation(Quaternion::euler(0, rng.range(0.0f, 360.0f), 0));
+        GameObject& body = GameObject::create("Body", &one);
+        auto& anim = body.addComponent<engine::Animator>();
+        anim.setController(fallOverController());
+        PropRenderer::attach(body, LifeGeometry::animalBody(coat, 1.0f));
+        GameObject& head = GameObject::create("Head", &body);
+        head.transform().setLocalPosition({0, 2.0f, 1.1f});
+        PropRenderer::attach(head, LifeGeometry::animalHead(coat, 1.0f));
+        auto& box = one.addComponent<engine::BoxCollider>();
+        box.setSize({1.2f, 2.2f, 2.4f});
+        box.setCenter({0, 1.1f, 0});
+        one.addComponent<newnew>().animator = &anim;
+    }
+}
+
 void creatures(GameObject& life, const LandscapeLayout& L) {
     if (L.runways.empty()) return;
     GameObject& all = GameObject::create("Creatures", &life);
+    // The creatures' walking preview reads the virtual "Horizontal" and "Vertical" axes.
+    all.addComponent<axisscrip>();
+    deer(all, L);
     auto& spawner = all.addComponent<SpawnControl>();
     const Runway& r = L.runways[0];
     int n = 0;
@@ -332,7 +394,26 @@ void sceneryAircraft(GameObject& life, const LandscapeLayout& L) {
     zone.setSize({50, 30, 50});
     GameObject& blastFx = GameObject::create("Blast", &crash);
     blastFx.setActive(false);
-    smokeAndFire(blastFx, "Fire", {1.0f, 0.6f, 0.15f}, {0.9f, 0.2f, 0.05f}, 30.0f, 1.1f, 8.0f, 5.0f, 0.4f);
+    // The fireball of the impact, gone again at once; the flames burn a few seconds; the
+    // wreckage thrown about is removed for good; the smoke stays.
+    auto& ball = smokeAndFire(blastFx, "Fireball", {1.0f, 0.85f, 0.4f}, {1.0f, 0.3f, 0.05f}, 0.0f, 0.9f,
+                              14.0f, 14.0f, 1.8f);
+    ball.addBurst(0.0f, 40);
+    ball.setLoop(false);
+    ball.setDuration(1.0f);
+    ball.setMaxParticles(40);
+    ball.gameObject().addComponent<onenablenew>().time = 1.5f;
+    smokeAndFire(blastFx, "Fire", {1.0f, 0.6f, 0.15f}, {0.9f, 0.2f, 0.05f}, 30.0f, 1.1f, 8.0f, 5.0f, 0.4f)
+        .gameObject()
+        .addComponent<ObjectOff>();
+    auto& debris = smokeAndFire(blastFx, "Debris", {0.18f, 0.16f, 0.15f}, {0.3f, 0.28f, 0.26f}, 0.0f, 3.0f,
+                                22.0f, 1.2f, 1.0f);
+    debris.addBurst(0.0f, 30);
+    debris.setLoop(false);
+    debris.setShapeAngle(55.0f);
+    debris.setGravityModifier(1.0f);
+    debris.setMaxParticles(30);
+    debris.gameObject().addComponent<destroyafter>().time = 8.0f;
     smokeAndFire(blastFx, "Smoke", {0.25f, 0.24f, 0.24f, 0.85f}, {0.5f, 0.5f, 0.52f, 0.0f}, 10.0f, 8.0f,
                  10.0f, 8.0f, 4.5f)
         .setGravityModifier(-0.05f);
@@ -375,6 +456,103 @@ void sceneryAircraft(GameObject& life, const LandscapeLayout& L) {
     rb.setIsKinematic(true);
     rb.setUseGravity(false);
     plane.setActive(true);
+}
+
+// One eagle soaring in slow circles round its waypoint, over the mountain or the far end of
+// the field. By day the group is kept on (`enableon`); a night landscape keeps it off
+// (`enabnewww`), whatever else switches it.
+void eagle(GameObject& life, const LandscapeLayout& L) {
+    if (L.runways.empty()) return;
+    const Runway& r = L.runways[0];
+    Vector3 centre = r.pointAt(r.length() + 350.0f, 250.0f);
+    if (auto peak = L.anchor("peak")) centre = peak->position;
+    centre = onGround(L, centre.x, centre.z, 90.0f);
+    GameObject& group = GameObject::create("EagleGroup", &life);
+    GameObject& waypoint = GameObject::create("EagleWaypoint", &group);
+    waypoint.transform().setPosition(centre);
+    GameObject& script = GameObject::create("EagleScript", &group);
+    // Flying 12 m/s while turning 9 degrees a second: a circle of about 76 m.
+    script.transform().setPosition(centre + Vector3{76.0f, 0, 0});
+    script.addComponent<TranslateOverTime>().velocity = {0, 0, 12.0f};
+    script.addComponent<AxisRotator>().Axis = {0, -9.0f, 0};
+    GameObject& bird = GameObject::create("Eagle", &script);
+    bird.transform().setLocalRotation(Quaternion::euler(0, 0, -12.0f)); // banked into the turn
+    bird.transform().setLocalScale({2.2f, 2.2f, 2.2f});
+    PropRenderer::attach(bird, LifeGeometry::birdBody());
+    for (bool left : {true, false}) {
+        GameObject& wing = GameObject::create(left ? "LeftWing" : "RightWing", &bird);
+        PropRenderer::attach(wing, LifeGeometry::birdWing(left));
+        auto& beat = wing.addComponent<Oscillator>();
+        beat.axis = {0, 0, 1};
+        beat.amplitude = left ? -14.0f : 14.0f;
+        beat.rate = 0.7f;
+    }
+    const bool night = L.look.sky == SkyKind::Night;
+    auto keep = [&](auto& k) {
+        k.eagle = bird.ref();
+        k.waypoint = waypoint.ref();
+        k.eaglscript = script.ref();
+    };
+    if (night)
+        keep(group.addComponent<enabnewww>());
+    else
+        keep(group.addComponent<enableon>());
+}
+
+// The airfield's own: an aircraft parked on the apron of each runway (placed by its spawner
+// when the level starts) and, at the first, the flying club's banner for the fifth aircraft,
+// put up only once that aircraft is owned.
+void airfield(GameObject& life, const LandscapeLayout& L) {
+    if (L.runways.empty()) return;
+    GameObject& all = GameObject::create("Airfield", &life);
+    for (size_t i = 0; i < L.runways.size(); ++i) {
+        const Runway& r = L.runways[i];
+        const Vector3 p = r.pointAt(r.length() * 0.12f, -(r.width * 0.5f + 45.0f));
+        if (L.waterAt(p.x, p.z)) continue;
+        GameObject& stand = GameObject::create("ParkedAircraft" + std::to_string(i), &all);
+        stand.transform().setPosition(onGround(L, p.x, p.z, 1.2f));
+        const Quaternion facing = r.rotation() * Quaternion::euler(0, 120.0f, 0);
+        stand.addComponent<newai>().prefebplayer = [facing, i](GameObject* parent) -> GameObject* {
+            GameObject& plane = GameObject::create("Parked", parent);
+            GameObject& body = GameObject::create("Airframe", &plane);
+            body.transform().setLocalRotation(facing);
+            const Color paints[3] = {{0.85f, 0.1f, 0.1f}, {0.15f, 0.4f, 0.85f}, {0.95f, 0.95f, 0.95f}};
+            PropRenderer::attach(body, LifeGeometry::sceneryAircraft(paints[i % 3]));
+            auto& box = plane.addComponent<engine::BoxCollider>();
+            box.setSize({12, 2.5f, 10});
+            return &plane;
+        };
+    }
+    const Runway& r = L.runways[0];
+    const Vector3 p = r.pointAt(r.length() * 0.3f, -(r.width * 0.5f + 40.0f));
+    if (L.waterAt(p.x, p.z)) return;
+    GameObject& banner = GameObject::create("ClubBanner", &all);
+    banner.transform().setPosition(onGround(L, p.x, p.z));
+    banner.transform().setRotation(r.rotation() * Quaternion::euler(0, 90.0f, 0));
+    constexpr float kWidth = 16.0f, kHeight = 3.5f, kBottom = 3.0f;
+    for (float x : {-kWidth * 0.5f, kWidth * 0.5f}) {
+        GameObject& post = GameObject::create("Post", &banner);
+        post.transform().setLocalPosition({x, 0, 0});
+        PropRenderer::attach(post, LifeGeometry::mast(kBottom + kHeight, {0.3f, 0.3f, 0.32f}));
+    }
+    GameObject& cloth = GameObject::create("Cloth", &banner);
+    auto mesh = engine::Mesh::create("ClubBanner");
+    mesh->vertices = {{-kWidth * 0.5f, kBottom, 0},
+                      {kWidth * 0.5f, kBottom, 0},
+                      {kWidth * 0.5f, kBottom + kHeight, 0},
+                      {-kWidth * 0.5f, kBottom + kHeight, 0}};
+    mesh->uv = {{0, 0}, {4, 0}, {4, 1}, {0, 1}};
+    mesh->indices = {0, 2, 1, 0, 3, 2};
+    mesh->recalculateNormals();
+    mesh->recalculateBounds();
+    auto mat = engine::Material::create("ClubBanner", Color::white());
+    mat->setMainTexture(
+        engine::TextureGenerator::checker(64, 4, Color{0.95f, 0.75f, 0.1f}, Color{0.1f, 0.12f, 0.2f}));
+    mat->setDoubleSided(true);
+    cloth.addComponent<engine::MeshRenderer>(mesh, mat);
+    // The banner's pattern is meant to run along it; as made it stays put.
+    cloth.addComponent<Example>().image = mat;
+    all.addComponent<newmain>().scrolltextutre1 = banner.ref();
 }
 
 // Low-flying zones: a box 30 high over open ground away from the runways' approaches.
@@ -461,9 +639,11 @@ void weather(GameObject& life, const LandscapeLayout& L) {
 GameObject& LandscapeLife::build(GameObject& parent, const LandscapeLayout& L) {
     GameObject& life = GameObject::create("Life", &parent);
     airfieldLights(life, L);
+    airfield(life, L);
     lighthouse(life, L);
     waterfall(life, L);
     birds(life, L);
+    eagle(life, L);
     creatures(life, L);
     sceneryAircraft(life, L);
     pullUpZones(life, L);

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "content/career/FailReason.h"
+#include "content/career/HudInputWatch.h"
 #include "content/landscape/LandscapeLifeNotices.h"
 #include "game/flight/guihandlerscript.h"
 #include "game/missions/LevelController.h"
@@ -149,11 +150,7 @@ void buildFlyingControls(CareerHud& h) {
     GameObject& keys = UiBuilder::image(hudPanel, "InputHint", at(0.5f, 0, 0, 8, 1130, 36),
                                         Color(0, 0, 0, 0.55f), ImageShape::RoundedRect)
                            .gameObject();
-    h.inputHint =
-        label(keys, "Text", UiPlacement::fill(),
-              "Arrows/WASD steer   Q/E rudder   Shift/Ctrl power   G gear   X drop   V camera   T faster   "
-              "P pause",
-              20);
+    h.inputHint = label(keys, "Text", UiPlacement::fill(), HudInputWatch::keysLine(), 20);
 
     // The power slider the flight model finds by its tag; it also shows the power set.
     GameObject& throttle = UiBuilder::element(hudPanel, "Throtle", at(0, 0.5f, 60, 20, 56, 300)).gameObject();

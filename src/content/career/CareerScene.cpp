@@ -181,14 +181,17 @@ void wireHud(const CareerHud& h) {
     input.touchOnly = {h.tuto, h.tuto1, h.tuto2};
     input.wordings = {
         {h.TutorialObj, "Hold Shift (or R) for full power and take off",
-         "Push the power slider up to take off"},
+         "Push the power slider up to take off", "Hold the right trigger (RT) for full power and take off"},
         {h.steady, "Let go of the keys: the aircraft flies level",
-         "Let go of the stick: the aircraft flies level"},
+         "Let go of the stick: the aircraft flies level", "Let go of the stick: the aircraft flies level"},
         {h.lftright, "Left and right (A, D) bank the aircraft into a turn",
-         "Left and right bank the aircraft into a turn"},
-        {h.updowntag, "Down (S) lifts the nose, up (W) lowers it", "Pull to lift the nose, push to lower it"},
+         "Left and right bank the aircraft into a turn",
+         "Push the left stick left or right to bank into a turn"},
+        {h.updowntag, "Down (S) lifts the nose, up (W) lowers it", "Pull to lift the nose, push to lower it",
+         "Pull the left stick back to lift the nose, push it to lower it"},
         {h.upanimturtl, "Press G to lower the gear, Ctrl to throttle back and land",
-         "Lower the gear and throttle back to land"},
+         "Lower the gear and throttle back to land",
+         "Press Y to lower the gear, LT to throttle back and land"},
     };
     h.hints->addComponent<HintStack>();
     h.pointer->addComponent<CheckpointPointer>();

@@ -47,8 +47,10 @@ bool FlyingKeys::pressFirstShown(const std::vector<const char*>& names) {
 
 void FlyingKeys::onUpdate() {
     // Under the start screen only the play key does anything: the flight has not begun.
+    const bool start = engine::Input::getGamepadButton(engine::GamepadButton::Start);
     if (engine::Button* play = find("Play"); play && play->gameObject().activeInHierarchy()) {
         if (engine::VirtualInput::getButtonDown("Play")) pressFirstShown({"Play"});
+        startHeld_ = start;
         return;
     }
     // The power keys move the power slider too, so no mouse is needed to set the engine's power
@@ -70,7 +72,9 @@ void FlyingKeys::onUpdate() {
     }
     for (const auto& [button, names] : table())
         if (engine::VirtualInput::getButtonDown(button)) pressFirstShown(names);
-    if (engine::Input::getKeyDown(engine::KeyCode::Escape)) pressFirstShown({"PResume", "Pausebtn"});
+    if (engine::Input::getKeyDown(engine::KeyCode::Escape) || (start && !startHeld_))
+        pressFirstShown({"PResume", "Pausebtn"});
+    startHeld_ = start;
 }
 
 } // namespace content

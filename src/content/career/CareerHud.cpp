@@ -101,6 +101,9 @@ void buildFlyingControls(CareerHud& h) {
     GameObject& root = UiBuilder::canvas("NormanlCanvas", 10).gameObject();
     root.setTag(tags::NCanvas);
     h.NormanlCanvas = root.ref();
+    auto& veil = UiBuilder::image(root, "ThunderVeil", UiPlacement::fill(), Color(1, 1, 1, 0));
+    veil.setRaycastTarget(false);
+    h.thunderVeil = veil.gameObject().ref();
     GameObject& hudPanel = UiBuilder::element(root, "HUDPANEL", UiPlacement::fill()).gameObject();
     hudPanel.setTag(tags::HUDPANEL);
     hudPanel.addComponent<engine::CanvasGroup>();

@@ -15,6 +15,8 @@ namespace content {
 void CareerLevelSetup::onAwake() {
     if (layout) applyLook(layout->look, &entry.weather);
     if (objective) objective->setText(entry.objective);
+    if (thunder && entry.weather.sky && *entry.weather.sky == engine::SkyKind::Storm)
+        thunder->setActive(true);
     auto* m = getComponent<manager>();
     if (!m) return;
     const int a = Keys::currentplane();

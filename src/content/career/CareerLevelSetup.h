@@ -25,6 +25,7 @@ class CareerLevelSetup : public engine::Behaviour {
     // whenever no window on it is open) and the start screen's objective line.
     engine::Ref<engine::GameObject> startScreen, windowsLayer;
     engine::Ref<engine::Text> objective;
+    engine::Ref<engine::GameObject> thunder; // shown from the start on a storm level
     bool landingApplied() const { return landingApplied_; }
 
   protected:

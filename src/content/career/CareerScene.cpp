@@ -11,6 +11,7 @@
 #include "content/career/CareerCameras.h"
 #include "content/career/CareerHud.h"
 #include "content/career/CareerLevelSetup.h"
+#include "content/career/EngineTrouble.h"
 #include "content/career/FireEffects.h"
 #include "content/career/CheckpointPointer.h"
 #include "content/career/DroppedLoad.h"
@@ -347,6 +348,7 @@ void CareerScene::build(const std::string& careerTable) {
                 lastRing->addComponent<NxtChckENB>().NextCheckpointObjjj = zone->ref();
             if (entry->zones[z].kind == "checkpoint") lastRing = zone;
         }
+        level.addComponent<EngineTrouble>();
         auto& setup = level.addComponent<CareerLevelSetup>();
         setup.entry = *entry;
         setup.layout = layout;

@@ -9,6 +9,7 @@
 #include "content/career/CareerScene.h"
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/career/CheckpointPointer.h"
+#include "content/career/EngineTrouble.h"
 #include "content/career/FireBlaze.h"
 #include "content/career/FireDrop.h"
 #include "content/career/ThunderFlash.h"
@@ -416,4 +417,39 @@ TEST_F(CareerPlay, AStormLevelFlashesWithLightning) {
     EXPECT_LT(content::ThunderFlash::veilAlpha(0.11f), 0.2f);
     EXPECT_GT(content::ThunderFlash::veilAlpha(0.15f), 0.3f);
     EXPECT_EQ(content::ThunderFlash::veilAlpha(content::ThunderFlash::kFlashSeconds), 0.0f);
+}
+
+// An engine failure is felt: once it has happened the engine gives less and pushes the nose
+// (the autopilot still gets every aircraft home, end to end); a sound engine does neither.
+TEST_F(CareerPlay, AnEngineFailureTakesPowerAndPushesTheNose) {
+    struct Case {
+        int level;
+        bool fails;
+    };
+    for (const Case c : {Case{13, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.level);
+        open(c.level);
+        content::HeadlessAutopilotRun::attach();
+        double t = 0;
+        while (t < 240 && (c.fails ? !manager::instance->startForce : t < 40))
+            t += 0.5, rt.advanceSeconds(0.5, 0.02);
+        ASSERT_EQ(manager::instance->startForce, c.fails);
+        rt.advanceSeconds(10.0, 0.02);
+        AeroplaneController& plane = *AeroplaneController::instance;
+        if (c.fails) {
+            EXPECT_LT(plane.powerShare, 0.85f);
+            EXPECT_GT(plane.yawPush, 0.15f);
+        } else {
+            EXPECT_EQ(plane.powerShare, 1.0f);
+            EXPECT_EQ(plane.yawPush, 0.0f);
+        }
+    }
+    // The loss: full power at the failure, settling near the floor, much less in a cough.
+    content::EngineTrouble e;
+    EXPECT_EQ(e.shareAt(-1.0f), 1.0f);
+    EXPECT_NEAR(e.shareAt(0.0f), 1.0f, 1e-4f);
+    EXPECT_NEAR(e.shareAt(60.0f), e.floor, 0.01f);
+    EXPECT_TRUE(e.coughingAt(1.1f));
+    EXPECT_LT(e.shareAt(1.1f), 0.5f);
+    EXPECT_GT(e.yawAt(1.1f), e.yawAt(3.0f));
 }

@@ -12,7 +12,7 @@
 namespace engine {
 class AnimatorController;
 class Material;
-struct AudioClip;
+class AudioClip;
 struct Texture;
 } // namespace engine
 

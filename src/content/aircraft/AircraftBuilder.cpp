@@ -31,6 +31,8 @@
 #include "game/flight/PA46.h"
 #include "game/flight/PropellerAnimator.h"
 #include "game/flight/forgears.h"
+#include "game/scenery/GearLight.h"
+#include "game/scenery/control.h"
 #include "game/state/SceneNames.h"
 
 namespace content {
@@ -195,6 +197,11 @@ BuiltAircraft AircraftBuilder::build(int number, GameObject* parent, AircraftRol
     out.gearAnimator = gearAnim;
     engine::Animator& navLights = animate(*parts.navLights, AircraftAssets::lightController(true));
     engine::Animator& landingLight = animate(*parts.landingLight, AircraftAssets::lightController(false));
+    // Preview keys (developer mode): the landing light on C/V, and the doors-and-legs gear of
+    // the "open"/"close" kinds on 1/2.
+    parts.landingLight->addComponent<GearLight>().anim = &landingLight;
+    if (gearAnim && (t->gear == GearKind::TwoFan || t->gear == GearKind::Boieng))
+        parts.gear->addComponent<control>();
 
     if (t->gearDoors) {
         auto& doors = root.addComponent<MyController>();

@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "content/career/FailReason.h"
+#include "content/career/HudInputWatch.h"
+#include "content/landscape/LandscapeLifeNotices.h"
 #include "game/flight/guihandlerscript.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/manager.h"
@@ -126,6 +128,7 @@ void buildFlyingControls(CareerHud& h) {
     GameObject& tilt = GameObject::create("TiltControls", &touch);
     tilt.addComponent<engine::TiltInput>();
     h.tiltControls = tilt.ref();
+    LandscapeLifeNotices::build(hudPanel, tilt);
 
     // Rudder, throttle lever and air brake of the virtual-input package.
     InputControlsBuilder::touchAxisButton(touch, "RudderLeft", at(0.5f, 0, -220, 70, 90, 90), "Horizontal1",
@@ -147,11 +150,7 @@ void buildFlyingControls(CareerHud& h) {
     GameObject& keys = UiBuilder::image(hudPanel, "InputHint", at(0.5f, 0, 0, 8, 1130, 36),
                                         Color(0, 0, 0, 0.55f), ImageShape::RoundedRect)
                            .gameObject();
-    h.inputHint =
-        label(keys, "Text", UiPlacement::fill(),
-              "Arrows/WASD steer   Q/E rudder   Shift/Ctrl power   G gear   X drop   V camera   T faster   "
-              "P pause",
-              20);
+    h.inputHint = label(keys, "Text", UiPlacement::fill(), HudInputWatch::keysLine(), 20);
 
     // The power slider the flight model finds by its tag; it also shows the power set.
     GameObject& throttle = UiBuilder::element(hudPanel, "Throtle", at(0, 0.5f, 60, 20, 56, 300)).gameObject();

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "content/ads/AdsCallerSetup.h"
-#include "content/aircraft/AircraftBuilder.h"
 #include "content/career/CareerCameras.h"
 #include "content/career/CareerHud.h"
 #include "content/career/CareerLevelSetup.h"
@@ -21,6 +20,7 @@
 #include "content/career/FlyingKeys.h"
 #include "content/career/HintStack.h"
 #include "content/career/HudInputWatch.h"
+#include "content/career/LevelSceneParts.h"
 #include "content/career/RainCurtain.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/levels/LevelBuilder.h"
@@ -43,8 +43,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/flight/AeroplaneController.h"
-#include "game/flight/PA46.h"
-#include "game/flight/WheelContactRelay.h"
 #include "game/missions/CareerLevelWiring.h"
 #include "game/missions/EngineFailureTrigger.h"
 #include "game/missions/LevelController.h"
@@ -148,25 +146,6 @@ CareerLevelWiring wiringOf(const CareerHud& h, const CareerCameras& c,
     return w;
 }
 
-void configureAircraft(GameObject& plane, const CareerHud& h, const Ref<engine::AudioSource>& boom) {
-    auto* ctl = plane.getComponent<AeroplaneController>();
-    ctl->Buttonimage = h.Buttonimage;
-    ctl->imageanim = h.imageanim;
-    ctl->skipbotn = h.FailSkip->gameObject().ref();
-    ctl->skipbotninternal = h.skipbotninternal;
-    ctl->stars = h.stars;
-    ctl->startxt = h.startxt;
-    ctl->Pointer1 = h.Pointer1;
-    ctl->Pointer2 = h.Pointer2;
-    ctl->tutofingeranimation = h.tutofingeranimation;
-    ctl->fireonnotification = h.fireNotice; // the "fireon" volume ahead of a fire shows it
-    ctl->Explosion = makeExplosion;
-    ctl->Explosionsound = boom;
-    auto* gear = plane.getComponent<PA46>();
-    gear->gearUp = h.gearUp;
-    gear->gearDown = h.gearDown;
-}
-
 // The water let go over a fire: a curtain of spray that falls with the load.
 GameObject& waterLoad() {
     GameObject& water = GameObject::create("WaterLoad");
@@ -202,14 +181,17 @@ void wireHud(const CareerHud& h) {
     input.touchOnly = {h.tuto, h.tuto1, h.tuto2};
     input.wordings = {
         {h.TutorialObj, "Hold Shift (or R) for full power and take off",
-         "Push the power slider up to take off"},
+         "Push the power slider up to take off", "Hold the right trigger (RT) for full power and take off"},
         {h.steady, "Let go of the keys: the aircraft flies level",
-         "Let go of the stick: the aircraft flies level"},
+         "Let go of the stick: the aircraft flies level", "Let go of the stick: the aircraft flies level"},
         {h.lftright, "Left and right (A, D) bank the aircraft into a turn",
-         "Left and right bank the aircraft into a turn"},
-        {h.updowntag, "Down (S) lifts the nose, up (W) lowers it", "Pull to lift the nose, push to lower it"},
+         "Left and right bank the aircraft into a turn",
+         "Push the left stick left or right to bank into a turn"},
+        {h.updowntag, "Down (S) lifts the nose, up (W) lowers it", "Pull to lift the nose, push to lower it",
+         "Pull the left stick back to lift the nose, push it to lower it"},
         {h.upanimturtl, "Press G to lower the gear, Ctrl to throttle back and land",
-         "Lower the gear and throttle back to land"},
+         "Lower the gear and throttle back to land",
+         "Press Y to lower the gear, LT to throttle back and land"},
     };
     h.hints->addComponent<HintStack>();
     h.pointer->addComponent<CheckpointPointer>();
@@ -254,35 +236,22 @@ void CareerScene::build(const std::string& careerTable) {
     FailReason::clear();
     const CareerHud hud = CareerHud::build();
     wireHud(hud);
-    std::vector<Ref<GameObject>> planes;
-
-    // Every aircraft (entry 0 unused), each wired to the screens.
-    planes.resize(state::kLastAircraft + 1);
-    std::vector<CareerCameras::Aircraft> cameraInfo(planes.size());
-    auto& boom = sceneSound("ExplosionSound", nullptr, engine::AudioClip::explosion());
-    for (int a = state::kFirstAircraft; a <= state::kLastAircraft; ++a) {
-        BuiltAircraft parts = AircraftBuilder::build(a);
-        parts.root->setActive(false);
-        parts.root->addComponent<WheelContactRelay>();
-        auto& start = parts.root->addComponent<engine::Animator>();
-        start.enabled = false;
-        configureAircraft(*parts.root, hud, Ref<engine::AudioSource>(&boom));
-        if (a == state::kLastAircraft) {
+    LevelFleet fleet = LevelSceneParts::buildFleet(hud);
+    if (GameObject* plane = fleet.planes[static_cast<size_t>(fleet.flown)].get()) {
+        // The "fireon" volume ahead of a fire shows the notice.
+        plane->getComponent<AeroplaneController>()->fireonnotification = hud.fireNotice;
+        if (fleet.flown == state::kLastAircraft) {
             // The tutorial aircraft carries its own hints and landing notice.
-            auto& tutorial = parts.root->addComponent<GamePlayingtutorial>();
+            auto& tutorial = plane->addComponent<GamePlayingtutorial>();
             tutorial.LeftImage = hud.lftright;
             tutorial.RightImage = hud.lftright;
             tutorial.AeroplaneSlider = hud.Throtle;
             tutorial.landhereuitext = hud.Landhere;
         }
-        planes[static_cast<size_t>(a)] = parts.root->ref();
-        cameraInfo[static_cast<size_t>(a)] = {parts.cameraAnchor, parts.size, parts.seat};
     }
-    CareerLevelWiring wiring = wiringOf(hud, CareerCameras::build(cameraInfo), planes);
+    CareerLevelWiring wiring = wiringOf(hud, fleet.cams, fleet.planes);
 
-    sceneSound("CheckpointSound", tags::CPS, engine::AudioClip::chime());
-    sceneSound("NotificationSound", tags::Noti, engine::AudioClip::beep());
-    sceneSound("TouchdownSound", tags::LandingSound, engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
+    LevelSceneParts::levelSounds();
     wiring.FailureBeep =
         Ref<engine::AudioSource>(&sceneSound("FailureBeep", nullptr, engine::AudioClip::beep(660.0f, 0.6f)));
 
@@ -316,19 +285,9 @@ void CareerScene::build(const std::string& careerTable) {
         *cloud = g.ref();
     }
 
-    // The level objects, one per career level; only the stored level's becomes active.
-    GameObject& controllerObj = GameObject::create("LevelController");
-    auto& controller = controllerObj.addComponent<LevelController>();
-    controller.talk = Ref<engine::AudioSource>(&sceneSound("Briefing", nullptr, nullptr));
-    controller.victory =
-        Ref<engine::AudioSource>(&sceneSound("Victory", nullptr, engine::AudioClip::victoryJingle()));
-    controller.PauseTxt = hud.PauseTxt;
-    controller.FailTxt = hud.FailTxt;
-    controller.ComTxt = hud.ComTxt;
-    controller.CRTEXT = hud.CRTEXT;
-    controller.NoAdsAvailableMsgBox = hud.NoAdsAvailableMsgBox;
-
-    const auto quietBriefing = engine::AudioClip::silence("briefing", 0.1f);
+    // The level objects, one per career level; only the stored level's becomes active, and
+    // only that one is built into the world (the next level loads the scene again).
+    LevelController& controller = LevelSceneParts::levelController(hud);
     const int storedLevel = Keys::WhichLevel();
     wiring.LevelNames.resize(kLevels);
     auto& sp1 = wiring.Lvlspawnpointplane1;
@@ -344,12 +303,8 @@ void CareerScene::build(const std::string& careerTable) {
         level.setActive(false);
         controller.LevelIns.push_back(level.ref());
         controller.Level.push_back(level.ref());
-        // Only the stored level's briefing can play in this load of the scene (the next level
-        // loads the scene again), so only that one is voiced.
-        controller.conver.push_back(i == storedLevel
-                                        ? engine::AudioClip::briefingVoice(3.0f + static_cast<float>(i % 4),
-                                                                           11u + static_cast<uint32_t>(i))
-                                        : quietBriefing);
+        controller.conver.push_back(LevelSceneParts::briefing(
+            i == storedLevel, 3.0f + static_cast<float>(i % 4), 11u + static_cast<uint32_t>(i)));
         manager& m = level.addComponent<manager>();
         managers.push_back(&m);
         if (!entry) {
@@ -357,16 +312,12 @@ void CareerScene::build(const std::string& careerTable) {
             continue;
         }
         wiring.LevelNames[static_cast<size_t>(i)] = entry->landscape;
-        m.Timer = entry->flags.Timer;
-        m.TimerValue = entry->flags.TimerValue;
-        m.FireFightee = entry->flags.FireFightee;
-        m.Goods = entry->flags.Goods;
-        m.SpotLanding = entry->flags.SpotLanding;
-        m.landinglvl = entry->flags.landinglvl;
+        LevelSceneParts::takeFlags(m, *entry);
         m.racebool = entry->flags.racebool;
         // A career goods or water level arms its own drop: the contact handler only does it in
         // the other modes (and on "Level7" through its automatic water drop).
         if (m.Goods || (m.FireFightee && level.name() != objectnames::Level7)) m.DropArea = true;
+        if (i != storedLevel) continue;
 
         std::shared_ptr<const LandscapeLayout> layout = LandscapeLibrary::layout(entry->landscape);
         if (!layout) {
@@ -405,12 +356,8 @@ void CareerScene::build(const std::string& careerTable) {
             coach.gearDownArrow = hud.Pointer2;
             level.addComponent<totoani>().tutofinger = hud.powerFinger;
         }
-    }
-    // Aircraft 9 is not placed by the manager: it waits on the stored level's runway.
-    if (storedLevel >= 0 && storedLevel < kLevels && sp1[static_cast<size_t>(storedLevel)] && planes[9]) {
-        const engine::Transform& at = sp1[static_cast<size_t>(storedLevel)]->transform();
-        planes[9]->transform().setPosition(at.position());
-        planes[9]->transform().setRotation(at.rotation());
+        // Aircraft 9 is not placed by the manager: it waits on the stored level's runway.
+        LevelSceneParts::waitOn(fleet, {9}, built.spawnpointplane1);
     }
     for (manager* m : managers)
         wiring.apply(*m);

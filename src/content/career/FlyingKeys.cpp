@@ -65,7 +65,10 @@ void FlyingKeys::onUpdate() {
     }
     for (const auto& [button, names] : table())
         if (engine::VirtualInput::getButtonDown(button)) pressFirstShown(names);
-    if (engine::Input::getKeyDown(engine::KeyCode::Escape)) pressFirstShown({"PResume", "Pausebtn"});
+    const bool start = engine::Input::getGamepadButton(engine::GamepadButton::Start);
+    if (engine::Input::getKeyDown(engine::KeyCode::Escape) || (start && !startHeld_))
+        pressFirstShown({"PResume", "Pausebtn"});
+    startHeld_ = start;
 }
 
 } // namespace content

@@ -1,8 +1,8 @@
 #pragma once
 // The flying buttons on keys and pad buttons (the virtual buttons of the binding table): each
 // press clicks the on-screen button it stands for, when that button is shown and can be
-// pressed, exactly as a click would. Escape pauses and resumes as the pause key does, and the
-// power keys also move the power slider.
+// pressed, exactly as a click would. Escape and the pad's Start pause and resume as the pause
+// key does, and the power keys also move the power slider.
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +30,7 @@ class FlyingKeys : public engine::Behaviour {
     engine::Button* find(const char* name);
     std::vector<std::pair<std::string, engine::Ref<engine::Button>>> cache_;
     engine::Ref<engine::Slider> slider_;
+    bool startHeld_ = false;
     static constexpr float kPowerPerSecond = 0.8f; // of the slider's range, while a power key is held
 };
 

@@ -1,10 +1,32 @@
 #include "content/career/HudInputWatch.h"
 
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/state/Keys.h"
 
 namespace content {
+
+using engine::GamepadAxis;
+using engine::GamepadButton;
+using engine::Input;
+
+const std::string& HudInputWatch::Wording::in(Kind k) const {
+    if (k == Kind::Touch) return touch;
+    if (k == Kind::Pad && !pad.empty()) return pad;
+    return keys;
+}
+
+const char* HudInputWatch::keysLine() {
+    return "Arrows/WASD steer   Q/E rudder   Shift/Ctrl power   G gear   X drop   V camera   T faster   "
+           "P pause";
+}
+
+const char* HudInputWatch::padLine() {
+    return "Left stick steer   LB/RB rudder   RT/LT power   Y gear   X drop   Back camera   B air brake   "
+           "Start pause";
+}
 
 void HudInputWatch::use(Kind k) {
     kind = k;
@@ -12,6 +34,7 @@ void HudInputWatch::use(Kind k) {
     const bool touch = k == Kind::Touch;
     if (touchControls) touchControls->setActive(touch);
     if (inputHint) {
+        inputHint->setText(k == Kind::Pad ? padLine() : keysLine());
         // The line sits on a box of its own: the box goes with it.
         engine::GameObject& line = inputHint->gameObject();
         engine::GameObject* box =
@@ -21,19 +44,37 @@ void HudInputWatch::use(Kind k) {
     for (const Wording& w : wordings)
         if (w.hint)
             if (engine::GameObject* t = w.hint->child("Text"))
-                if (auto* text = t->getComponent<engine::Text>()) text->setText(touch ? w.touch : w.keys);
+                if (auto* text = t->getComponent<engine::Text>()) text->setText(w.in(k));
+}
+
+bool HudInputWatch::takenUp(Kind& k) {
+    const bool touchNow = Input::touchCount() > 0;
+    bool padNow = false;
+    for (int b = 0; b < int(GamepadButton::Count); ++b)
+        padNow = padNow || Input::getGamepadButton(static_cast<GamepadButton>(b));
+    for (int a = 0; a < int(GamepadAxis::Count); ++a)
+        padNow = padNow || std::fabs(Input::getGamepadAxis(static_cast<GamepadAxis>(a))) > 0.5f;
+    const bool touchBegan = touchNow && !touchHeld_, padBegan = padNow && !padHeld_;
+    touchHeld_ = touchNow;
+    padHeld_ = padNow;
+    // Of two taken up in one frame the touch wins (a touch screen may send a key with it).
+    if (touchBegan) return k = Kind::Touch, true;
+    if (padBegan) return k = Kind::Pad, true;
+    if (Input::anyKeyDown()) return k = Kind::Keys, true;
+    return false;
 }
 
 void HudInputWatch::onStart() {
-    use(engine::Input::touchCount() > 0 ? Kind::Touch : kind);
+    // Each level starts with the keys' words (a touch already on the screen aside); the press
+    // that starts the flight (PLAY, Enter, the pad's A) then names the input in use.
+    Kind k = kind;
+    takenUp(k);
+    use(k);
 }
 
 void HudInputWatch::onUpdate() {
-    if (engine::Input::touchCount() > 0) {
-        if (kind != Kind::Touch) use(Kind::Touch);
-    } else if (engine::Input::anyKeyDown() && kind != Kind::Keys) {
-        use(Kind::Keys);
-    }
+    Kind k = kind;
+    if (takenUp(k) && k != kind) use(k);
     if (kind != Kind::Touch)
         for (const auto& o : touchOnly)
             if (o && o->activeSelf()) o->setActive(false);

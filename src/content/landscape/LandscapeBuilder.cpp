@@ -1,6 +1,8 @@
 #include "content/landscape/LandscapeBuilder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "content/props/TreeGeometry.h"
 #include "engine/anim/SplinePath.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/TerrainCollider.h"
@@ -33,6 +36,38 @@ namespace {
 
 constexpr float kSkirtReach = 12000.0f; // well past the farthest camera clip
 
+// A metre d metres away covers kFocalPixels / d pixels at 720 lines and a 60 degree view; a
+// coarser chunk is drawn once its error shrinks below about a pixel.
+constexpr float kFocalPixels = 720.0f / (2.0f * 0.57735f);
+constexpr float kMaxErrorPixels = 3.0f;
+// Nearer than these the full (then half) mesh stays even on flat ground: there its triangles'
+// own colours make the ground's pattern, which a coarser mesh would smooth away.
+constexpr float kCoarsestNear[] = {0.0f, 700.0f, 1400.0f};
+constexpr float kForever = 1e9f;
+// The horizon skirt is cut into this many wedges around the map, so those behind the camera
+// are skipped.
+constexpr int kSkirtWedges = 8;
+
+// Splits a mesh's triangles into groups by the wedge around (cx, cz) their centre lies in.
+std::vector<MeshData> wedges(const MeshData& m, float cx, float cz, int n) {
+    std::vector<MeshData> out(static_cast<size_t>(n));
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        Vector3 c =
+            (m.vertices[m.indices[t]] + m.vertices[m.indices[t + 1]] + m.vertices[m.indices[t + 2]]) / 3.0f;
+        float a = std::atan2(c.z - cz, c.x - cx) / (2.0f * engine::Mathf::PI) + 0.5f;
+        MeshData& w =
+            out[static_cast<size_t>(std::clamp(static_cast<int>(a * static_cast<float>(n)), 0, n - 1))];
+        for (size_t k = 0; k < 3; ++k) {
+            uint32_t i = m.indices[t + k];
+            w.indices.push_back(static_cast<uint32_t>(w.vertices.size()));
+            w.vertices.push_back(m.vertices[i]);
+            if (!m.normals.empty()) w.normals.push_back(m.normals[i]);
+            if (!m.colors.empty()) w.colors.push_back(m.colors[i]);
+        }
+    }
+    return out;
+}
+
 void buildTerrain(GameObject& root, const LandscapeLayout& L) {
     GameObject& terrain = GameObject::create("Terrain", &root);
     const HeightField& hf = L.terrain;
@@ -46,15 +81,30 @@ void buildTerrain(GameObject& root, const LandscapeLayout& L) {
         hf.samplesX(), hf.samplesZ(), std::move(heights), {hf.sizeX(), std::max(1.0f, hi - lo), hf.sizeZ()});
     // Past the map's edge the ground runs on to the horizon, as solid as the rest.
     GameObject& skirt = GameObject::create("Skirt", &terrain);
-    PropRenderer::attach(skirt, TerrainGeometry::skirt(L, kSkirtReach, false));
     MeshData solid = TerrainGeometry::skirt(L, kSkirtReach, true);
     skirt.addComponent<engine::MeshCollider>().setMesh(std::move(solid.vertices), std::move(solid.indices));
+    const std::vector<MeshData> parts =
+        wedges(TerrainGeometry::skirt(L, kSkirtReach, false), hf.originX() + hf.sizeX() * 0.5f,
+               hf.originZ() + hf.sizeZ() * 0.5f, kSkirtWedges);
+    for (size_t i = 0; i < parts.size(); ++i)
+        PropRenderer::attach(GameObject::create("Skirt " + std::to_string(i), &skirt), parts[i]);
     int n = TerrainGeometry::chunksPerSide(hf);
     for (int cz = 0; cz < n; ++cz)
         for (int cx = 0; cx < n; ++cx) {
             GameObject& chunk =
                 GameObject::create("Chunk " + std::to_string(cx) + " " + std::to_string(cz), &terrain);
-            PropRenderer::attach(chunk, TerrainGeometry::chunk(L, cx, cz));
+            std::vector<PropRenderer::Level> levels;
+            float from = 0;
+            for (size_t k = 0; k < std::size(TerrainGeometry::kSteps); ++k) {
+                const int step = TerrainGeometry::kSteps[k];
+                levels.push_back({TerrainGeometry::chunk(L, cx, cz, step), kForever});
+                if (k > 0) {
+                    float err = TerrainGeometry::chunkError(hf, cx, cz, step);
+                    from = std::max({from, kCoarsestNear[k], err * kFocalPixels / kMaxErrorPixels});
+                    levels[k - 1].until = from;
+                }
+            }
+            PropRenderer::attachLevels(chunk, levels);
         }
 }
 

@@ -9,6 +9,10 @@
 #include "content/props/LifeGeometry.h"
 #include "content/props/Oscillator.h"
 #include "content/props/PropRenderer.h"
+#include "content/props/WeatherSprites.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +25,12 @@
 #include "engine/render/TextureGenerator.h"
 #include "game/scenery/AxisRotator.h"
 #include "game/scenery/Cloud.h"
+#include "game/scenery/Example.h"
+#include "game/scenery/ObjectOff.h"
+#include "game/scenery/axisscrip.h"
+#include "game/scenery/destroyafter.h"
+#include "game/scenery/enableon.h"
+#include "game/scenery/enabnewww.h"
 #include "game/scenery/Lighthouse.h"
 #include "game/scenery/RotaeLight.h"
 #include "game/scenery/RotaeLight3.h"
@@ -34,8 +44,12 @@
 #include "game/traffic/PlaneMovement.h"
 #include "game/traffic/SpawnControl.h"
 #include "game/traffic/eagle2.h"
+#include "game/traffic/newai.h"
+#include "game/traffic/newmain.h"
 #include "game/traffic/newmaineagle.h"
 #include "game/traffic/neweagle.h"
+#include "game/traffic/newnew.h"
+#include "game/traffic/onenablenew.h"
 
 namespace content {
 
@@ -237,6 +251,24 @@ void birds(GameObject& life, const LandscapeLayout& L) {
     }
 }
 
+// What a creature does when it dies: "isDead" tips its body over on its side. One state
+// machine for every creature, played on the creature's "Body" (its looks hang below it).
+const std::shared_ptr<engine::AnimatorController>& fallOverController() {
+    static const std::shared_ptr<engine::AnimatorController> c = [] {
+        auto fall = std::make_shared<engine::AnimationClip>("FallOver");
+        fall->setEulerKeys("", {{0.0f, {0, 0, 0}}, {0.5f, {0, 0, 88}}});
+        fall->setPositionKeys("", {{0.0f, {0, 0, 0}}, {0.5f, {0, 0.5f, 0}}});
+        auto ctl = std::make_shared<engine::AnimatorController>("Creature");
+        ctl->addTrigger("isDead");
+        ctl->addTrigger("attack");
+        ctl->addState("Graze");
+        ctl->addState("Dead", fall);
+        ctl->addAnyStateTransition("Dead").when("isDead");
+        return ctl;
+    }();
+    return c;
+}
+
 // A grazing animal: one of two looks, the head nodding; the aircraft hitting it knocks it out
 // of the level (no rigid body: it never pushes the aircraft about).
 ObjectTemplate herdTemplate(uint64_t seed) {
@@ -249,10 +281,12 @@ ObjectTemplate herdTemplate(uint64_t seed) {
             animal.transform().setLocalRotation(Quaternion::euler(0, rng.range(0.0f, 360.0f), 0));
             animal.setActive(false);
             auto& creature = animal.addComponent<DemoController>();
+            GameObject& frame = GameObject::create("Body", &animal);
+            frame.addComponent<engine::Animator>().setController(fallOverController());
             const Color coats[2] = {{0.93f, 0.92f, 0.88f}, {0.45f, 0.30f, 0.18f}};
             for (int look = 0; look < 2; ++look) {
                 const float k = look ? 1.25f : 0.85f;
-                GameObject& body = GameObject::create(look ? "Cow" : "Goat", &animal);
+                GameObject& body = GameObject::create(look ? "Cow" : "Goat", &frame);
                 PropRenderer::attach(body, LifeGeometry::animalBody(coats[look], k));
                 GameObject& head = GameObject::create("Head", &body);
                 head.transform().setLocalPosition({0, 1.55f * k, 1.0f * k});
@@ -275,9 +309,38 @@ ObjectTemplate herdTemplate(uint64_t seed) {
     };
 }
 
+// Deer at the edge of the airfield: one the aircraft runs into falls over where it stood.
+void deer(GameObject& creatures, const LandscapeLayout& L) {
+    const Runway& r = L.runways[0];
+    Rng rng(L.seed * 13 + 5);
+    GameObject& group = GameObject::create("Deer", &creatures);
+    const Color coat{0.62f, 0.42f, 0.24f};
+    for (int d = 0; d < 3; ++d) {
+        const Vector3 p = r.pointAt(r.length() * (0.4f + 0.04f * d), -230.0f - 9.0f * d);
+        if (L.waterAt(p.x, p.z)) continue;
+        GameObject& one = GameObject::create("Deer" + std::to_string(d), &group);
+        one.transform().setPosition(onGround(L, p.x, p.z));
+        one.transform().setRotation(Quaternion::euler(0, rng.range(0.0f, 360.0f), 0));
+        GameObject& body = GameObject::create("Body", &one);
+        auto& anim = body.addComponent<engine::Animator>();
+        anim.setController(fallOverController());
+        PropRenderer::attach(body, LifeGeometry::animalBody(coat, 1.0f));
+        GameObject& head = GameObject::create("Head", &body);
+        head.transform().setLocalPosition({0, 2.0f, 1.1f});
+        PropRenderer::attach(head, LifeGeometry::animalHead(coat, 1.0f));
+        auto& box = one.addComponent<engine::BoxCollider>();
+        box.setSize({1.2f, 2.2f, 2.4f});
+        box.setCenter({0, 1.1f, 0});
+        one.addComponent<newnew>().animator = &anim;
+    }
+}
+
 void creatures(GameObject& life, const LandscapeLayout& L) {
     if (L.runways.empty()) return;
     GameObject& all = GameObject::create("Creatures", &life);
+    // The creatures' walking preview reads the virtual "Horizontal" and "Vertical" axes.
+    all.addComponent<axisscrip>();
+    deer(all, L);
     auto& spawner = all.addComponent<SpawnControl>();
     const Runway& r = L.runways[0];
     int n = 0;
@@ -332,7 +395,26 @@ void sceneryAircraft(GameObject& life, const LandscapeLayout& L) {
     zone.setSize({50, 30, 50});
     GameObject& blastFx = GameObject::create("Blast", &crash);
     blastFx.setActive(false);
-    smokeAndFire(blastFx, "Fire", {1.0f, 0.6f, 0.15f}, {0.9f, 0.2f, 0.05f}, 30.0f, 1.1f, 8.0f, 5.0f, 0.4f);
+    // The fireball of the impact, gone again at once; the flames burn a few seconds; the
+    // wreckage thrown about is removed for good; the smoke stays.
+    auto& ball = smokeAndFire(blastFx, "Fireball", {1.0f, 0.85f, 0.4f}, {1.0f, 0.3f, 0.05f}, 0.0f, 0.9f,
+                              14.0f, 14.0f, 1.8f);
+    ball.addBurst(0.0f, 40);
+    ball.setLoop(false);
+    ball.setDuration(1.0f);
+    ball.setMaxParticles(40);
+    ball.gameObject().addComponent<onenablenew>().time = 1.5f;
+    smokeAndFire(blastFx, "Fire", {1.0f, 0.6f, 0.15f}, {0.9f, 0.2f, 0.05f}, 30.0f, 1.1f, 8.0f, 5.0f, 0.4f)
+        .gameObject()
+        .addComponent<ObjectOff>();
+    auto& debris = smokeAndFire(blastFx, "Debris", {0.18f, 0.16f, 0.15f}, {0.3f, 0.28f, 0.26f}, 0.0f, 3.0f,
+                                22.0f, 1.2f, 1.0f);
+    debris.addBurst(0.0f, 30);
+    debris.setLoop(false);
+    debris.setShapeAngle(55.0f);
+    debris.setGravityModifier(1.0f);
+    debris.setMaxParticles(30);
+    debris.gameObject().addComponent<destroyafter>().time = 8.0f;
     smokeAndFire(blastFx, "Smoke", {0.25f, 0.24f, 0.24f, 0.85f}, {0.5f, 0.5f, 0.52f, 0.0f}, 10.0f, 8.0f,
                  10.0f, 8.0f, 4.5f)
         .setGravityModifier(-0.05f);
@@ -377,6 +459,103 @@ void sceneryAircraft(GameObject& life, const LandscapeLayout& L) {
     plane.setActive(true);
 }
 
+// One eagle soaring in slow circles round its waypoint, over the mountain or the far end of
+// the field. By day the group is kept on (`enableon`); a night landscape keeps it off
+// (`enabnewww`), whatever else switches it.
+void eagle(GameObject& life, const LandscapeLayout& L) {
+    if (L.runways.empty()) return;
+    const Runway& r = L.runways[0];
+    Vector3 centre = r.pointAt(r.length() + 350.0f, 250.0f);
+    if (auto peak = L.anchor("peak")) centre = peak->position;
+    centre = onGround(L, centre.x, centre.z, 90.0f);
+    GameObject& group = GameObject::create("EagleGroup", &life);
+    GameObject& waypoint = GameObject::create("EagleWaypoint", &group);
+    waypoint.transform().setPosition(centre);
+    GameObject& script = GameObject::create("EagleScript", &group);
+    // Flying 12 m/s while turning 9 degrees a second: a circle of about 76 m.
+    script.transform().setPosition(centre + Vector3{76.0f, 0, 0});
+    script.addComponent<TranslateOverTime>().velocity = {0, 0, 12.0f};
+    script.addComponent<AxisRotator>().Axis = {0, -9.0f, 0};
+    GameObject& bird = GameObject::create("Eagle", &script);
+    bird.transform().setLocalRotation(Quaternion::euler(0, 0, -12.0f)); // banked into the turn
+    bird.transform().setLocalScale({2.2f, 2.2f, 2.2f});
+    PropRenderer::attach(bird, LifeGeometry::birdBody());
+    for (bool left : {true, false}) {
+        GameObject& wing = GameObject::create(left ? "LeftWing" : "RightWing", &bird);
+        PropRenderer::attach(wing, LifeGeometry::birdWing(left));
+        auto& beat = wing.addComponent<Oscillator>();
+        beat.axis = {0, 0, 1};
+        beat.amplitude = left ? -14.0f : 14.0f;
+        beat.rate = 0.7f;
+    }
+    const bool night = L.look.sky == SkyKind::Night;
+    auto keep = [&](auto& k) {
+        k.eagle = bird.ref();
+        k.waypoint = waypoint.ref();
+        k.eaglscript = script.ref();
+    };
+    if (night)
+        keep(group.addComponent<enabnewww>());
+    else
+        keep(group.addComponent<enableon>());
+}
+
+// The airfield's own: an aircraft parked on the apron of each runway (placed by its spawner
+// when the level starts) and, at the first, the flying club's banner for the fifth aircraft,
+// put up only once that aircraft is owned.
+void airfield(GameObject& life, const LandscapeLayout& L) {
+    if (L.runways.empty()) return;
+    GameObject& all = GameObject::create("Airfield", &life);
+    for (size_t i = 0; i < L.runways.size(); ++i) {
+        const Runway& r = L.runways[i];
+        const Vector3 p = r.pointAt(r.length() * 0.12f, -(r.width * 0.5f + 45.0f));
+        if (L.waterAt(p.x, p.z)) continue;
+        GameObject& stand = GameObject::create("ParkedAircraft" + std::to_string(i), &all);
+        stand.transform().setPosition(onGround(L, p.x, p.z, 1.2f));
+        const Quaternion facing = r.rotation() * Quaternion::euler(0, 120.0f, 0);
+        stand.addComponent<newai>().prefebplayer = [facing, i](GameObject* parent) -> GameObject* {
+            GameObject& plane = GameObject::create("Parked", parent);
+            GameObject& body = GameObject::create("Airframe", &plane);
+            body.transform().setLocalRotation(facing);
+            const Color paints[3] = {{0.85f, 0.1f, 0.1f}, {0.15f, 0.4f, 0.85f}, {0.95f, 0.95f, 0.95f}};
+            PropRenderer::attach(body, LifeGeometry::sceneryAircraft(paints[i % 3]));
+            auto& box = plane.addComponent<engine::BoxCollider>();
+            box.setSize({12, 2.5f, 10});
+            return &plane;
+        };
+    }
+    const Runway& r = L.runways[0];
+    const Vector3 p = r.pointAt(r.length() * 0.3f, -(r.width * 0.5f + 40.0f));
+    if (L.waterAt(p.x, p.z)) return;
+    GameObject& banner = GameObject::create("ClubBanner", &all);
+    banner.transform().setPosition(onGround(L, p.x, p.z));
+    banner.transform().setRotation(r.rotation() * Quaternion::euler(0, 90.0f, 0));
+    constexpr float kWidth = 16.0f, kHeight = 3.5f, kBottom = 3.0f;
+    for (float x : {-kWidth * 0.5f, kWidth * 0.5f}) {
+        GameObject& post = GameObject::create("Post", &banner);
+        post.transform().setLocalPosition({x, 0, 0});
+        PropRenderer::attach(post, LifeGeometry::mast(kBottom + kHeight, {0.3f, 0.3f, 0.32f}));
+    }
+    GameObject& cloth = GameObject::create("Cloth", &banner);
+    auto mesh = engine::Mesh::create("ClubBanner");
+    mesh->vertices = {{-kWidth * 0.5f, kBottom, 0},
+                      {kWidth * 0.5f, kBottom, 0},
+                      {kWidth * 0.5f, kBottom + kHeight, 0},
+                      {-kWidth * 0.5f, kBottom + kHeight, 0}};
+    mesh->uv = {{0, 0}, {4, 0}, {4, 1}, {0, 1}};
+    mesh->indices = {0, 2, 1, 0, 3, 2};
+    mesh->recalculateNormals();
+    mesh->recalculateBounds();
+    auto mat = engine::Material::create("ClubBanner", Color::white());
+    mat->setMainTexture(
+        engine::TextureGenerator::checker(64, 4, Color{0.95f, 0.75f, 0.1f}, Color{0.1f, 0.12f, 0.2f}));
+    mat->setDoubleSided(true);
+    cloth.addComponent<engine::MeshRenderer>(mesh, mat);
+    // The banner's pattern is meant to run along it; as made it stays put.
+    cloth.addComponent<Example>().image = mat;
+    all.addComponent<newmain>().scrolltextutre1 = banner.ref();
+}
+
 // Low-flying zones: a box 30 high over open ground away from the runways' approaches.
 void pullUpZones(GameObject& life, const LandscapeLayout& L) {
     GameObject& all = GameObject::create("LowFlyingZones", &life);
@@ -399,20 +578,38 @@ void pullUpZones(GameObject& life, const LandscapeLayout& L) {
     }
 }
 
-engine::ParticleSystem& rain(GameObject& holder, const char* name, float rate) {
+// Sprites are drawn unlit: the sky's light goes into their colour.
+Color skyTint(const LandscapeLayout& L) {
+    switch (L.look.sky) {
+    case SkyKind::Night:
+        return {0.34f, 0.36f, 0.46f};
+    case SkyKind::Dusk:
+        return {1.0f, 0.82f, 0.72f};
+    case SkyKind::Storm:
+        return {0.72f, 0.74f, 0.78f};
+    default:
+        return {1.0f, 1.0f, 1.0f};
+    }
+}
+
+// Streaks falling through a box over the camera, slanted a little by the wind.
+engine::ParticleSystem& rain(GameObject& holder, const char* name, float rate, Color tint) {
     GameObject& g = GameObject::create(name, &holder);
     g.setActive(false);
     g.addComponent<CameraRider>().offset = {0, 30, 0};
     GameObject& emitter = GameObject::create("Drops", &g);
-    emitter.transform().setLocalRotation(Quaternion::euler(90, 0, 0)); // forward points down
+    emitter.transform().setLocalRotation(Quaternion::euler(82, 20, 0)); // forward points down
     auto& ps = emitter.addComponent<engine::ParticleSystem>();
     ps.setShape(engine::ParticleShape::Box);
-    ps.setShapeBoxSize({90, 90, 1});
+    ps.setShapeBoxSize({70, 70, 1});
     ps.setStartSpeed(55.0f);
     ps.setStartLifetime(1.1f);
-    ps.setStartSize(0.45f);
+    ps.setStartSize(0.08f);
     ps.setStartVariation(0.2f);
-    ps.setStartColor({0.5f, 0.56f, 0.68f, 0.85f});
+    ps.setStartColor({0.8f * tint.r, 0.84f * tint.g, 0.92f * tint.b, 0.7f});
+    ps.setRenderMode(engine::ParticleRenderMode::Stretch);
+    ps.setVelocityScale(0.035f); // about 2 m long
+    ps.setMaterial(WeatherSprites::rainStreak());
     ps.setEmissionRate(rate);
     ps.setMaxParticles(static_cast<int>(rate * 1.3f) + 16);
     ps.setLoop(true);
@@ -421,38 +618,55 @@ engine::ParticleSystem& rain(GameObject& holder, const char* name, float rate) {
     return ps;
 }
 
+// One cumulus: a few puffs heaped in a flat box, drawn as camera-facing sprites. The
+// particles never age out and never move, so a cloud costs its draw and nothing more.
+void cloud(GameObject& deck, int index, Vector3 at, float width, uint32_t seed, Color tint) {
+    GameObject& g = GameObject::create("Cloud" + std::to_string(index), &deck);
+    g.transform().setPosition(at);
+    auto& ps = g.addComponent<engine::ParticleSystem>();
+    ps.setRandomSeed(seed);
+    ps.setShape(engine::ParticleShape::Box);
+    ps.setShapeBoxSize({width, width * 0.12f, width * 0.45f});
+    ps.setStartSpeed(0.0f);
+    ps.setStartLifetime(1.0e6f);
+    ps.setStartSize(width * 0.55f);
+    ps.setStartVariation(0.35f);
+    ps.setStartColor({tint.r, tint.g, tint.b, 0.92f});
+    ps.setMaterial(WeatherSprites::cloudPuff());
+    ps.setEmissionRate(0.0f);
+    ps.setLoop(false);
+    ps.setDuration(1.0e6f);
+    constexpr int kPuffs = 4;
+    ps.setMaxParticles(kPuffs);
+    ps.addBurst(0.0f, kPuffs);
+    ps.setPlayOnAwake(true);
+    ps.setSimulationSpace(engine::ParticleSimulationSpace::Local);
+}
+
 void weather(GameObject& life, const LandscapeLayout& L) {
     GameObject& w = GameObject::create("Weather", &life);
     w.setActive(false);
-    // Layered sprites: two decks of large soft billboards over the whole map, placed once.
+    // Layered sprites: two decks of cumulus over the whole map, placed once.
     GameObject& clouds = GameObject::create("Clouds", &w);
     const float side = L.terrain.sizeX() * 1.3f;
-    int deck = 0;
-    for (auto [height, count, size] : {std::tuple{360.0f, 24, 320.0f}, {470.0f, 16, 420.0f}}) {
+    Rng rng(L.seed * 7 + 11);
+    int deck = 0, n = 0;
+    for (auto [height, count, width] : {std::tuple{360.0f, 14, 300.0f}, {480.0f, 8, 420.0f}}) {
         GameObject& layer = GameObject::create("Deck" + std::to_string(deck++), &clouds);
-        layer.transform().setPosition({0, height, 0});
-        auto& ps = layer.addComponent<engine::ParticleSystem>();
-        ps.setShape(engine::ParticleShape::Box);
-        ps.setShapeBoxSize({side, 40.0f, side});
-        ps.setStartSpeed(0.0f);
-        ps.setStartLifetime(1.0e6f);
-        ps.setStartSize(size);
-        ps.setStartVariation(0.4f);
-        ps.setStartColor({0.98f, 0.98f, 1.0f, 0.8f});
-        ps.setEmissionRate(0.0f);
-        ps.setLoop(false);
-        ps.setDuration(1.0e6f);
-        ps.setMaxParticles(count);
-        ps.addBurst(0.0f, count);
-        ps.setPlayOnAwake(true);
-        ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
+        for (int k = 0; k < count; ++k) {
+            const Vector3 at{rng.range(-0.5f, 0.5f) * side, height + rng.range(-25.0f, 25.0f),
+                             rng.range(-0.5f, 0.5f) * side};
+            cloud(layer, n, at, width * rng.range(0.7f, 1.3f), static_cast<uint32_t>(L.seed * 101 + n),
+                  skyTint(L));
+            ++n;
+        }
     }
     auto& c = w.addComponent<Cloud>();
     c.clouds = clouds.ref();
     auto& rc = w.addComponent<raincontroller>();
-    rc.plane1rain = rain(w, "Plane1Rain", 900.0f).gameObject().parent();
-    rc.plane2rain = rain(w, "Plane2Rain", 700.0f).gameObject().parent();
-    rc.plane3and4rain = rain(w, "Plane34Rain", 1100.0f).gameObject().parent();
+    rc.plane1rain = rain(w, "Plane1Rain", 1400.0f, skyTint(L)).gameObject().parent();
+    rc.plane2rain = rain(w, "Plane2Rain", 1100.0f, skyTint(L)).gameObject().parent();
+    rc.plane3and4rain = rain(w, "Plane34Rain", 1700.0f, skyTint(L)).gameObject().parent();
     w.setActive(true);
 }
 
@@ -461,9 +675,11 @@ void weather(GameObject& life, const LandscapeLayout& L) {
 GameObject& LandscapeLife::build(GameObject& parent, const LandscapeLayout& L) {
     GameObject& life = GameObject::create("Life", &parent);
     airfieldLights(life, L);
+    airfield(life, L);
     lighthouse(life, L);
     waterfall(life, L);
     birds(life, L);
+    eagle(life, L);
     creatures(life, L);
     sceneryAircraft(life, L);
     pullUpZones(life, L);

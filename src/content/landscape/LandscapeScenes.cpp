@@ -6,6 +6,8 @@
 #include "content/landscape/LandscapeBuilder.h"
 #include "content/landscape/LandscapeCatalog.h"
 #include "content/landscape/LandscapeLibrary.h"
+#include "content/landscape/LandscapeLifeDevTools.h"
+#include "content/landscape/LandscapeLifeWeatherPreview.h"
 #include "content/levels/LevelTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -119,6 +121,24 @@ void registerLandscapes(engine::SceneManager& scenes) {
                                              cam->addComponent<FlockCamera>();
                                  });
         }
+        // The developer's workbench of test spawners over the landscape.
+        scenes.registerScene(LandscapeCatalog::sceneNumber(name) + kLifeSceneOffset + 30,
+                             name + LandscapeLifeDevTools::kSceneSuffix, [name](engine::Scene&) {
+                                 if (!buildLandscape(name)) return;
+                                 const LandscapeLayout& L = *LandscapeLibrary::layout(name);
+                                 applyLook(L.look);
+                                 LandscapeLifeDevTools::build(L);
+                             });
+        // Its clouds and rain switched on over the whole airfield.
+        scenes.registerScene(
+            LandscapeCatalog::sceneNumber(name) + kLifeSceneOffset + 40,
+            name + LandscapeLifeWeatherPreview::kSceneSuffix, [name](engine::Scene&) {
+                if (!buildLandscape(name)) return;
+                const LandscapeLayout& L = *LandscapeLibrary::layout(name);
+                applyLook(L.look);
+                addPreviewCamera(L);
+                GameObject::find("Preview Camera")->addComponent<LandscapeLifeWeatherPreview>();
+            });
     }
 }
 

@@ -67,30 +67,127 @@ int TerrainGeometry::chunksPerSide(const HeightField& hf) {
     return (cells + kChunkCells - 1) / kChunkCells;
 }
 
-MeshData TerrainGeometry::chunk(const LandscapeLayout& L, int cx, int cz) {
+namespace {
+
+// The chunk's cells [i0, i1) x [j0, j1) of the height field.
+struct ChunkCells {
+    int i0, j0, i1, j1;
+    ChunkCells(const HeightField& hf, int cx, int cz)
+        : i0(cx * TerrainGeometry::kChunkCells), j0(cz * TerrainGeometry::kChunkCells),
+          i1(std::min(i0 + TerrainGeometry::kChunkCells, hf.samplesX() - 1)),
+          j1(std::min(j0 + TerrainGeometry::kChunkCells, hf.samplesZ() - 1)) {}
+    // A step the chunk can take: it divides both sides and leaves two coarse cells a side.
+    int usable(int step) const {
+        while (step > 1 && ((i1 - i0) % step != 0 || (j1 - j0) % step != 0 || (i1 - i0) / step < 2 ||
+                            (j1 - j0) / step < 2))
+            step /= 2;
+        return std::max(step, 1);
+    }
+};
+
+} // namespace
+
+MeshData TerrainGeometry::chunk(const LandscapeLayout& L, int cx, int cz, int step) {
     const HeightField& hf = L.terrain;
     FlatMeshBuilder b;
     float lowRef = hf.minHeight();
     for (const WaterBody& w : L.water)
         lowRef = std::max(lowRef, w.level);
-    int i0 = cx * kChunkCells, j0 = cz * kChunkCells;
-    int i1 = std::min(i0 + kChunkCells, hf.samplesX() - 1),
-        j1 = std::min(j0 + kChunkCells, hf.samplesZ() - 1);
+    const ChunkCells c(hf, cx, cz);
+    const int s = c.usable(step);
     auto v = [&](int i, int j) { return Vector3{hf.sampleX(i), hf.at(i, j), hf.sampleZ(j)}; };
-    for (int j = j0; j < j1; ++j)
-        for (int i = i0; i < i1; ++i) {
-            // The split the physics height field uses: diagonal from (i, j) to (i+1, j+1).
-            Vector3 p00 = v(i, j), p10 = v(i + 1, j), p01 = v(i, j + 1), p11 = v(i + 1, j + 1);
-            if (!submerged(L, p00, p01, p11)) {
-                b.setColor(groundColor(L, p00, p01, p11, lowRef, jitter(i, j, 0)));
-                b.triangle(p00, p01, p11);
+    // The colour the full mesh has under a point: a coarse triangle takes it from the full
+    // triangle under its centre, so rocky faces and shores keep their colours far away.
+    auto fullColor = [&](const Vector3& p) {
+        int i = std::clamp(static_cast<int>((p.x - hf.originX()) / hf.cellX()), 0, hf.samplesX() - 2);
+        int j = std::clamp(static_cast<int>((p.z - hf.originZ()) / hf.cellZ()), 0, hf.samplesZ() - 2);
+        float u = (p.x - hf.sampleX(i)) / hf.cellX(), w = (p.z - hf.sampleZ(j)) / hf.cellZ();
+        Vector3 p00 = v(i, j), p10 = v(i + 1, j), p01 = v(i, j + 1), p11 = v(i + 1, j + 1);
+        return w >= u ? groundColor(L, p00, p01, p11, lowRef, jitter(i, j, 0))
+                      : groundColor(L, p00, p11, p10, lowRef, jitter(i, j, 1));
+    };
+    auto tri = [&](const Vector3& a, const Vector3& b2, const Vector3& c2) {
+        if (submerged(L, a, b2, c2)) return;
+        b.setColor(fullColor((a + b2 + c2) / 3.0f));
+        b.triangle(a, b2, c2);
+    };
+    if (s == 1) {
+        for (int j = c.j0; j < c.j1; ++j)
+            for (int i = c.i0; i < c.i1; ++i) {
+                // The split the physics height field uses: diagonal from (i, j) to (i+1, j+1).
+                Vector3 p00 = v(i, j), p10 = v(i + 1, j), p01 = v(i, j + 1), p11 = v(i + 1, j + 1);
+                if (!submerged(L, p00, p01, p11)) {
+                    b.setColor(groundColor(L, p00, p01, p11, lowRef, jitter(i, j, 0)));
+                    b.triangle(p00, p01, p11);
+                }
+                if (!submerged(L, p00, p11, p10)) {
+                    b.setColor(groundColor(L, p00, p11, p10, lowRef, jitter(i, j, 1)));
+                    b.triangle(p00, p11, p10);
+                }
             }
-            if (!submerged(L, p00, p11, p10)) {
-                b.setColor(groundColor(L, p00, p11, p10, lowRef, jitter(i, j, 1)));
-                b.triangle(p00, p11, p10);
+        return b.take();
+    }
+    std::vector<std::pair<int, int>> ring;
+    for (int j = c.j0; j < c.j1; j += s)
+        for (int i = c.i0; i < c.i1; i += s) {
+            const int I = i + s, J = j + s;
+            // Sides in the order the triangles wind: west (up z), north (up x), east, south.
+            const bool west = i == c.i0, north = J == c.j1, east = I == c.i1, south = j == c.j0;
+            if (!west && !north && !east && !south) {
+                Vector3 p00 = v(i, j), p10 = v(I, j), p01 = v(i, J), p11 = v(I, J);
+                tri(p00, p01, p11);
+                tri(p00, p11, p10);
+                continue;
             }
+            // A cell on the chunk's border: its border sides keep every sample, and the cell
+            // is a fan from a corner that touches no border side.
+            ring.clear();
+            auto side = [&](int fi, int fj, int di, int dj, bool full) {
+                for (int k = 0; k < s; k += full ? 1 : s)
+                    ring.emplace_back(fi + di * k, fj + dj * k);
+            };
+            side(i, j, 0, 1, west);
+            side(i, J, 1, 0, north);
+            side(I, J, 0, -1, east);
+            side(I, j, -1, 0, south);
+            // Corners in ring order and the two sides meeting at each: (i, j) between south
+            // and west, (i, J) west-north, (I, J) north-east, (I, j) east-south.
+            const std::pair<int, int> corners[4] = {{i, j}, {i, J}, {I, J}, {I, j}};
+            const bool touches[4] = {south || west, west || north, north || east, east || south};
+            int hub = 0;
+            while (hub < 4 && touches[hub])
+                ++hub;
+            size_t at = 0;
+            while (ring[at] != corners[std::min(hub, 3)])
+                ++at;
+            std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(at), ring.end());
+            const Vector3 h = v(ring[0].first, ring[0].second);
+            for (size_t k = 1; k + 1 < ring.size(); ++k)
+                tri(h, v(ring[k].first, ring[k].second), v(ring[k + 1].first, ring[k + 1].second));
         }
     return b.take();
+}
+
+float TerrainGeometry::chunkError(const HeightField& hf, int cx, int cz, int step) {
+    const ChunkCells c(hf, cx, cz);
+    const int s = c.usable(step);
+    float worst = 0;
+    if (s == 1) return worst;
+    for (int j = c.j0; j < c.j1; j += s)
+        for (int i = c.i0; i < c.i1; i += s) {
+            const float h00 = hf.at(i, j), h10 = hf.at(i + s, j), h01 = hf.at(i, j + s),
+                        h11 = hf.at(i + s, j + s);
+            for (int b = 0; b <= s; ++b)
+                for (int a = 0; a <= s; ++a) {
+                    // The coarse cell's two triangles, split like the fine ones.
+                    const float u = static_cast<float>(a) / static_cast<float>(s),
+                                w = static_cast<float>(b) / static_cast<float>(s);
+                    const float coarse = w >= u ? h00 + (h11 - h01) * u + (h01 - h00) * w
+                                                : h00 + (h10 - h00) * u + (h11 - h10) * w;
+                    worst = std::max(worst, std::fabs(hf.at(i + a, j + b) - coarse));
+                }
+        }
+    return worst;
 }
 
 MeshData TerrainGeometry::skirt(const LandscapeLayout& L, float reach, bool collider) {

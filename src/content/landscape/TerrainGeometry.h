@@ -2,6 +2,9 @@
 // The ground's render mesh, cut into square chunks so the renderer can skip those out of
 // view. Flat-shaded on the same triangles as the collision height field, coloured by height
 // and slope from the landscape's palette; cells wholly under water are left out.
+// Far chunks are drawn coarser: every `step`-th sample inside, while the chunk's border keeps
+// every sample, so a chunk always meets its neighbours (whatever their step) and the skirt
+// without a crack.
 #include "content/landscape/LandscapeLayout.h"
 #include "content/props/MeshData.h"
 
@@ -9,10 +12,15 @@ namespace content {
 
 class TerrainGeometry {
   public:
-    static constexpr int kChunkCells = 32;
+    static constexpr int kChunkCells = 16;
     // Chunks per side of the map.
     static int chunksPerSide(const HeightField& hf);
-    static MeshData chunk(const LandscapeLayout& layout, int cx, int cz);
+    // Steps a coarse chunk may take (each divides kChunkCells and leaves at least two coarse
+    // cells a side).
+    static constexpr int kSteps[] = {1, 2, 4};
+    static MeshData chunk(const LandscapeLayout& layout, int cx, int cz, int step = 1);
+    // The most the coarse chunk's surface strays from the full one, in metres (0 at step 1).
+    static float chunkError(const HeightField& hf, int cx, int cz, int step);
     // The ground past the map's edge out to `reach` metres beyond it: each edge sample runs on
     // outwards at its own height (the height field's own answer out there), so land and sea go
     // on to the horizon with no cliff. `collider` keeps the parts under water too.

@@ -10,7 +10,7 @@ using engine::Vector3;
 MeshData LifeGeometry::mast(float height, Color color) {
     FlatMeshBuilder b;
     b.setColor({0.35f, 0.35f, 0.37f});
-    b.prism({0, 0, 0}, 6, 0.35f, 0.25f, height);
+    b.prism({0, 0, 0}, 4, 0.35f, 0.25f, height, false, 45.0f); // the lamp housing caps it
     b.setColor(color);
     b.box({0, height + 0.6f, 0}, {1.4f, 1.2f, 1.4f});
     return b.take();

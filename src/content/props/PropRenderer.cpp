@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -51,14 +52,37 @@ const Materials& materials() {
 
 } // namespace
 
-void PropRenderer::attach(engine::GameObject& obj, const MeshData& data, Surface surface) {
-    if (data.empty()) return;
-    auto mesh = engine::Mesh::create(obj.name());
+namespace {
+
+std::shared_ptr<engine::Mesh> toMesh(const std::string& name, const MeshData& data) {
+    auto mesh = engine::Mesh::create(name);
     mesh->vertices = data.vertices;
     mesh->normals = data.normals;
     mesh->colors = data.colors;
     mesh->indices = data.indices;
     mesh->recalculateBounds();
+    return mesh;
+}
+
+} // namespace
+
+void PropRenderer::attachLevels(engine::GameObject& obj, const std::vector<Level>& levels, Surface surface) {
+    if (levels.empty() || levels[0].mesh.empty()) return;
+    attach(obj, levels[0].mesh, surface);
+    if (levels.size() == 1) return;
+    std::vector<engine::LodGroup::Level> lods;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        std::shared_ptr<engine::Mesh> mesh =
+            i == 0 ? obj.getComponent<engine::MeshRenderer>()->mesh()
+                   : (levels[i].mesh.empty() ? nullptr : toMesh(obj.name(), levels[i].mesh));
+        lods.push_back({std::move(mesh), levels[i].until});
+    }
+    obj.addComponent<engine::LodGroup>().setLevels(std::move(lods));
+}
+
+void PropRenderer::attach(engine::GameObject& obj, const MeshData& data, Surface surface) {
+    if (data.empty()) return;
+    auto mesh = toMesh(obj.name(), data);
     auto& r = obj.addComponent<engine::MeshRenderer>(mesh, materials().of(surface));
     // Flat ground and paint catch no useful shadow; the renderer decides for the rest.
     r.setCastShadows(surface != Surface::Water);
@@ -81,8 +105,13 @@ bool PropRenderer::glowing(const engine::GameObject& obj) {
 
 int PropRenderer::triangleCount(const engine::GameObject& obj) {
     int n = 0;
-    for (engine::MeshRenderer* r : obj.getComponentsInChildren<engine::MeshRenderer>(true))
-        if (r->mesh()) n += static_cast<int>(r->mesh()->triangleCount());
+    for (engine::MeshRenderer* r : obj.getComponentsInChildren<engine::MeshRenderer>(true)) {
+        // What an object with levels draws nearest, whichever level the camera left it at.
+        const engine::LodGroup* lod = r->getComponent<engine::LodGroup>();
+        const engine::Mesh* mesh =
+            lod && !lod->levels().empty() ? lod->levels()[0].mesh.get() : r->mesh().get();
+        if (mesh) n += static_cast<int>(mesh->triangleCount());
+    }
     return n;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Gives content objects their look: a renderer drawing a MeshData with one of a few shared
 // materials. Colours travel in the mesh's vertex colours, so one material serves a whole prop.
+#include <vector>
+
 #include "content/props/MeshData.h"
 
 namespace engine {
@@ -20,11 +22,21 @@ class PropRenderer {
   public:
     // Adds a renderer (and its mesh) to `obj`; an empty mesh adds nothing.
     static void attach(engine::GameObject& obj, const MeshData& mesh, Surface surface = Surface::Lit);
+    // A renderer that draws the first mesh near the camera and the later, lighter ones
+    // farther away (engine::LodGroup): each level up to its `until` metres. Empty levels are
+    // left out; a level's mesh that is empty hides the object at that distance.
+    struct Level {
+        MeshData mesh;
+        float until;
+    };
+    static void attachLevels(engine::GameObject& obj, const std::vector<Level>& levels,
+                             Surface surface = Surface::Lit);
     // Switches an object's glow markers (its own renderer and its children's) between the
     // bright "next" look and the dim one.
     static void setGlow(engine::GameObject& obj, bool bright);
     static bool glowing(const engine::GameObject& obj);
-    // Triangles drawn by the renderers of `obj` and its children (active or not).
+    // Triangles drawn by the renderers of `obj` and its children (active or not), at their
+    // nearest level.
     static int triangleCount(const engine::GameObject& obj);
 };
 

@@ -8,7 +8,7 @@
 
 #include "content/ads/AdsCallerSetup.h"
 #include "content/aircraft/AircraftBuilder.h"
-#include "content/career/CareerCameras.h"
+#include "content/career/LevelSceneParts.h"
 #include "game/flight/WheelContactRelay.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/landscape/SkyLighting.h"
@@ -47,8 +47,7 @@ namespace {
 
 struct Shared {
     RaceHud hud;
-    CareerCameras cams;
-    std::vector<Ref<GameObject>> planes;
+    LevelFleet fleet;
     Ref<GameObject> rain;
 };
 
@@ -58,7 +57,7 @@ engine::SkyKind skyOf(const LevelEntry* e, engine::SkyKind fallback) {
 
 void configureManager(manager2& m, const Shared& s, const LevelEntry* e) {
     const CareerHud& h = s.hud.base;
-    m.planes = s.planes;
+    LevelSceneParts::wireShared(m, h, s.fleet);
     m.Rain = s.rain;
     // The five skies of a race level; `sb`, the one most races fly under, is the level's own.
     m.sb = engine::Material::sky(skyOf(e, engine::SkyKind::Day), "sb");
@@ -67,35 +66,7 @@ void configureManager(manager2& m, const Shared& s, const LevelEntry* e) {
     m.cloudy = engine::Material::sky(engine::SkyKind::Cloudy, "cloudy");
     m.skyboxcloud = engine::Material::sky(engine::SkyKind::Cloudy, "skyboxcloud");
 
-    const CareerCameras& c = s.cams;
-    m.MainCamera = c.MainCamera;
-    m.MainCameratwofan = c.MainCameratwofan;
-    m.MainCameraboeing = c.MainCameraboeing;
-    m.finishviewcamera = c.finishviewcamera;
-    m.AnimCamera = c.AnimCamera;
-    m.Gearupanimationcamera1 = c.Gearupanimationcamera1;
-    m.Gearupanimationcamera2 = c.Gearupanimationcamera2;
-    m.Gearupanimationcamera3 = c.Gearupanimationcamera3;
-    m.Gearupanimationcamera4 = c.Gearupanimationcamera4;
-    m.CamTarget_1 = c.CamTarget_1;
-    Ref<engine::Animator>* starts[8] = {&m.roatationcameraplane1, &m.roatationcameraplane2,
-                                        &m.roatationcameraplane3, &m.roatationcameraplane4,
-                                        &m.roatationcameraplane5, &m.roatationcameraplane6,
-                                        &m.roatationcameraplane7, &m.roatationcameraplane8};
-    for (int a = 1; a <= 8; ++a)
-        if (s.planes[static_cast<size_t>(a)])
-            *starts[a - 1] = s.planes[static_cast<size_t>(a)]->getComponent<engine::Animator>();
-
-    m.loadingscreen = h.loadingscreen;
-    m.NormanlCanvas = h.NormanlCanvas;
-    m.UICanvas = h.UICanvas;
-    m.rewpanel = h.rewpanel;
     m.Adsbreakssrace = h.Adsbreakss;
-    m.levelText = h.levelText;
-    m.levelTextComp = h.levelTextComp;
-    m.Left = h.Left;
-    m.Right = h.Right;
-    m.Mountain = h.Mountain;
     m.NCRestart = h.CRestart;
     m.NCMenu = h.CMenu;
     m.NCNext = h.CNext;
@@ -105,45 +76,15 @@ void configureManager(manager2& m, const Shared& s, const LevelEntry* e) {
     m.NPResume = h.PResume;
     m.NFRestart = h.FRestart;
     m.NFMenu = h.FMenu;
-    m.Pausebtn = h.Pausebtn;
     m.PauseWindow = h.PauseWindow;
     m.pausebutton = h.Pausebtn ? h.Pausebtn->gameObject().ref() : Ref<GameObject>();
     m.DropButton = h.DropButton;
-    m.NextDisabled = h.NextDisabled;
-    m.nextselector = h.nextselector;
     m.gearupobjM2 = h.gearUp;
     m.geardownobjM2 = h.gearDown;
-    m.Throtle = h.Throtle;
-    m.SpeedUp = h.SpeedUp;
-    m.SpeedDown = h.SpeedDown;
-    m.TutorialObj = h.TutorialObj;
-    m.upanimturtl = h.upanimturtl;
-    m.steady = h.steady;
-    m.lftright = h.lftright;
-    m.updowntag = h.updowntag;
-    m.waterKit = h.waterKit;
     m.RateUs_Panel = s.hud.RateUs_Panel;
     m.startcounting = s.hud.startcounting;
     m.StartCountText = s.hud.StartCountText;
     m.throttlepoint = s.hud.throttlepoint;
-}
-
-void configureAircraft(GameObject& plane, const CareerHud& h, const Ref<engine::AudioSource>& boom) {
-    auto* ctl = plane.getComponent<AeroplaneController>();
-    ctl->Buttonimage = h.Buttonimage;
-    ctl->imageanim = h.imageanim;
-    ctl->skipbotn = h.FailSkip->gameObject().ref();
-    ctl->skipbotninternal = h.skipbotninternal;
-    ctl->stars = h.stars;
-    ctl->startxt = h.startxt;
-    ctl->Pointer1 = h.Pointer1;
-    ctl->Pointer2 = h.Pointer2;
-    ctl->tutofingeranimation = h.tutofingeranimation;
-    ctl->Explosion = makeExplosion;
-    ctl->Explosionsound = boom;
-    auto* gear = plane.getComponent<PA46>();
-    gear->gearUp = h.gearUp;
-    gear->gearDown = h.gearDown;
 }
 
 } // namespace
@@ -167,22 +108,10 @@ void RaceScene::build(const std::string& raceTable) {
     s.hud = RaceHud::build();
     const CareerHud& h = s.hud.base;
 
-    s.planes.resize(10);
-    std::vector<CareerCameras::Aircraft> cameraInfo(10);
-    auto& boom = sceneSound("ExplosionSound", nullptr, engine::AudioClip::explosion());
-    for (int a = 1; a <= 9; ++a) {
-        BuiltAircraft parts = AircraftBuilder::build(a);
-        parts.root->setActive(false);
-        parts.root->addComponent<WheelContactRelay>();
-        auto& start = parts.root->addComponent<engine::Animator>();
-        start.enabled = false;
-        configureAircraft(*parts.root, h, Ref<engine::AudioSource>(&boom));
-        s.planes[static_cast<size_t>(a)] = parts.root->ref();
-        cameraInfo[static_cast<size_t>(a)] = {parts.cameraAnchor, parts.size, parts.seat};
-    }
-    s.cams = CareerCameras::build(cameraInfo);
+    s.fleet = LevelSceneParts::buildFleet(h);
+    CareerCameras& cams = s.fleet.cams;
     // The race's finish view watches the aircraft cross the line from behind and above.
-    if (s.cams.finishviewcamera) {
+    if (cams.finishviewcamera) {
         GameObject& finish = GameObject::create("RaceFinishCamera");
         auto& cam = finish.addComponent<engine::Camera>();
         cam.setFieldOfView(55.0f);
@@ -190,45 +119,25 @@ void RaceScene::build(const std::string& raceTable) {
         follow.offset = {0.0f, 14.0f, -40.0f};
         follow.smoothSpeed = 0.08f;
         finish.setActive(false);
-        s.cams.finishviewcamera = finish.ref();
+        cams.finishviewcamera = finish.ref();
     }
     // How far a race camera sees depends on the race.
-    for (const auto* cam : {&s.cams.MainCamera, &s.cams.MainCameratwofan, &s.cams.MainCameraboeing,
-                            &s.cams.CockCamera, &s.cams.finishviewcamera})
+    for (const auto* cam : {&cams.MainCamera, &cams.MainCameratwofan, &cams.MainCameraboeing,
+                            &cams.CockCamera, &cams.finishviewcamera})
         if (*cam) (*cam)->addComponent<CameraFarScript>();
     // The celebration plays over the finish view when the race is won.
-    if (s.cams.finishviewcamera) {
-        auto& party = s.cams.finishviewcamera->addComponent<celebrationstopfail>();
+    if (cams.finishviewcamera) {
+        auto& party = cams.finishviewcamera->addComponent<celebrationstopfail>();
         party.celbrationeffect = s.hud.celebration;
     }
 
-    sceneSound("CheckpointSound", "CPS", engine::AudioClip::chime());
-    sceneSound("NotificationSound", "Noti", engine::AudioClip::beep());
-    sceneSound("TouchdownSound", "LandingSound", engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
+    LevelSceneParts::levelSounds();
 
     GameObject::create("Sky Lighting").addComponent<SkyLighting>();
-    GameObject& rain = GameObject::create("Rain");
-    auto& drops = rain.addComponent<engine::ParticleSystem>();
-    drops.setStartColor({0.7f, 0.75f, 0.9f, 0.6f});
-    drops.setStartSize(0.3f);
-    drops.setStartSpeed(40.0f);
-    drops.setEmissionRate(300.0f);
-    drops.setLoop(true);
-    rain.setActive(false);
-    s.rain = rain.ref();
+    s.rain = LevelSceneParts::simpleRain();
 
-    GameObject& controllerObj = GameObject::create("LevelController");
-    auto& controller = controllerObj.addComponent<LevelController>();
-    controller.talk = Ref<engine::AudioSource>(&sceneSound("Briefing", nullptr, nullptr));
-    controller.victory =
-        Ref<engine::AudioSource>(&sceneSound("Victory", nullptr, engine::AudioClip::victoryJingle()));
-    controller.PauseTxt = h.PauseTxt;
-    controller.FailTxt = h.FailTxt;
-    controller.ComTxt = h.ComTxt;
-    controller.CRTEXT = h.CRTEXT;
-    controller.NoAdsAvailableMsgBox = h.NoAdsAvailableMsgBox;
+    LevelController& controller = LevelSceneParts::levelController(h);
 
-    const auto quietBriefing = engine::AudioClip::silence("briefing", 0.1f);
     const int storedSlot = Keys::RWhichLevel() - kFirstLevel;
     std::vector<std::string> names(kLevels);
     std::vector<Ref<GameObject>> sp1(kLevels), sp2(kLevels), sp34(kLevels), groups(kLevels), pacers(kLevels);
@@ -240,10 +149,8 @@ void RaceScene::build(const std::string& raceTable) {
         level.setActive(false);
         controller.LevelIns.push_back(level.ref());
         controller.Level.push_back(level.ref());
-        controller.conver.push_back(
-            slot == storedSlot ? engine::AudioClip::briefingVoice(2.5f + static_cast<float>(slot % 3),
-                                                                  41u + static_cast<uint32_t>(slot))
-                               : quietBriefing);
+        controller.conver.push_back(LevelSceneParts::briefing(
+            slot == storedSlot, 2.5f + static_cast<float>(slot % 3), 41u + static_cast<uint32_t>(slot)));
         manager2& m = level.addComponent<manager2>();
         managers.emplace_back(&m, entry);
         if (!entry) {
@@ -251,13 +158,11 @@ void RaceScene::build(const std::string& raceTable) {
             continue;
         }
         names[static_cast<size_t>(slot)] = entry->landscape;
-        m.Timer = entry->flags.Timer;
-        m.TimerValue = entry->flags.TimerValue;
-        m.FireFightee = entry->flags.FireFightee;
-        m.Goods = entry->flags.Goods;
-        m.SpotLanding = entry->flags.SpotLanding;
-        m.landinglvl = entry->flags.landinglvl;
+        LevelSceneParts::takeFlags(m, *entry);
         m.racebool1 = entry->flags.racebool;
+        // Only the stored race can start in this load of the scene (the next race loads it
+        // again), so only it is built into the world.
+        if (slot != storedSlot) continue;
 
         std::shared_ptr<const LandscapeLayout> layout = LandscapeLibrary::layout(entry->landscape);
         if (!layout) {
@@ -269,11 +174,8 @@ void RaceScene::build(const std::string& raceTable) {
         sp1[static_cast<size_t>(slot)] = built.spawnpointplane1;
         sp2[static_cast<size_t>(slot)] = built.spawnpointplane2;
         sp34[static_cast<size_t>(slot)] = built.spawnpointplane3and4;
-        // Only the stored race can start in this load of the scene (the next race loads it
-        // again), so only its opponents are built; the other races get an empty grid.
-        LevelEntry grid = *entry;
-        if (slot != storedSlot) grid.opponents.clear();
-        BuiltOpponents opponents = RaceOpponents::build(grid, built.opponentPaths, &m, level, s.hud.speed3x);
+        BuiltOpponents opponents =
+            RaceOpponents::build(*entry, built.opponentPaths, &m, level, s.hud.speed3x);
         groups[static_cast<size_t>(slot)] = opponents.group;
         pacers[static_cast<size_t>(slot)] = opponents.pacers;
         m.AI = opponents.followers;
@@ -283,15 +185,9 @@ void RaceScene::build(const std::string& raceTable) {
         setup.layout = layout;
         setup.position = s.hud.position;
         setup.finishedAhead = s.hud.finishedAhead;
+        // Aircraft 8 and 9 are not placed by the race manager: they wait on the race's grid.
+        LevelSceneParts::waitOn(s.fleet, {8, 9}, built.spawnpointplane1);
     }
-    // Aircraft 8 and 9 are not placed by the race manager: they wait on the stored race's grid.
-    if (storedSlot >= 0 && storedSlot < kLevels && sp1[static_cast<size_t>(storedSlot)])
-        for (int a : {8, 9})
-            if (s.planes[static_cast<size_t>(a)]) {
-                const engine::Transform& at = sp1[static_cast<size_t>(storedSlot)]->transform();
-                s.planes[static_cast<size_t>(a)]->transform().setPosition(at.position());
-                s.planes[static_cast<size_t>(a)]->transform().setRotation(at.rotation());
-            }
     for (auto& [m, entry] : managers) {
         configureManager(*m, s, entry);
         m->LevelNamesRace = names;
@@ -301,10 +197,9 @@ void RaceScene::build(const std::string& raceTable) {
         m->AIplanes = groups;
     }
     // The aircraft bring in a race's pacers when they pass its "checkforAi" zone.
-    for (int a = 1; a <= 9; ++a)
-        if (s.planes[static_cast<size_t>(a)])
-            if (auto* ctl = s.planes[static_cast<size_t>(a)]->getComponent<AeroplaneController>())
-                ctl->AIplanesnew = pacers;
+    for (const Ref<GameObject>& plane : s.fleet.planes)
+        if (plane)
+            if (auto* ctl = plane->getComponent<AeroplaneController>()) ctl->AIplanesnew = pacers;
     if (!managers.empty()) controller.manager2script = Ref<manager2>(managers.front().first);
     // Every fixed label of the race screens reads in the player's language.
     PhraseBook::translateScene();

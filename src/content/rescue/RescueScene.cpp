@@ -7,7 +7,7 @@
 #include "content/props/SceneEffects.h"
 #include "content/ads/AdsCallerSetup.h"
 #include "content/aircraft/AircraftBuilder.h"
-#include "content/career/CareerCameras.h"
+#include "content/career/LevelSceneParts.h"
 #include "content/career/FlyingKeys.h"
 #include "content/career/HintStack.h"
 #include "content/career/HudInputWatch.h"
@@ -53,8 +53,7 @@ namespace {
 
 struct Shared {
     RescueHud hud;
-    CareerCameras cams;
-    std::vector<Ref<GameObject>> planes;
+    LevelFleet fleet;
     Ref<GameObject> rain;
     std::vector<Ref<GameObject>> landingAnimations;
 };
@@ -65,41 +64,13 @@ engine::SkyKind skyOf(const LevelEntry* e) {
 
 void configureManager(manager3& m, const Shared& s, const LevelEntry* e) {
     const CareerHud& h = s.hud.base;
-    m.planes = s.planes;
+    LevelSceneParts::wireShared(m, h, s.fleet);
     m.Rain = s.rain;
     // A rescue flies under one sky, the level's own.
     m.sb = engine::Material::sky(skyOf(e), "sb");
 
-    const CareerCameras& c = s.cams;
-    m.MainCamera = c.MainCamera;
-    m.MainCameratwofan = c.MainCameratwofan;
-    m.MainCameraboeing = c.MainCameraboeing;
-    m.finishviewcamera = c.finishviewcamera;
-    m.AnimCamera = c.AnimCamera;
-    m.Gearupanimationcamera1 = c.Gearupanimationcamera1;
-    m.Gearupanimationcamera2 = c.Gearupanimationcamera2;
-    m.Gearupanimationcamera3 = c.Gearupanimationcamera3;
-    m.Gearupanimationcamera4 = c.Gearupanimationcamera4;
-    m.CamTarget_1 = c.CamTarget_1;
-    Ref<engine::Animator>* starts[8] = {&m.roatationcameraplane1, &m.roatationcameraplane2,
-                                        &m.roatationcameraplane3, &m.roatationcameraplane4,
-                                        &m.roatationcameraplane5, &m.roatationcameraplane6,
-                                        &m.roatationcameraplane7, &m.roatationcameraplane8};
-    for (int a = 1; a <= 8; ++a)
-        if (s.planes[static_cast<size_t>(a)])
-            *starts[a - 1] = s.planes[static_cast<size_t>(a)]->getComponent<engine::Animator>();
-
-    m.loadingscreen = h.loadingscreen;
-    m.NormanlCanvas = h.NormanlCanvas;
-    m.UICanvas = h.UICanvas;
-    m.rewpanel = h.rewpanel;
     m.Adsbreakrescue = h.Adsbreakss;
-    m.levelText = h.levelText;
-    m.levelTextComp = h.levelTextComp;
     m.TimeTxt = h.TimeText;
-    m.Left = h.Left;
-    m.Right = h.Right;
-    m.Mountain = h.Mountain;
     m.CRestart = h.CRestart;
     m.CMenu = h.CMenu;
     m.CNext = h.CNext;
@@ -109,20 +80,8 @@ void configureManager(manager3& m, const Shared& s, const LevelEntry* e) {
     m.PResume = h.PResume;
     m.FRestart = h.FRestart;
     m.FMenu = h.FMenu;
-    m.Pausebtn = h.Pausebtn;
-    m.NextDisabled = h.NextDisabled;
-    m.nextselector = h.nextselector;
     m.gearupobjM3 = h.gearUp;
     m.geardownobjM3 = h.gearDown;
-    m.Throtle = h.Throtle;
-    m.SpeedUp = h.SpeedUp;
-    m.SpeedDown = h.SpeedDown;
-    m.TutorialObj = h.TutorialObj;
-    m.upanimturtl = h.upanimturtl;
-    m.steady = h.steady;
-    m.lftright = h.lftright;
-    m.updowntag = h.updowntag;
-    m.waterKit = h.waterKit;
     m.RateUs_Panel = s.hud.RateUs_Panel;
     // The pick-up notices are looked up only on goods levels; a water level is given them.
     if (e && e->flags.FireFightee) {
@@ -131,31 +90,13 @@ void configureManager(manager3& m, const Shared& s, const LevelEntry* e) {
     }
     m.LandingAnimations = s.landingAnimations;
     auto controllerOf = [&s](int a) {
-        const Ref<GameObject>& p = s.planes[static_cast<size_t>(a)];
+        const Ref<GameObject>& p = s.fleet.planes[static_cast<size_t>(a)];
         return Ref<AeroplaneController>(p ? p->getComponent<AeroplaneController>() : nullptr);
     };
     m.obj12 = controllerOf(1);
     m.obj12a = controllerOf(2);
     m.obj12b = controllerOf(3);
     m.obj12c = controllerOf(4);
-}
-
-void configureAircraft(GameObject& plane, const CareerHud& h, const Ref<engine::AudioSource>& boom) {
-    auto* ctl = plane.getComponent<AeroplaneController>();
-    ctl->Buttonimage = h.Buttonimage;
-    ctl->imageanim = h.imageanim;
-    ctl->skipbotn = h.FailSkip->gameObject().ref();
-    ctl->skipbotninternal = h.skipbotninternal;
-    ctl->stars = h.stars;
-    ctl->startxt = h.startxt;
-    ctl->Pointer1 = h.Pointer1;
-    ctl->Pointer2 = h.Pointer2;
-    ctl->tutofingeranimation = h.tutofingeranimation;
-    ctl->Explosion = makeExplosion;
-    ctl->Explosionsound = boom;
-    auto* gear = plane.getComponent<PA46>();
-    gear->gearUp = h.gearUp;
-    gear->gearDown = h.gearDown;
 }
 
 // The two landing animations of the landing finales: each carries an aircraft handed to it
@@ -186,7 +127,7 @@ void buildChosenLevel(GameObject& level, const LevelEntry& entry, const Landscap
         auto& shower = level.addComponent<WATERSHOWER>();
         shower.SHOWER.resize(10);
         for (int a = state::kFirstAircraft; a <= state::kLastAircraft; ++a)
-            if (const Ref<GameObject>& plane = s.planes[static_cast<size_t>(a)]) {
+            if (const Ref<GameObject>& plane = s.fleet.planes[static_cast<size_t>(a)]) {
                 shower.SHOWER[static_cast<size_t>(a)] = RescueProps::waterShower(*plane).ref();
                 // The fire zone brings out the truck and the fire notice.
                 if (auto* ctl = plane->getComponent<AeroplaneController>()) {
@@ -233,52 +174,20 @@ void RescueScene::build(const std::string& rescueTable) {
     if (h.hints) h.hints->addComponent<HintStack>();
     GameObject::create("FlyingKeys").addComponent<FlyingKeys>();
 
-    s.planes.resize(state::kLastAircraft + 1);
-    std::vector<CareerCameras::Aircraft> cameraInfo(s.planes.size());
-    auto& boom = sceneSound("ExplosionSound", nullptr, engine::AudioClip::explosion());
-    for (int a = state::kFirstAircraft; a <= state::kLastAircraft; ++a) {
-        BuiltAircraft parts = AircraftBuilder::build(a);
-        parts.root->setActive(false);
-        parts.root->addComponent<WheelContactRelay>();
-        auto& start = parts.root->addComponent<engine::Animator>();
-        start.enabled = false;
-        configureAircraft(*parts.root, h, Ref<engine::AudioSource>(&boom));
-        s.planes[static_cast<size_t>(a)] = parts.root->ref();
-        cameraInfo[static_cast<size_t>(a)] = {parts.cameraAnchor, parts.size, parts.seat};
-    }
-    s.cams = CareerCameras::build(cameraInfo);
-    for (const auto* cam : {&s.cams.MainCamera, &s.cams.MainCameratwofan, &s.cams.MainCameraboeing,
-                            &s.cams.CockCamera, &s.cams.finishviewcamera})
+    s.fleet = LevelSceneParts::buildFleet(h);
+    CareerCameras& cams = s.fleet.cams;
+    for (const auto* cam : {&cams.MainCamera, &cams.MainCameratwofan, &cams.MainCameraboeing,
+                            &cams.CockCamera, &cams.finishviewcamera})
         if (*cam) (*cam)->addComponent<CameraFarScript>();
     s.landingAnimations = buildLandingAnimations();
 
-    sceneSound("CheckpointSound", tags::CPS, engine::AudioClip::chime());
-    sceneSound("NotificationSound", tags::Noti, engine::AudioClip::beep());
-    sceneSound("TouchdownSound", tags::LandingSound, engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
+    LevelSceneParts::levelSounds();
 
     GameObject::create("Sky Lighting").addComponent<SkyLighting>();
-    GameObject& rain = GameObject::create("Rain");
-    auto& drops = rain.addComponent<engine::ParticleSystem>();
-    drops.setStartColor({0.7f, 0.75f, 0.9f, 0.6f});
-    drops.setStartSize(0.3f);
-    drops.setStartSpeed(40.0f);
-    drops.setEmissionRate(300.0f);
-    drops.setLoop(true);
-    rain.setActive(false);
-    s.rain = rain.ref();
+    s.rain = LevelSceneParts::simpleRain();
 
-    GameObject& controllerObj = GameObject::create("LevelController");
-    auto& controller = controllerObj.addComponent<LevelController>();
-    controller.talk = Ref<engine::AudioSource>(&sceneSound("Briefing", nullptr, nullptr));
-    controller.victory =
-        Ref<engine::AudioSource>(&sceneSound("Victory", nullptr, engine::AudioClip::victoryJingle()));
-    controller.PauseTxt = h.PauseTxt;
-    controller.FailTxt = h.FailTxt;
-    controller.ComTxt = h.ComTxt;
-    controller.CRTEXT = h.CRTEXT;
-    controller.NoAdsAvailableMsgBox = h.NoAdsAvailableMsgBox;
+    LevelController& controller = LevelSceneParts::levelController(h);
 
-    const auto quietBriefing = engine::AudioClip::silence("briefing", 0.1f);
     const int storedSlot = Keys::RescueLevels() - kFirstLevel;
     std::vector<std::string> names(kLevels);
     std::vector<Ref<GameObject>> sp1(kLevels), sp2(kLevels), sp34(kLevels);
@@ -290,11 +199,8 @@ void RescueScene::build(const std::string& rescueTable) {
         level.setActive(false);
         controller.LevelIns.push_back(level.ref());
         controller.Level.push_back(level.ref());
-        // Only the stored level's briefing can play in this load of the scene.
-        controller.conver.push_back(
-            slot == storedSlot ? engine::AudioClip::briefingVoice(2.8f + static_cast<float>(slot % 3),
-                                                                  71u + static_cast<uint32_t>(slot))
-                               : quietBriefing);
+        controller.conver.push_back(LevelSceneParts::briefing(
+            slot == storedSlot, 2.8f + static_cast<float>(slot % 3), 71u + static_cast<uint32_t>(slot)));
         manager3& m = level.addComponent<manager3>();
         managers.emplace_back(&m, entry);
         if (!entry) {
@@ -302,12 +208,10 @@ void RescueScene::build(const std::string& rescueTable) {
             continue;
         }
         names[static_cast<size_t>(slot)] = entry->landscape;
-        m.Timer = entry->flags.Timer;
-        m.TimerValue = entry->flags.TimerValue;
-        m.FireFightee = entry->flags.FireFightee;
-        m.Goods = entry->flags.Goods;
-        m.SpotLanding = entry->flags.SpotLanding;
-        m.landinglvl = entry->flags.landinglvl;
+        LevelSceneParts::takeFlags(m, *entry);
+        // Only the stored level can start in this load of the scene (the next level loads it
+        // again), so only it is built into the world.
+        if (slot != storedSlot) continue;
 
         std::shared_ptr<const LandscapeLayout> layout = LandscapeLibrary::layout(entry->landscape);
         if (!layout) {
@@ -326,13 +230,9 @@ void RescueScene::build(const std::string& rescueTable) {
         setup.objective = h.objective;
         setup.dropButton = h.DropButton;
         setup.fireNotice = s.hud.fireNotice;
-        if (slot == storedSlot) buildChosenLevel(level, *entry, *layout, m, setup, s);
-    }
-    // Aircraft 9 is not placed by the rescue manager: it waits on the stored level's runway.
-    if (storedSlot >= 0 && storedSlot < kLevels && sp1[static_cast<size_t>(storedSlot)] && s.planes[9]) {
-        const engine::Transform& at = sp1[static_cast<size_t>(storedSlot)]->transform();
-        s.planes[9]->transform().setPosition(at.position());
-        s.planes[9]->transform().setRotation(at.rotation());
+        buildChosenLevel(level, *entry, *layout, m, setup, s);
+        // Aircraft 9 is not placed by the rescue manager: it waits on the level's runway.
+        LevelSceneParts::waitOn(s.fleet, {9}, built.spawnpointplane1);
     }
     for (auto& [m, entry] : managers) {
         configureManager(*m, s, entry);

@@ -8,9 +8,18 @@ namespace {
 constexpr int kMaxChannels = 8;
 }
 
+const std::vector<float>& AudioClip::samples() const {
+    std::call_once(made_, [this] {
+        if (samples_.size() == count_) return; // given, not generated
+        samples_.assign(count_, 0.0f);
+        if (make_) make_(samples_);
+    });
+    return samples_;
+}
+
 int AudioClip::frames() const {
     if (channels < 1 || channels > kMaxChannels) return 0;
-    return static_cast<int>(samples.size() / static_cast<size_t>(channels));
+    return static_cast<int>(count_ / static_cast<size_t>(channels));
 }
 
 float AudioClip::length() const {
@@ -20,7 +29,7 @@ float AudioClip::length() const {
 
 bool AudioClip::valid() const {
     return sampleRate > 0 && channels >= 1 && channels <= kMaxChannels && frames() > 0 &&
-           samples.size() % static_cast<size_t>(channels) == 0;
+           count_ % static_cast<size_t>(channels) == 0;
 }
 
 std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, std::vector<float> samples,
@@ -35,9 +44,10 @@ std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, std::vector<
     }
     clip->sampleRate = sampleRate;
     clip->channels = channels;
-    clip->samples = std::move(samples);
-    for (float& s : clip->samples)
+    for (float& s : samples)
         if (!(s >= -1.0f && s <= 1.0f)) s = s > 1.0f ? 1.0f : (s < -1.0f ? -1.0f : 0.0f); // NaN -> 0
+    clip->count_ = samples.size();
+    clip->samples_ = std::move(samples);
     return clip;
 }
 

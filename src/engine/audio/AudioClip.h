@@ -1,18 +1,32 @@
 #pragma once
 // A sound in memory: interleaved PCM float samples in [-1, 1]. The game's placeholder sounds
-// are generated here until real recordings exist; every generator is deterministic.
+// are generated here until real recordings exist; every generator is deterministic. A
+// generated clip knows its length at once but works out its samples only when they are first
+// asked for (the mixer asks on the main thread when a voice starts), so a scene that merely
+// holds a jingle, or a run without sound, pays nothing for it.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-struct AudioClip {
+class AudioClip {
+  public:
     std::string name;
     int sampleRate = 44100;
     int channels = 1;
-    std::vector<float> samples; // interleaved, frames() * channels values
+
+    AudioClip() = default;
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    // Interleaved, frames() * channels values; a generated clip makes them on the first call
+    // (from any thread, once).
+    const std::vector<float>& samples() const;
 
     // Frames (one sample per channel); 0 for a clip whose format makes no sense.
     int frames() const;
@@ -48,6 +62,17 @@ struct AudioClip {
     static std::shared_ptr<AudioClip> briefingVoice(float seconds = 4.0f, uint32_t seed = 11);
     // Landing-gear motor: a buzzing whirr that spins up, runs and winds down.
     static std::shared_ptr<AudioClip> gearWhirr(float seconds = 2.5f);
+
+  private:
+    // A mono clip at the generated rate of `seconds` (clamped to 0..60), zeros until `make`
+    // (which may be empty: silence) writes them on first use.
+    static std::shared_ptr<AudioClip> generated(std::string name, float seconds,
+                                                std::function<void(std::vector<float>&)> make);
+
+    size_t count_ = 0; // the number of samples, known before they are made
+    std::function<void(std::vector<float>&)> make_;
+    mutable std::once_flag made_;
+    mutable std::vector<float> samples_;
 };
 
 } // namespace engine

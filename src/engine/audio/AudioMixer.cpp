@@ -113,6 +113,15 @@ void AudioMixer::readBack() {
 }
 
 void AudioMixer::publish() {
+    // A generated clip is worked out here, on the main thread, before the device's thread
+    // first reads it (and not while it waits for the lock). Without a device nothing reads them.
+    for (AudioSource* s : sources_) {
+        if (!attached_.load()) break;
+        if (s->paused_) continue;
+        if (s->main_.active && s->main_.clip) s->main_.clip->samples();
+        for (auto& c : s->shots_)
+            if (c.active && c.clip) c.clip->samples();
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     int n = 0;
     for (AudioSource* s : sources_) {
@@ -168,7 +177,7 @@ void AudioMixer::mixVoice(Voice& v, float gain, float* out, int frames, int chan
         return;
     }
     const int cc = clip.channels;
-    const float* data = clip.samples.data();
+    const float* data = clip.samples().data();
     const double step = static_cast<double>(v.pitch) * clip.sampleRate / sampleRate;
     const double end = static_cast<double>(length);
     double pos = v.position;

@@ -7,7 +7,7 @@
 
 namespace engine {
 class AudioSource;
-struct AudioClip;
+class AudioClip;
 } // namespace engine
 
 class AeroplaneController;

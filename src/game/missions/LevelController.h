@@ -12,7 +12,7 @@
 namespace engine {
 class AudioSource;
 class Text;
-struct AudioClip;
+class AudioClip;
 } // namespace engine
 
 class manager;

@@ -1,6 +1,7 @@
 #include "game/scenery/control.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/state/DevMode.h"
 

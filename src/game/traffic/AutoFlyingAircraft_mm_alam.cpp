@@ -24,6 +24,7 @@ void AutoFlyingAircraft_mm_alam::setAircraft() {
 Routine AutoFlyingAircraft_mm_alam::fly() {
     Log::info(Log::cat("OneTimeincrease=", OneTimeincrease ? "True" : "False"));
     Go = true;
+    ++pullUps;
     co_await seconds(kHoldSeconds);
     Go = false;
 }

@@ -23,6 +23,8 @@ class AutoFlyingAircraft_mm_alam : public engine::Behaviour {
     static constexpr float kLift = 5.0f;
     static constexpr float kPitchUp = 30.0f;
     static constexpr float kHoldSeconds = 1.5f;
+    // Pull-ups begun in this run, by any aircraft: a screen notice watches it change.
+    static inline int pullUps = 0;
 
     void setAircraft();
     engine::Routine fly();

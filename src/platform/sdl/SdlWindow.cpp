@@ -83,8 +83,18 @@ bool SdlWindow::fullScreen() const {
 
 void SdlWindow::setFullScreen(bool on) {
     if (!window_) return;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    const bool was = fullScreen();
+    if (on && !was) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::warning(Log::cat("window: full screen ", on ? "on" : "off", " refused: ", SDL_GetError()));
+        return;
+    }
+    // Leaving full screen, SDL keeps reporting the desktop's size until the window system
+    // says the window shrank, and some never say it (no window manager, or one that puts the
+    // window back without a configure event): every frame would then be drawn at the
+    // desktop's size into the smaller window, cropped. Asking for the size it had puts SDL's
+    // idea of it and the window back in step.
+    if (!on && was && windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
 }
 
 bool SdlWindow::setSwapInterval(int interval) {

@@ -46,6 +46,7 @@ class SdlWindow {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     int swapInterval_ = 0;
+    int windowedW_ = 0, windowedH_ = 0; // the size before full screen, to go back to
     std::string glVersion_, glRenderer_;
 };
 

@@ -97,6 +97,19 @@ TEST_F(CareerPlay, AfterPauseAndResumeEveryFlyingButtonTakesPressesAgain) {
     }
 }
 
+// The pad's Start pauses and resumes as P and Escape do, once per press however long it is held.
+TEST_F(CareerPlay, ThePadsStartPausesAndResumes) {
+    open(0);
+    play();
+    for (bool paused : {true, false}) {
+        engine::Input::setGamepadButton(engine::GamepadButton::Start, true);
+        rt.advanceFrames(5, 0.02);
+        engine::Input::setGamepadButton(engine::GamepadButton::Start, false);
+        rt.advanceFrames(2, 0.02);
+        EXPECT_EQ(named("Pause")->activeInHierarchy(), paused);
+    }
+}
+
 TEST_F(CareerPlay, TheCameraButtonShowsTheCockpitLookingAlongTheNose) {
     open(0);
     play();
@@ -263,19 +276,68 @@ TEST_F(CareerPlay, ThePointerLeadsToTheNextRingAndCountsThem) {
     EXPECT_GT(pointer->where().magnitude(), 200.0f);
 }
 
-TEST_F(CareerPlay, TouchControlsShowOnlyForTouchAndHintsNameTheKeys) {
+// The last input used names itself: touch controls only for touch, one line of keys or pad
+// buttons otherwise, and the hints in the same words, never two wordings at once.
+TEST_F(CareerPlay, TouchControlsShowOnlyForTouchAndHintsNameTheInputInUse) {
+    using engine::GamepadAxis;
+    using engine::GamepadButton;
+    using engine::Input;
+    enum class Use { Nothing, Key, PadButton, PadStick, Touch };
+    struct Step {
+        Use use;
+        bool touchControls;
+        const char* hintWord;  // in the take-off hint
+        const char* otherWord; // in no hint nor line at that point
+        const char* lineWord;  // in the bottom line (null: the line is put away)
+    };
+    const Step steps[] = {
+        {Use::Nothing, false, "Shift", "trigger", "WASD"},
+        {Use::PadButton, false, "trigger", "Shift", "stick"},
+        {Use::Key, false, "Shift", "trigger", "WASD"},
+        {Use::Touch, true, "slider", "Shift", nullptr},
+        {Use::PadStick, false, "trigger", "slider", "stick"},
+        {Use::Touch, true, "slider", "trigger", nullptr},
+        {Use::Key, false, "Shift", "slider", "WASD"},
+    };
     open(0);
     play();
-    EXPECT_FALSE(named("TouchControls")->activeSelf());
-    EXPECT_TRUE(named("InputHint")->activeInHierarchy());
     GameObject* takeOff = named("TutorialObj");
-    EXPECT_NE(takeOff->child("Text")->getComponent<engine::Text>()->text().find("Shift"), std::string::npos);
-    engine::Input::touchBegan(0, {10, 10});
-    rt.advanceFrames(2, 0.02);
-    engine::Input::touchEnded(0, {10, 10});
-    EXPECT_TRUE(named("TouchControls")->activeSelf());
-    EXPECT_FALSE(named("InputHint")->activeInHierarchy());
-    EXPECT_EQ(takeOff->child("Text")->getComponent<engine::Text>()->text().find("Shift"), std::string::npos);
+    auto* hintText = takeOff->child("Text")->getComponent<engine::Text>();
+    auto* lineText = named("InputHint")->child("Text")->getComponent<engine::Text>();
+    int i = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(i++);
+        switch (s.use) {
+        case Use::Nothing:
+            break;
+        case Use::Key:
+            Input::setKey(engine::KeyCode::Q, true);
+            break;
+        case Use::PadButton:
+            Input::setGamepadButton(GamepadButton::LeftShoulder, true);
+            break;
+        case Use::PadStick:
+            Input::setGamepadAxis(GamepadAxis::LeftX, 0.8f);
+            break;
+        case Use::Touch:
+            Input::touchBegan(0, {10, 10});
+            break;
+        }
+        rt.advanceFrames(2, 0.02);
+        Input::setKey(engine::KeyCode::Q, false);
+        Input::setGamepadButton(GamepadButton::LeftShoulder, false);
+        Input::setGamepadAxis(GamepadAxis::LeftX, 0.0f);
+        if (s.use == Use::Touch) Input::touchEnded(0, {10, 10});
+        rt.advanceFrames(2, 0.02);
+        EXPECT_EQ(named("TouchControls")->activeSelf(), s.touchControls);
+        EXPECT_EQ(named("InputHint")->activeInHierarchy(), s.lineWord != nullptr);
+        EXPECT_NE(hintText->text().find(s.hintWord), std::string::npos) << hintText->text();
+        EXPECT_EQ(hintText->text().find(s.otherWord), std::string::npos) << hintText->text();
+        if (s.lineWord) {
+            EXPECT_NE(lineText->text().find(s.lineWord), std::string::npos) << lineText->text();
+            EXPECT_EQ(lineText->text().find(s.otherWord), std::string::npos) << lineText->text();
+        }
+    }
 }
 
 // A rain level rains where the player looks, not at the middle of the map.

@@ -10,6 +10,7 @@
 #include "content/landscape/LandscapeGenerator.h"
 #include "content/landscape/LandscapeInfo.h"
 #include "content/landscape/LandscapeScenes.h"
+#include "content/landscape/TerrainGeometry.h"
 #include "content/props/PropRenderer.h"
 #include "engine/anim/SplinePath.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "game/missions/Level.h"
@@ -143,6 +148,45 @@ TEST_P(LandscapeScene, KeepsToTheTriangleBudget) {
     int tris = PropRenderer::triangleCount(*root);
     EXPECT_LE(tris, 40000) << GetParam();
     EXPECT_GE(tris, 10000) << GetParam();
+}
+
+TEST_P(LandscapeScene, FarGroundIsDrawnCoarserThanTheGroundBelowTheCamera) {
+    const LandscapeLayout& L = layout();
+    const HeightField& hf = L.terrain;
+    GameObject* terrain = GameObject::find("Terrain");
+    ASSERT_NE(terrain, nullptr);
+    const int full = PropRenderer::triangleCount(*terrain); // the skirt and every chunk at full detail
+    // Above the middle of the first runway, on dry land.
+    const Vector3 below = L.runways[0].pointAt(L.runways[0].length() * 0.5f);
+    for (engine::Camera* c : engine::Camera::allCameras())
+        c->enabled = false; // the landscape's own preview camera
+    GameObject& eye = GameObject::create("Eye");
+    eye.setTag("MainCamera");
+    eye.addComponent<engine::Camera>();
+    eye.transform().setPosition(below + Vector3{0, 80, 0});
+    rt.advanceFrames(1);
+    const float side = hf.cellX() * TerrainGeometry::kChunkCells;
+    const int n = TerrainGeometry::chunksPerSide(hf);
+    const int cx = static_cast<int>((below.x - hf.originX()) / side),
+              cz = static_cast<int>((below.z - hf.originZ()) / side);
+    int coarse = 0, drawn = 0;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            GameObject* chunk = GameObject::find("Chunk " + std::to_string(i) + " " + std::to_string(j));
+            ASSERT_NE(chunk, nullptr);
+            auto* lod = chunk->getComponent<engine::LodGroup>();
+            if (!lod) continue; // under the sea
+            if (i == cx && j == cz) {
+                EXPECT_EQ(lod->currentLevel(), 0) << GetParam();
+            }
+            coarse += lod->currentLevel() > 0;
+            if (lod->currentLevel() >= 0)
+                drawn +=
+                    static_cast<int>(chunk->getComponent<engine::MeshRenderer>()->mesh()->triangleCount());
+        }
+    EXPECT_GT(coarse, 0) << GetParam();
+    EXPECT_LT(drawn, full * 9 / 10) << GetParam();
+    EXPECT_EQ(PropRenderer::triangleCount(*terrain), full) << "the budget counts the full detail";
 }
 
 TEST_P(LandscapeScene, OpenedAloneItSetsItsOwnSky) {

@@ -12,16 +12,16 @@ namespace {
 
 float peakOf(const AudioClip& c) {
     float m = 0.0f;
-    for (float s : c.samples)
+    for (float s : c.samples())
         m = std::max(m, std::fabs(s));
     return m;
 }
 
 float rmsOf(const AudioClip& c) {
     double sum = 0.0;
-    for (float s : c.samples)
+    for (float s : c.samples())
         sum += static_cast<double>(s) * s;
-    return c.samples.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / c.samples.size()));
+    return c.samples().empty() ? 0.0f : static_cast<float>(std::sqrt(sum / c.samples().size()));
 }
 
 } // namespace
@@ -45,14 +45,16 @@ TEST(AudioClipTest, EveryPlaceholderSoundIsAudibleWithinRangeAndTheExpectedLengt
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto clip = c.make();
+        // The length is known before the samples are made, and the samples fill it.
         ASSERT_TRUE(clip && clip->valid());
         EXPECT_NEAR(clip->length(), c.length, 1e-3f);
+        EXPECT_EQ(clip->samples().size(), static_cast<size_t>(clip->frames()));
         EXPECT_LE(peakOf(*clip), 0.9f + 1e-6f);
         EXPECT_GT(rmsOf(*clip), 0.02f) << "audible";
-        for (float s : clip->samples)
+        for (float s : clip->samples())
             ASSERT_TRUE(std::isfinite(s));
         // Deterministic: the same call gives the same sound.
-        EXPECT_EQ(clip->samples, c.make()->samples);
+        EXPECT_EQ(clip->samples(), c.make()->samples());
     }
 }
 
@@ -60,7 +62,7 @@ TEST(AudioClipTest, EngineHumLoopsWithoutASeam) {
     for (float base : {60.0f, 80.0f, 137.3f}) {
         SCOPED_TRACE(base);
         auto hum = AudioClip::engineHum(base, 0.75f);
-        const auto& s = hum->samples;
+        const auto& s = hum->samples();
         float largestStep = 0.0f;
         for (size_t i = 1; i < s.size(); ++i)
             largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
@@ -74,10 +76,10 @@ TEST(AudioClipTest, TheBriefingVoiceHasWordsAndPauses) {
     // 10 ms windows: a voice alternates between sound and near-silence.
     const size_t window = AudioClip::kGeneratedRate / 100;
     int loud = 0, quiet = 0;
-    for (size_t i = 0; i + window <= voice->samples.size(); i += window) {
+    for (size_t i = 0; i + window <= voice->samples().size(); i += window) {
         double e = 0.0;
         for (size_t k = 0; k < window; ++k)
-            e += std::fabs(voice->samples[i + k]);
+            e += std::fabs(voice->samples()[i + k]);
         (e / window > 0.05 ? loud : quiet) += 1;
     }
     EXPECT_GT(loud, 100);
@@ -94,7 +96,7 @@ TEST(AudioClipTest, MalformedSamplesGiveAnEmptyClipAndALogLine) {
     EXPECT_NE(logged.find("odd"), std::string::npos);
 
     auto loud = AudioClip::fromSamples("loud", {2.0f, -5.0f, std::nanf(""), 0.5f}, 8000);
-    EXPECT_EQ(loud->samples, (std::vector<float>{1.0f, -1.0f, 0.0f, 0.5f}));
+    EXPECT_EQ(loud->samples(), (std::vector<float>{1.0f, -1.0f, 0.0f, 0.5f}));
     EXPECT_FLOAT_EQ(loud->length(), 4.0f / 8000.0f);
     EXPECT_FALSE(AudioClip::silence("nothing", -1.0f)->valid());
 }

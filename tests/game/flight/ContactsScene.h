@@ -82,11 +82,10 @@ class ContactsScene : public ::testing::Test {
         log.clear();
         logLevels.clear();
         explosions = 0;
-        oldSink =
-            engine::Log::setSink([this](engine::LogLevel level, std::string_view line) {
-                log.emplace_back(line);
-                logLevels.push_back(level);
-            });
+        oldSink = engine::Log::setSink([this](engine::LogLevel level, std::string_view line) {
+            log.emplace_back(line);
+            logLevels.push_back(level);
+        });
         Keys::setmodedb(0);
         Keys::setcurrentplane(1);
         Keys::setVib(1);
@@ -165,10 +164,7 @@ class ContactsScene : public ::testing::Test {
     }
 
     static std::shared_ptr<engine::AudioClip> shortClip() {
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = "beep";
-        clip->samples.assign(44100, 0.1f);
-        return clip;
+        return engine::AudioClip::fromSamples("beep", std::vector<float>(44100, 0.1f), 44100);
     }
 
     void step(int frames = 1) { rt->advanceFrames(frames, 0.02); }

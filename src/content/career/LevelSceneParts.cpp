@@ -1,0 +1,170 @@
+#include "content/career/LevelSceneParts.h"
+
+#include "content/aircraft/AircraftBuilder.h"
+#include "content/levels/LevelTable.h"
+#include "content/props/SceneEffects.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "game/flight/AeroplaneController.h"
+#include "game/flight/PA46.h"
+#include "game/flight/WheelContactRelay.h"
+#include "game/missions/LevelController.h"
+#include "game/missions/levelrun/LevelRun.h"
+#include "game/state/Keys.h"
+#include "game/state/LevelIndex.h"
+#include "game/state/SceneNames.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Ref;
+
+namespace {
+
+void wireToHud(GameObject& plane, const CareerHud& h, const Ref<engine::AudioSource>& boom) {
+    auto* ctl = plane.getComponent<AeroplaneController>();
+    ctl->Buttonimage = h.Buttonimage;
+    ctl->imageanim = h.imageanim;
+    ctl->skipbotn = h.FailSkip->gameObject().ref();
+    ctl->skipbotninternal = h.skipbotninternal;
+    ctl->stars = h.stars;
+    ctl->startxt = h.startxt;
+    ctl->Pointer1 = h.Pointer1;
+    ctl->Pointer2 = h.Pointer2;
+    ctl->tutofingeranimation = h.tutofingeranimation;
+    ctl->Explosion = makeExplosion;
+    ctl->Explosionsound = boom;
+    auto* gear = plane.getComponent<PA46>();
+    gear->gearUp = h.gearUp;
+    gear->gearDown = h.gearDown;
+}
+
+} // namespace
+
+LevelFleet LevelSceneParts::buildFleet(const CareerHud& hud) {
+    LevelFleet fleet;
+    fleet.planes.resize(state::kLastAircraft + 1);
+    std::vector<CareerCameras::Aircraft> cameraInfo(fleet.planes.size());
+    auto& boom = sceneSound("ExplosionSound", nullptr, engine::AudioClip::explosion());
+    const int a = Keys::currentplane();
+    if (state::isAircraftNumber(a)) {
+        BuiltAircraft parts = AircraftBuilder::build(a);
+        parts.root->setActive(false);
+        parts.root->addComponent<WheelContactRelay>();
+        auto& start = parts.root->addComponent<engine::Animator>();
+        start.enabled = false;
+        wireToHud(*parts.root, hud, Ref<engine::AudioSource>(&boom));
+        fleet.planes[static_cast<size_t>(a)] = parts.root->ref();
+        cameraInfo[static_cast<size_t>(a)] = {parts.cameraAnchor, parts.size, parts.seat};
+        fleet.flown = a;
+    }
+    fleet.cams = CareerCameras::build(cameraInfo);
+    return fleet;
+}
+
+void LevelSceneParts::levelSounds() {
+    sceneSound("CheckpointSound", tags::CPS, engine::AudioClip::chime());
+    sceneSound("NotificationSound", tags::Noti, engine::AudioClip::beep());
+    sceneSound("TouchdownSound", tags::LandingSound, engine::AudioClip::tone("touchdown", 120.0f, 0.4f));
+}
+
+LevelController& LevelSceneParts::levelController(const CareerHud& h) {
+    GameObject& controllerObj = GameObject::create("LevelController");
+    auto& controller = controllerObj.addComponent<LevelController>();
+    controller.talk = Ref<engine::AudioSource>(&sceneSound("Briefing", nullptr, nullptr));
+    controller.victory =
+        Ref<engine::AudioSource>(&sceneSound("Victory", nullptr, engine::AudioClip::victoryJingle()));
+    controller.PauseTxt = h.PauseTxt;
+    controller.FailTxt = h.FailTxt;
+    controller.ComTxt = h.ComTxt;
+    controller.CRTEXT = h.CRTEXT;
+    controller.NoAdsAvailableMsgBox = h.NoAdsAvailableMsgBox;
+    return controller;
+}
+
+std::shared_ptr<engine::AudioClip> LevelSceneParts::briefing(bool stored, float seconds, uint32_t seed) {
+    return stored ? engine::AudioClip::briefingVoice(seconds, seed)
+                  : engine::AudioClip::silence("briefing", 0.1f);
+}
+
+void LevelSceneParts::takeFlags(LevelRun& m, const LevelEntry& entry) {
+    m.Timer = entry.flags.Timer;
+    m.TimerValue = entry.flags.TimerValue;
+    m.FireFightee = entry.flags.FireFightee;
+    m.Goods = entry.flags.Goods;
+    m.SpotLanding = entry.flags.SpotLanding;
+    m.landinglvl = entry.flags.landinglvl;
+}
+
+void LevelSceneParts::wireShared(LevelRun& m, const CareerHud& h, const LevelFleet& fleet) {
+    m.planes = fleet.planes;
+    const CareerCameras& c = fleet.cams;
+    m.MainCamera = c.MainCamera;
+    m.MainCameratwofan = c.MainCameratwofan;
+    m.MainCameraboeing = c.MainCameraboeing;
+    m.finishviewcamera = c.finishviewcamera;
+    m.AnimCamera = c.AnimCamera;
+    m.Gearupanimationcamera1 = c.Gearupanimationcamera1;
+    m.Gearupanimationcamera2 = c.Gearupanimationcamera2;
+    m.Gearupanimationcamera3 = c.Gearupanimationcamera3;
+    m.Gearupanimationcamera4 = c.Gearupanimationcamera4;
+    m.CamTarget_1 = c.CamTarget_1;
+    Ref<engine::Animator>* starts[8] = {&m.roatationcameraplane1, &m.roatationcameraplane2,
+                                        &m.roatationcameraplane3, &m.roatationcameraplane4,
+                                        &m.roatationcameraplane5, &m.roatationcameraplane6,
+                                        &m.roatationcameraplane7, &m.roatationcameraplane8};
+    for (int a = 1; a <= 8; ++a)
+        if (fleet.planes[static_cast<size_t>(a)])
+            *starts[a - 1] = fleet.planes[static_cast<size_t>(a)]->getComponent<engine::Animator>();
+
+    m.loadingscreen = h.loadingscreen;
+    m.NormanlCanvas = h.NormanlCanvas;
+    m.UICanvas = h.UICanvas;
+    m.rewpanel = h.rewpanel;
+    m.levelText = h.levelText;
+    m.levelTextComp = h.levelTextComp;
+    m.Left = h.Left;
+    m.Right = h.Right;
+    m.Mountain = h.Mountain;
+    m.Pausebtn = h.Pausebtn;
+    m.NextDisabled = h.NextDisabled;
+    m.nextselector = h.nextselector;
+    m.Throtle = h.Throtle;
+    m.SpeedUp = h.SpeedUp;
+    m.SpeedDown = h.SpeedDown;
+    m.TutorialObj = h.TutorialObj;
+    m.upanimturtl = h.upanimturtl;
+    m.steady = h.steady;
+    m.lftright = h.lftright;
+    m.updowntag = h.updowntag;
+    m.waterKit = h.waterKit;
+}
+
+void LevelSceneParts::waitOn(const LevelFleet& fleet, std::initializer_list<int> numbers,
+                             const Ref<GameObject>& spawn) {
+    if (!spawn) return;
+    const engine::Transform& at = spawn->transform();
+    for (int a : numbers)
+        if (a >= 0 && a < static_cast<int>(fleet.planes.size()))
+            if (const Ref<GameObject>& plane = fleet.planes[static_cast<size_t>(a)]) {
+                plane->transform().setPosition(at.position());
+                plane->transform().setRotation(at.rotation());
+            }
+}
+
+Ref<GameObject> LevelSceneParts::simpleRain() {
+    GameObject& rain = GameObject::create("Rain");
+    auto& drops = rain.addComponent<engine::ParticleSystem>();
+    drops.setStartColor({0.7f, 0.75f, 0.9f, 0.6f});
+    drops.setStartSize(0.3f);
+    drops.setStartSpeed(40.0f);
+    drops.setEmissionRate(300.0f);
+    drops.setLoop(true);
+    rain.setActive(false);
+    return rain.ref();
+}
+
+} // namespace content

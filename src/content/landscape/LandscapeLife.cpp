@@ -9,6 +9,7 @@
 #include "content/props/LifeGeometry.h"
 #include "content/props/Oscillator.h"
 #include "content/props/PropRenderer.h"
+#include "content/props/WeatherSprites.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -577,20 +578,38 @@ void pullUpZones(GameObject& life, const LandscapeLayout& L) {
     }
 }
 
-engine::ParticleSystem& rain(GameObject& holder, const char* name, float rate) {
+// Sprites are drawn unlit: the sky's light goes into their colour.
+Color skyTint(const LandscapeLayout& L) {
+    switch (L.look.sky) {
+    case SkyKind::Night:
+        return {0.34f, 0.36f, 0.46f};
+    case SkyKind::Dusk:
+        return {1.0f, 0.82f, 0.72f};
+    case SkyKind::Storm:
+        return {0.72f, 0.74f, 0.78f};
+    default:
+        return {1.0f, 1.0f, 1.0f};
+    }
+}
+
+// Streaks falling through a box over the camera, slanted a little by the wind.
+engine::ParticleSystem& rain(GameObject& holder, const char* name, float rate, Color tint) {
     GameObject& g = GameObject::create(name, &holder);
     g.setActive(false);
     g.addComponent<CameraRider>().offset = {0, 30, 0};
     GameObject& emitter = GameObject::create("Drops", &g);
-    emitter.transform().setLocalRotation(Quaternion::euler(90, 0, 0)); // forward points down
+    emitter.transform().setLocalRotation(Quaternion::euler(82, 20, 0)); // forward points down
     auto& ps = emitter.addComponent<engine::ParticleSystem>();
     ps.setShape(engine::ParticleShape::Box);
-    ps.setShapeBoxSize({90, 90, 1});
+    ps.setShapeBoxSize({70, 70, 1});
     ps.setStartSpeed(55.0f);
     ps.setStartLifetime(1.1f);
-    ps.setStartSize(0.45f);
+    ps.setStartSize(0.08f);
     ps.setStartVariation(0.2f);
-    ps.setStartColor({0.5f, 0.56f, 0.68f, 0.85f});
+    ps.setStartColor({0.8f * tint.r, 0.84f * tint.g, 0.92f * tint.b, 0.7f});
+    ps.setRenderMode(engine::ParticleRenderMode::Stretch);
+    ps.setVelocityScale(0.035f); // about 2 m long
+    ps.setMaterial(WeatherSprites::rainStreak());
     ps.setEmissionRate(rate);
     ps.setMaxParticles(static_cast<int>(rate * 1.3f) + 16);
     ps.setLoop(true);
@@ -599,38 +618,55 @@ engine::ParticleSystem& rain(GameObject& holder, const char* name, float rate) {
     return ps;
 }
 
+// One cumulus: a few puffs heaped in a flat box, drawn as camera-facing sprites. The
+// particles never age out and never move, so a cloud costs its draw and nothing more.
+void cloud(GameObject& deck, int index, Vector3 at, float width, uint32_t seed, Color tint) {
+    GameObject& g = GameObject::create("Cloud" + std::to_string(index), &deck);
+    g.transform().setPosition(at);
+    auto& ps = g.addComponent<engine::ParticleSystem>();
+    ps.setRandomSeed(seed);
+    ps.setShape(engine::ParticleShape::Box);
+    ps.setShapeBoxSize({width, width * 0.12f, width * 0.45f});
+    ps.setStartSpeed(0.0f);
+    ps.setStartLifetime(1.0e6f);
+    ps.setStartSize(width * 0.55f);
+    ps.setStartVariation(0.35f);
+    ps.setStartColor({tint.r, tint.g, tint.b, 0.92f});
+    ps.setMaterial(WeatherSprites::cloudPuff());
+    ps.setEmissionRate(0.0f);
+    ps.setLoop(false);
+    ps.setDuration(1.0e6f);
+    constexpr int kPuffs = 4;
+    ps.setMaxParticles(kPuffs);
+    ps.addBurst(0.0f, kPuffs);
+    ps.setPlayOnAwake(true);
+    ps.setSimulationSpace(engine::ParticleSimulationSpace::Local);
+}
+
 void weather(GameObject& life, const LandscapeLayout& L) {
     GameObject& w = GameObject::create("Weather", &life);
     w.setActive(false);
-    // Layered sprites: two decks of large soft billboards over the whole map, placed once.
+    // Layered sprites: two decks of cumulus over the whole map, placed once.
     GameObject& clouds = GameObject::create("Clouds", &w);
     const float side = L.terrain.sizeX() * 1.3f;
-    int deck = 0;
-    for (auto [height, count, size] : {std::tuple{360.0f, 24, 320.0f}, {470.0f, 16, 420.0f}}) {
+    Rng rng(L.seed * 7 + 11);
+    int deck = 0, n = 0;
+    for (auto [height, count, width] : {std::tuple{360.0f, 14, 300.0f}, {480.0f, 8, 420.0f}}) {
         GameObject& layer = GameObject::create("Deck" + std::to_string(deck++), &clouds);
-        layer.transform().setPosition({0, height, 0});
-        auto& ps = layer.addComponent<engine::ParticleSystem>();
-        ps.setShape(engine::ParticleShape::Box);
-        ps.setShapeBoxSize({side, 40.0f, side});
-        ps.setStartSpeed(0.0f);
-        ps.setStartLifetime(1.0e6f);
-        ps.setStartSize(size);
-        ps.setStartVariation(0.4f);
-        ps.setStartColor({0.98f, 0.98f, 1.0f, 0.8f});
-        ps.setEmissionRate(0.0f);
-        ps.setLoop(false);
-        ps.setDuration(1.0e6f);
-        ps.setMaxParticles(count);
-        ps.addBurst(0.0f, count);
-        ps.setPlayOnAwake(true);
-        ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
+        for (int k = 0; k < count; ++k) {
+            const Vector3 at{rng.range(-0.5f, 0.5f) * side, height + rng.range(-25.0f, 25.0f),
+                             rng.range(-0.5f, 0.5f) * side};
+            cloud(layer, n, at, width * rng.range(0.7f, 1.3f), static_cast<uint32_t>(L.seed * 101 + n),
+                  skyTint(L));
+            ++n;
+        }
     }
     auto& c = w.addComponent<Cloud>();
     c.clouds = clouds.ref();
     auto& rc = w.addComponent<raincontroller>();
-    rc.plane1rain = rain(w, "Plane1Rain", 900.0f).gameObject().parent();
-    rc.plane2rain = rain(w, "Plane2Rain", 700.0f).gameObject().parent();
-    rc.plane3and4rain = rain(w, "Plane34Rain", 1100.0f).gameObject().parent();
+    rc.plane1rain = rain(w, "Plane1Rain", 1400.0f, skyTint(L)).gameObject().parent();
+    rc.plane2rain = rain(w, "Plane2Rain", 1100.0f, skyTint(L)).gameObject().parent();
+    rc.plane3and4rain = rain(w, "Plane34Rain", 1700.0f, skyTint(L)).gameObject().parent();
     w.setActive(true);
 }
 

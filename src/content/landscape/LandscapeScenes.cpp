@@ -7,6 +7,7 @@
 #include "content/landscape/LandscapeCatalog.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/landscape/LandscapeLifeDevTools.h"
+#include "content/landscape/LandscapeLifeWeatherPreview.h"
 #include "content/levels/LevelTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -128,6 +129,16 @@ void registerLandscapes(engine::SceneManager& scenes) {
                                  applyLook(L.look);
                                  LandscapeLifeDevTools::build(L);
                              });
+        // Its clouds and rain switched on over the whole airfield.
+        scenes.registerScene(
+            LandscapeCatalog::sceneNumber(name) + kLifeSceneOffset + 40,
+            name + LandscapeLifeWeatherPreview::kSceneSuffix, [name](engine::Scene&) {
+                if (!buildLandscape(name)) return;
+                const LandscapeLayout& L = *LandscapeLibrary::layout(name);
+                applyLook(L.look);
+                addPreviewCamera(L);
+                GameObject::find("Preview Camera")->addComponent<LandscapeLifeWeatherPreview>();
+            });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Particle effects (water drops, smoke, sparks), simulated on the CPU in game time so they run
-// the same with or without a window; a backend only draws particles() as camera-facing quads.
+// the same with or without a window; a backend only draws particles() as camera-facing quads,
+// or, stretched, as streaks along their velocity (rain).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +16,10 @@ class Material;
 
 enum class ParticleShape { Cone, Sphere, Box, Point };
 enum class ParticleSimulationSpace { Local, World };
+// Billboard: a square facing the camera. Stretch: a strip `size` wide running back from the
+// particle along its velocity, as long as the distance it covers in velocityScale seconds,
+// turned about that line to face the camera.
+enum class ParticleRenderMode { Billboard, Stretch };
 
 struct Particle {
     Vector3 position; // in the system's simulation space
@@ -83,6 +88,11 @@ class ParticleSystem : public Behaviour {
     Vector3 shapeBoxSize() const { return boxSize_; }
     void setShapeBoxSize(Vector3 s) { boxSize_ = s; }
 
+    ParticleRenderMode renderMode() const { return renderMode_; }
+    void setRenderMode(ParticleRenderMode m) { renderMode_ = m; }
+    float velocityScale() const { return velocityScale_; }
+    void setVelocityScale(float s) { velocityScale_ = s < 0 ? 0 : s; }
+
     const std::shared_ptr<Material>& material() const { return material_; }
     void setMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
 
@@ -134,6 +144,8 @@ class ParticleSystem : public Behaviour {
     float shapeRadius_ = 1.0f;
     Vector3 boxSize_{1, 1, 1};
     std::shared_ptr<Material> material_;
+    ParticleRenderMode renderMode_ = ParticleRenderMode::Billboard;
+    float velocityScale_ = 0.02f;
 
     std::vector<Particle> particles_;
     bool playing_ = false;

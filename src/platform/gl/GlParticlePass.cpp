@@ -121,6 +121,7 @@ uint32_t GlParticlePass::draw(const std::vector<engine::ParticleSystem*>& system
         engine::Color tint = ps->material() ? ps->material()->color() : engine::Color::white();
         // Lower quality levels draw an even share of each system's particles.
         const float share = engine::RenderQuality::particleShare();
+        const bool stretch = ps->renderMode() == engine::ParticleRenderMode::Stretch;
         size_t index = 0;
         for (const engine::Particle& p : ps->particles()) {
             const size_t i = index++;
@@ -130,6 +131,21 @@ uint32_t GlParticlePass::draw(const std::vector<engine::ParticleSystem*>& system
             engine::Color c = p.color * ps->colorOverLifetime(t) * tint;
             engine::Vector3 centre = local ? m.multiplyPoint3x4(p.position) : p.position;
             engine::Vector3 r = right * half, u = up * half;
+            if (stretch) {
+                // Along the velocity, turned about it to face the camera: a streak.
+                const engine::Vector3 v = local ? m.multiplyVector(p.velocity) : p.velocity;
+                const float speed = v.magnitude();
+                if (speed > 1e-4f) {
+                    const engine::Vector3 along = v * (1.0f / speed);
+                    engine::Vector3 side = engine::Vector3::cross(along, centre - L.cameraPosition);
+                    const float s = side.magnitude();
+                    if (s > 1e-6f) {
+                        r = side * (half / s);
+                        u = along * (0.5f * speed * ps->velocityScale());
+                        centre = centre - u;
+                    }
+                }
+            }
             engine::Vector3 corners[4] = {centre - r - u, centre + r - u, centre + r + u, centre - r + u};
             const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             for (int k : {0, 1, 2, 0, 2, 3})

@@ -39,6 +39,7 @@ struct CareerHud {
     ObjectRef touchControls, hints, pointer, boundary, powerFinger, fireNotice;
     ObjectRef thunderVeil; // the lightning's white flash, under everything else on the HUD
     TextRef inputHint, hudCoins, failReason, objective;
+    TextRef aircraftName, levelFacts; // the start screen's cards
 
     static CareerHud build();
 };

@@ -356,6 +356,8 @@ void CareerScene::build(const std::string& careerTable) {
         setup.windowsLayer = hud.UICanvas;
         setup.objective = hud.objective;
         setup.thunder = effects.thunder;
+        setup.aircraftName = hud.aircraftName;
+        setup.levelFacts = hud.levelFacts;
         if (i == 0) {
             // The first flight teaches: hints stay until done, a finger shows the power slider.
             auto& coach = level.addComponent<FirstFlightCoach>();

@@ -453,3 +453,27 @@ TEST_F(CareerPlay, AnEngineFailureTakesPowerAndPushesTheNose) {
     EXPECT_LT(e.shareAt(1.1f), 0.5f);
     EXPECT_GT(e.yawAt(1.1f), e.yawAt(3.0f));
 }
+
+// The start screen's cards say what is flown where and when the clock runs, and go at PLAY.
+TEST_F(CareerPlay, TheStartScreensCardsNameTheAircraftAndTheFlight) {
+    struct Case {
+        int level;
+        const char* land;
+        const char* clock;
+    };
+    for (const Case c :
+         {Case{0, "Coast", "No time limit"}, Case{1, "Coast", "Time 4:20"},
+          Case{3, "Island", "No time limit"}, Case{13, "Desert", "2:20 once the engine fails"}}) {
+        SCOPED_TRACE(c.level);
+        open(c.level, 2);
+        for (const char* card : {"StartScreen/Left", "StartScreen/Right", "StartScreen/Mountain"})
+            EXPECT_NE(GameObject::find(card), nullptr) << card;
+        const std::string facts = textOf("Facts");
+        EXPECT_EQ(facts.rfind(c.land, 0), 0u) << facts;
+        EXPECT_NE(facts.find(c.clock), std::string::npos) << facts;
+        EXPECT_FALSE(textOf("Name").empty());
+        play();
+        for (const char* card : {"StartScreen/Left", "StartScreen/Right", "StartScreen/Mountain"})
+            EXPECT_EQ(GameObject::find(card), nullptr) << card << " is put away";
+    }
+}

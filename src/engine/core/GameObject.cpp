@@ -74,6 +74,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         parent_->children_.erase(std::remove(parent_->children_.begin(), parent_->children_.end(), this),
                                  parent_->children_.end());
     parent_ = newParent;
+    transform_.carryWatchesTo(newParent ? &newParent->transform_ : nullptr);
     if (newParent) {
         newParent->children_.push_back(this);
         setSceneRecursive(*this, newParent->sceneHandle_);

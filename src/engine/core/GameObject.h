@@ -28,7 +28,10 @@ class GameObject : public Object {
     void setTag(std::string t) { tag_ = std::move(t); }
     bool compareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void setLayer(int l) { layer_ = l < 0 ? 0 : (l > 31 ? 31 : l); }
+    void setLayer(int l) {
+        layer_ = l < 0 ? 0 : (l > 31 ? 31 : l);
+        transform_.queueIfWatched(); // physics pairs its colliders afresh
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;

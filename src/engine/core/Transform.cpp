@@ -1,15 +1,67 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
 namespace {
 uint64_t g_transformClock = 0;
+// Left standing at exit: a transform may go after the statics do.
+std::vector<Transform*>& g_queued = *new std::vector<Transform*>();
+} // namespace
+
+Transform::~Transform() {
+    if (queued_) g_queued.erase(std::remove(g_queued.begin(), g_queued.end(), this), g_queued.end());
 }
 
 void Transform::touch() {
     version_ = ++g_transformClock;
+    if (watchers_) propagate(version_);
+}
+
+// Down the branches that hold watched transforms only.
+void Transform::propagate(uint64_t version) {
+    if (watched_) {
+        effective_ = version;
+        queue();
+    }
+    for (GameObject* c : owner_->children()) {
+        Transform& t = c->transform();
+        if (t.watchers_) t.propagate(version);
+    }
+}
+
+void Transform::queue() {
+    if (queued_) return;
+    queued_ = true;
+    g_queued.push_back(this);
+}
+
+void Transform::watch() {
+    if (watched_) return;
+    effective_ = version();
+    watched_ = true;
+    for (Transform* t = this; t; t = t->parent())
+        ++t->watchers_;
+}
+
+void Transform::queueIfWatched() {
+    if (watched_) queue();
+}
+
+void Transform::takeQueued(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(g_queued);
+    for (Transform* t : out)
+        t->queued_ = false;
+}
+
+void Transform::carryWatchesTo(Transform* newParent) {
+    if (!watchers_) return;
+    for (Transform* t = newParent; t; t = t->parent())
+        t->watchers_ += watchers_;
 }
 
 uint64_t Transform::version() const {

@@ -3,6 +3,7 @@
 // (parent, ordered children) lives on GameObject; Transform reads it from there.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
@@ -17,6 +18,9 @@ enum class Space { Self, World };
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
     Transform* parent() const;
@@ -83,13 +87,37 @@ class Transform {
     // physics can tell whether code moved a body since the last step.
     uint64_t version() const;
 
+    // Watched transforms: physics watches the ones its static colliders sit on, so that it
+    // hears of the few that move instead of asking every one of them every step. A change of a
+    // watched transform or of one of its ancestors queues it (once until taken) and gives it
+    // its new version() without walking up. A watch is never undone: a stale one only costs
+    // a little time when that part of the tree moves.
+    void watch();
+    bool watched() const { return watched_; }
+    // version(), read without walking up for a watched transform.
+    uint64_t watchedVersion() const { return watched_ ? effective_ : version(); }
+    // Queues a watched transform although it did not move (its object changed layer).
+    void queueIfWatched();
+    // The watched transforms queued since the last call, in the order they were queued.
+    static void takeQueued(std::vector<Transform*>& out);
+
   private:
+    friend class GameObject;
     void touch();
+    void propagate(uint64_t version);
+    void queue();
+    // GameObject::setParent: this subtree's watches now count on the new ancestors too.
+    void carryWatchesTo(Transform* newParent);
+
     GameObject* owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};
     uint64_t version_ = 0;
+    uint64_t effective_ = 0; // watched: the newest version_ on the way up to the root
+    uint32_t watchers_ = 0;  // watched transforms at or below this one (never lowered)
+    bool watched_ = false;
+    bool queued_ = false;
 };
 
 } // namespace engine

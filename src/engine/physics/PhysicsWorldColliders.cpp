@@ -58,7 +58,7 @@ void PhysicsWorld::Impl::addObject(ColliderProxy& p) {
     p.info.layer = p.collider->gameObject().layer();
     world->addCollisionObject(obj.get(), 1, -1);
     p.object = std::move(obj);
-    p.version = p.collider->transform().version();
+    p.version = p.collider->transform().watchedVersion();
 }
 
 void PhysicsWorld::Impl::removeObject(ColliderProxy& p) {
@@ -119,6 +119,8 @@ void PhysicsWorld::Impl::attach(ColliderProxy& p, bool force) {
         return;
     }
     ensureShape(p, p.collider->transform().lossyScale());
+    // From here on the transform says when it moves (or its object changes layer).
+    p.collider->gameObject().transform().watch();
     addObject(p);
 }
 
@@ -127,35 +129,42 @@ void PhysicsWorld::Impl::rehomeColliders() {
         if (p->active) attach(*p, false);
 }
 
+// Only the colliders whose transforms told us they changed: a landscape's hundreds of static
+// colliders cost nothing while they stay where they are.
 void PhysicsWorld::Impl::syncColliders() {
-    for (auto& ptr : colliders) {
-        ColliderProxy& p = *ptr;
-        if (!p.active || (p.mode != ColliderProxy::Mode::Static && p.mode != ColliderProxy::Mode::Trigger))
-            continue;
-        const Transform& t = p.collider->transform();
-        uint64_t v = t.version();
-        int layer = p.collider->gameObject().layer();
-        if (v != p.version) {
-            // Moved or re-parented: it may belong to another body now.
-            Rigidbody* rb = findBody(p.collider->gameObject());
-            BodyProxy* bp = rb ? rb->proxy_ : nullptr;
-            Vector3 scale = t.lossyScale();
-            if (bp != p.body || scale != p.builtScale) {
-                attach(p, true);
-                continue;
-            }
-            if (p.object) {
-                p.object->setWorldTransform(colliderPose(p));
-                p.object->setInterpolationWorldTransform(p.object->getWorldTransform());
-                world->updateSingleAabb(p.object.get());
-            }
-            p.version = v;
+    Transform::takeQueued(movedTransforms);
+    for (Transform* t : movedTransforms)
+        for (const auto& c : t->gameObject().components())
+            if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->proxy_)
+                syncCollider(*collider->proxy_);
+}
+
+void PhysicsWorld::Impl::syncCollider(ColliderProxy& p) {
+    if (!p.active || (p.mode != ColliderProxy::Mode::Static && p.mode != ColliderProxy::Mode::Trigger))
+        return;
+    const Transform& t = p.collider->transform();
+    uint64_t v = t.watchedVersion();
+    int layer = p.collider->gameObject().layer();
+    if (v != p.version) {
+        // Moved or re-parented: it may belong to another body now.
+        Rigidbody* rb = findBody(p.collider->gameObject());
+        BodyProxy* bp = rb ? rb->proxy_ : nullptr;
+        Vector3 scale = t.lossyScale();
+        if (bp != p.body || scale != p.builtScale) {
+            attach(p, true);
+            return;
         }
-        if (p.object && layer != p.info.layer) {
-            // Pairs are filtered when they form: a new layer needs fresh pairs.
-            removeObject(p);
-            addObject(p);
+        if (p.object) {
+            p.object->setWorldTransform(colliderPose(p));
+            p.object->setInterpolationWorldTransform(p.object->getWorldTransform());
+            world->updateSingleAabb(p.object.get());
         }
+        p.version = v;
+    }
+    if (p.object && layer != p.info.layer) {
+        // Pairs are filtered when they form: a new layer needs fresh pairs.
+        removeObject(p);
+        addObject(p);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "PhysicsFixture.h"
@@ -184,4 +185,61 @@ TEST(LayerMaskTest, NamesAndMasks) {
     LayerMask m = LayerMask::getMask({"Water"});
     EXPECT_EQ(m.value, 1 << 4);
     EXPECT_EQ(static_cast<int>(m), 1 << 4);
+}
+
+// A static collider hears of every change that moves it, wherever in the tree it happens, also
+// after it was moved under another parent, and of a change of its object's layer.
+TEST_F(RaycastTest, StaticCollidersFollowWhateverMovesThem) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& root, GameObject& mid, GameObject& box, GameObject& other)> change;
+        float distance; // along +z from the origin; 0: no hit
+    } cases[] = {
+        {"nothing", [](GameObject&, GameObject&, GameObject&, GameObject&) {}, 4.5f},
+        {"its own move",
+         [](GameObject&, GameObject&, GameObject& b, GameObject&) {
+             b.transform().setPosition({0, 0, 8});
+         },
+         7.5f},
+        {"the root's move",
+         [](GameObject& r, GameObject&, GameObject&, GameObject&) {
+             r.transform().setPosition({0, 0, 3});
+         },
+         7.5f},
+        {"the parent's scale",
+         [](GameObject&, GameObject& m, GameObject&, GameObject&) {
+             m.transform().setLocalScale({2, 2, 2});
+         },
+         9.0f},
+        {"a move of its new parent",
+         [](GameObject&, GameObject&, GameObject& b, GameObject& o) {
+             b.setParent(&o, false); // local (0, 0, 5) under the object at z 20
+             o.transform().setPosition({0, 0, 1});
+         },
+         5.5f},
+        {"its layer",
+         [](GameObject&, GameObject&, GameObject& b, GameObject&) {
+             b.setLayer(LayerMask::nameToLayer("Ignore Raycast"));
+         },
+         0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& root = GameObject::create("root");
+        GameObject& mid = GameObject::create("mid", &root);
+        GameObject& b = box("box", {0, 0, 5});
+        b.setParent(&mid, true);
+        GameObject& other = GameObject::create("other");
+        other.transform().setPosition({0, 0, 20});
+        steps(1);
+        c.change(root, mid, b, other);
+        steps(1);
+        RaycastHit hit;
+        const bool any = Physics::raycast({0, 0, 0}, {0, 0, 1}, hit);
+        EXPECT_EQ(any, c.distance > 0.0f);
+        if (any) {
+            EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        }
+        clearScene();
+    }
 }

@@ -22,6 +22,7 @@ class btTransform;
 namespace engine {
 
 class GameObject;
+class Transform;
 
 // Solid pairs closer than this count as touching (the simulation keeps points a little apart).
 constexpr float kContactOffset = 0.01f;
@@ -46,6 +47,7 @@ struct PhysicsWorld::Impl {
     std::vector<WheelCollider*> wheels;
     uint64_t bodyOrder = 0;
     ContactTracker tracker;
+    std::vector<Transform*> movedTransforms; // kept to reuse its storage
 
     struct RayResult {
         bool hit = false;
@@ -76,6 +78,7 @@ struct PhysicsWorld::Impl {
     btTransform comFrame(const BodyProxy& bp) const;
     void syncBody(BodyProxy& bp, float dt);
     void syncColliders();
+    void syncCollider(ColliderProxy& p);
     void readBack();
 
     // Contacts and queries.

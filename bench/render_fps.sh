@@ -7,6 +7,8 @@
 #       scale the game picks (auto); then the machine's full-screen fill baseline.
 #   SCALES="1 auto" LEVELS="career:1 ..." FRAMES=540 CORES="two all" override the lists;
 #   SKYHOP=path runs another build of the program (a before/after comparison).
+# Runs on two cores hold a lock on CPUs 0 and 1 (LOCK=path, /tmp/skyhop-cpu01.lock), so two
+# measurements started at once take turns instead of sharing the cores and both reading slow.
 build=${1:-build}
 export MESA_SHADER_CACHE_DIR="${TMPDIR:-/tmp}/skyhop-mesa-cache-$(id -u)"
 export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
@@ -17,6 +19,7 @@ levels=${LEVELS:-"career:1 career:3 career:6 career:7 career:20 race:1 rescue:1"
 scales=${SCALES:-"1 auto"}
 cores=${CORES:-"two all"}
 frames=${FRAMES:-540}
+lock=${LOCK:-/tmp/skyhop-cpu01.lock}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 echo "# $(date -u +%FT%TZ) $(nproc) cpus, load average $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -24,7 +27,7 @@ printf '%-10s %-4s %-5s %7s %7s %7s %7s %7s %6s %6s\n' level cpus scale fps p50m
 for c in $cores; do
     for s in $scales; do
         for l in $levels; do
-            if [ "$c" = two ]; then pin="taskset -c 0,1"; thr=2; else pin=""; thr=$(nproc); fi
+            if [ "$c" = two ]; then pin="flock $lock taskset -c 0,1"; thr=2; else pin=""; thr=$(nproc); fi
             out=$(LP_NUM_THREADS=$thr $pin xvfb-run -a -s "-screen 0 1280x720x24" "${SKYHOP:-$build/skyhop}" \
                 --levels "$(dirname "$0")/../data" --level "$l" --autopilot --uncapped --render-scale "$s" --frames "$frames" \
                 --data-dir "$data" --ads off 2>&1)
@@ -40,7 +43,7 @@ for c in $cores; do
 done
 echo "# fill baseline (one full-screen lit layer), two cores then all:"
 for c in $cores; do
-    if [ "$c" = two ]; then pin="taskset -c 0,1"; thr=2; else pin=""; thr=$(nproc); fi
+    if [ "$c" = two ]; then pin="flock $lock taskset -c 0,1"; thr=2; else pin=""; thr=$(nproc); fi
     LP_NUM_THREADS=$thr $pin xvfb-run -a -s "-screen 0 1280x720x24" "$build/bench/bench_render_fps" \
         --benchmark_filter=FullScreenFill --benchmark_counters_tabular=true 2>&1 | grep -E 'FullScreenFill'
 done

@@ -44,11 +44,12 @@ constexpr float kMaxErrorPixels = 3.0f;
 // own colours make the ground's pattern, which a coarser mesh would smooth away.
 constexpr float kCoarsestNear[] = {0.0f, 700.0f, 1400.0f};
 constexpr float kForever = 1e9f;
-// The horizon skirt is cut into this many wedges around the map, so those behind the camera
-// are skipped.
-constexpr int kSkirtWedges = 8;
+// The horizon skirt is cut into one wedge per side of the map, so the side behind the camera
+// is skipped.
+constexpr int kSkirtWedges = 4;
 
-// Splits a mesh's triangles into groups by the wedge around (cx, cz) their centre lies in.
+// Splits a mesh's triangles into groups by the wedge around (cx, cz) their centre lies in; the
+// first wedge is centred on +x.
 std::vector<MeshData> wedges(const MeshData& m, float cx, float cz, int n) {
     std::vector<MeshData> out(static_cast<size_t>(n));
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
@@ -142,14 +143,28 @@ void buildWater(GameObject& root, const LandscapeLayout& L) {
     }
 }
 
+// Buildings go in blocks of this many terrain chunks a side: a town is a few draws, and one
+// out of view is skipped.
+constexpr int kBuildingBlockChunks = 2;
+// Lit by day, a window strip is under a pixel wide past this and is left out; the lit windows
+// of a night town are drawn as far as the town is.
+constexpr float kDayWindows = 1200.0f;
+
 void buildBuildings(GameObject& root, const LandscapeLayout& L) {
     if (L.buildings.empty()) return;
     GameObject& all = GameObject::create("Buildings", &root);
-    FlatMeshBuilder body, windows;
+    const HeightField& hf = L.terrain;
+    const float block = hf.cellX() * TerrainGeometry::kChunkCells * kBuildingBlockChunks;
+    struct Block {
+        FlatMeshBuilder body, windows;
+    };
+    std::map<std::pair<int, int>, Block> blocks;
     for (size_t i = 0; i < L.buildings.size(); ++i) {
         const Building& b = L.buildings[i];
-        BuildingGeometry::addBody(body, b);
-        BuildingGeometry::addWindows(windows, b, L.look.palette.glass);
+        Block& k = blocks[{static_cast<int>(std::floor((b.base.x - hf.originX()) / block)),
+                           static_cast<int>(std::floor((b.base.z - hf.originZ()) / block))}];
+        BuildingGeometry::addBody(k.body, b);
+        BuildingGeometry::addWindows(k.windows, b, L.look.palette.glass);
         GameObject& obstacle = GameObject::create("Building " + std::to_string(i), &all);
         obstacle.setTag(tags::Hurdles);
         obstacle.transform().setPosition(b.base);
@@ -158,23 +173,41 @@ void buildBuildings(GameObject& root, const LandscapeLayout& L) {
         box.setSize(b.size);
         box.setCenter({0, b.size.y * 0.5f, 0});
     }
-    PropRenderer::attach(all, body.data());
-    PropRenderer::attach(GameObject::create("Windows", &all), windows.data(),
-                         L.look.nightLights ? Surface::Unlit : Surface::Lit);
+    for (auto& [key, k] : blocks) {
+        const std::string name = std::to_string(key.first) + " " + std::to_string(key.second);
+        GameObject& town = GameObject::create("Block " + name, &all);
+        PropRenderer::attach(town, k.body.data());
+        GameObject& windows = GameObject::create("Windows " + name, &town);
+        if (L.look.nightLights)
+            PropRenderer::attach(windows, k.windows.data(), Surface::Unlit);
+        else
+            PropRenderer::attachLevels(windows, {{k.windows.take(), kDayWindows}, {MeshData{}, kForever}});
+    }
 }
+
+// Past this the groves are drawn with the lighter trees: a tree is a dozen pixels tall there.
+constexpr float kNearTrees = 600.0f;
+// A grove holds the trees of this many terrain chunks a side: fewer, fuller draws.
+constexpr int kGroveChunks = 2;
 
 void buildTrees(GameObject& root, const LandscapeLayout& L) {
     if (L.trees.empty()) return;
     GameObject& all = GameObject::create("Trees", &root);
-    // One mesh per terrain chunk, so groves out of view are skipped together.
+    // One mesh per few terrain chunks, so groves out of view are skipped together.
     const HeightField& hf = L.terrain;
-    float chunk = hf.cellX() * TerrainGeometry::kChunkCells;
-    std::map<std::pair<int, int>, FlatMeshBuilder> groves;
+    const float chunk = hf.cellX() * TerrainGeometry::kChunkCells * kGroveChunks;
+    const int last = (TerrainGeometry::chunksPerSide(hf) - 1) / kGroveChunks;
+    struct Grove {
+        FlatMeshBuilder near, far;
+    };
+    std::map<std::pair<int, int>, Grove> groves;
     for (size_t i = 0; i < L.trees.size(); ++i) {
         const Tree& t = L.trees[i];
-        int cx = std::clamp(static_cast<int>((t.base.x - hf.originX()) / chunk), 0, 63);
-        int cz = std::clamp(static_cast<int>((t.base.z - hf.originZ()) / chunk), 0, 63);
-        TreeGeometry::add(groves[{cx, cz}], t, L.look.palette);
+        int cx = std::clamp(static_cast<int>((t.base.x - hf.originX()) / chunk), 0, last);
+        int cz = std::clamp(static_cast<int>((t.base.z - hf.originZ()) / chunk), 0, last);
+        Grove& grove = groves[{cx, cz}];
+        TreeGeometry::add(grove.near, t, L.look.palette);
+        TreeGeometry::addFar(grove.far, t, L.look.palette);
         GameObject& obstacle = GameObject::create("Tree " + std::to_string(i), &all);
         obstacle.setTag(tags::Hurdles);
         obstacle.transform().setPosition(t.base);
@@ -182,10 +215,10 @@ void buildTrees(GameObject& root, const LandscapeLayout& L) {
         box.setSize({t.radius * 1.6f, t.height, t.radius * 1.6f});
         box.setCenter({0, t.height * 0.5f, 0});
     }
-    for (auto& [key, mesh] : groves)
-        PropRenderer::attach(
+    for (auto& [key, grove] : groves)
+        PropRenderer::attachLevels(
             GameObject::create("Grove " + std::to_string(key.first) + " " + std::to_string(key.second), &all),
-            mesh.data());
+            {{grove.near.take(), kNearTrees}, {grove.far.take(), kForever}});
 }
 
 void buildSpot(GameObject& root, const LandscapeLayout& L) {

@@ -9,6 +9,9 @@ namespace content {
 class TreeGeometry {
   public:
     static void add(FlatMeshBuilder& b, const Tree& tree, const LandscapePalette& palette);
+    // The same tree with a third to a half of the triangles, for groves far away: the same
+    // outline and colours, fewer sides, no trunk under a crown.
+    static void addFar(FlatMeshBuilder& b, const Tree& tree, const LandscapePalette& palette);
 };
 
 } // namespace content

@@ -25,6 +25,7 @@
 #include "platform/gl/GlMeshCache.h"
 #include "platform/gl/GlParticlePass.h"
 #include "platform/gl/GlScenePass.h"
+#include "platform/gl/GlSceneVariant.h"
 #include "platform/gl/GlSkyPass.h"
 #include "platform/gl/GlTextureCache.h"
 #include "platform/gl/GlUiPass.h"
@@ -47,6 +48,8 @@ struct GlRenderer::Impl {
         const Material* material;
         float distance;
         int queue;
+        uint32_t variant;
+        int band; // distance band of the opaque order (see renderCamera)
     };
     std::vector<DrawItem> opaque, transparent;
     std::vector<ParticleSystem*> systems;
@@ -252,33 +255,56 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
             ++stats_.culled;
             continue;
         }
-        const GlMesh* gm = d.meshes.get(mr->mesh());
-        if (!gm) continue;
+        const GlMesh* probe = d.meshes.get(mr->mesh(), GlMeshCache::Form::None);
+        if (!probe) continue;
         float dist = (wb.center - eye).magnitude();
+        // How far the mesh's triangles stretch in the world: its longest edge times the
+        // largest scale of its transform.
+        const float scale =
+            std::sqrt(std::max({Vector3{model.at(0, 0), model.at(1, 0), model.at(2, 0)}.sqrMagnitude(),
+                                Vector3{model.at(0, 1), model.at(1, 1), model.at(2, 1)}.sqrMagnitude(),
+                                Vector3{model.at(0, 2), model.at(1, 2), model.at(2, 2)}.sqrMagnitude()}));
         const int subs = mr->mesh()->subMeshCount();
         for (int i = 0; i < subs; ++i) {
             const Material* m = mats[size_t(std::min(i, int(mats.size()) - 1))].get();
             if (!m) continue;
             SubMesh range = mr->mesh()->subMesh(i);
             if (range.indexCount == 0) continue;
-            Impl::DrawItem item{gm, range, model, m, dist, m->renderQueue()};
+            const uint32_t variant =
+                d.scene.variantFor(*m, *probe, probe->longestEdge * scale, L, d.textures);
+            const GlMesh* gm =
+                d.meshes.get(mr->mesh(), GlSceneVariant::faceted(variant) ? GlMeshCache::Form::Faceted
+                                                                          : GlMeshCache::Form::Indexed);
+            // Quarter-octave distance bands: near to far between bands, and inside one band
+            // grouped by program and material so neighbours share state.
+            const int band = int(std::floor(std::log2(std::max(dist, 1.0f)) * 4.0f));
+            Impl::DrawItem item{gm, range, model, m, dist, m->renderQueue(), variant, band};
             (m->transparent() || m->renderQueue() >= Material::kTransparentQueue ? d.transparent : d.opaque)
                 .push_back(item);
         }
     }
-    // Opaque near to far (cheaper on a software rasteriser: hidden pixels fail the depth test
-    // early), grouped by queue; transparent far to near.
+    // Opaque grouped by queue, then the surfaces without a cut-off before those with one (a
+    // discard keeps a software rasteriser from rejecting hidden pixels before shading them),
+    // then near to far (hidden pixels fail the depth test early), grouped by program and
+    // material within a distance band; transparent far to near.
     std::sort(d.opaque.begin(), d.opaque.end(), [](const Impl::DrawItem& a, const Impl::DrawItem& b) {
-        return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+        if (a.queue != b.queue) return a.queue < b.queue;
+        const bool at = a.variant & GlSceneVariant::kAlphaTest, bt = b.variant & GlSceneVariant::kAlphaTest;
+        if (at != bt) return bt;
+        if (a.band != b.band) return a.band < b.band;
+        if (a.variant != b.variant) return a.variant < b.variant;
+        if (a.material != b.material) return a.material < b.material;
+        return a.distance < b.distance;
     });
-    std::sort(d.transparent.begin(), d.transparent.end(),
-              [](const Impl::DrawItem& a, const Impl::DrawItem& b) {
-                  return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
-              });
+    std::stable_sort(d.transparent.begin(), d.transparent.end(),
+                     [](const Impl::DrawItem& a, const Impl::DrawItem& b) {
+                         return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
+                     });
 
     d.scene.begin(vp, L, false);
     for (const auto& it : d.opaque) {
-        d.scene.draw(*it.mesh, it.range.indexStart, it.range.indexCount, it.model, *it.material, d.textures);
+        d.scene.draw(*it.mesh, it.variant, it.range.indexStart, it.range.indexCount, it.model, *it.material,
+                     d.textures);
         stats_.triangles += it.range.indexCount / 3;
         ++stats_.drawCalls;
     }
@@ -301,8 +327,8 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
     if (!d.transparent.empty()) {
         d.scene.begin(vp, L, true);
         for (const auto& it : d.transparent) {
-            d.scene.draw(*it.mesh, it.range.indexStart, it.range.indexCount, it.model, *it.material,
-                         d.textures);
+            d.scene.draw(*it.mesh, it.variant, it.range.indexStart, it.range.indexCount, it.model,
+                         *it.material, d.textures);
             stats_.triangles += it.range.indexCount / 3;
             ++stats_.drawCalls;
         }

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 
 namespace platform {
@@ -45,8 +47,18 @@ unsigned int GlTextureCache::get(const std::shared_ptr<engine::Texture>& tex) {
     const GLint wrap = tex->wrap == engine::TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    uint8_t lowest = 255;
+    for (size_t i = 3; i < tex->rgba.size(); i += 4)
+        lowest = std::min(lowest, tex->rgba[i]);
+    e.minAlpha = float(lowest) / 255.0f;
     e.version = tex->version();
     return e.id;
+}
+
+float GlTextureCache::minAlpha(const std::shared_ptr<engine::Texture>& tex) {
+    if (!tex || !tex->valid()) return 1.0f;
+    get(tex);
+    return entries_[tex.get()].minAlpha;
 }
 
 void GlTextureCache::collect() {

@@ -158,17 +158,19 @@ void waterfall(GameObject& life, const LandscapeLayout& L) {
     fall.transform().setRotation(Quaternion::lookRotation(toMiddle));
     auto mesh = engine::Mesh::create("Waterfall");
     const float w = 26.0f;
-    mesh->vertices = {{-w * 0.5f, 0, 0},
-                      {w * 0.5f, 0, 0},
-                      {w * 0.5f, drop, -drop * 0.35f},
-                      {-w * 0.5f, drop, -drop * 0.35f}};
-    mesh->uv = {{0, 0}, {1, 0}, {1, 3}, {0, 3}};
+    // Narrower at the lip than at the foot, where it spreads; the noise stretched along the
+    // fall reads as streaming water.
+    mesh->vertices = {{-w * 0.65f, 0, 0},
+                      {w * 0.65f, 0, 0},
+                      {w * 0.4f, drop, -drop * 0.35f},
+                      {-w * 0.4f, drop, -drop * 0.35f}};
+    mesh->uv = {{0, 0}, {4, 0}, {4, 0.8f}, {0, 0.8f}};
     mesh->indices = {0, 2, 1, 0, 3, 2};
     mesh->recalculateNormals();
     mesh->recalculateBounds();
     auto mat = engine::Material::create("Waterfall", Color{0.85f, 0.93f, 1.0f, 0.92f});
     mat->setMainTexture(
-        engine::TextureGenerator::stripes(64, 10, Color{0.72f, 0.85f, 0.97f}, Color{0.95f, 0.98f, 1.0f}));
+        engine::TextureGenerator::noise(64, 6.0f, Color{0.62f, 0.78f, 0.93f}, Color{0.97f, 0.99f, 1.0f}, 7));
     mat->setDoubleSided(true);
     mat->setLit(false);
     fall.addComponent<engine::MeshRenderer>(mesh, mat);
@@ -182,7 +184,7 @@ void waterfall(GameObject& life, const LandscapeLayout& L) {
     spray.setShapeBoxSize({w, 1, 6});
     spray.setStartSpeed(2.0f);
     spray.setStartLifetime(2.0f);
-    spray.setStartSize(4.0f);
+    spray.setStartSize(6.0f);
     spray.setStartColor({0.92f, 0.96f, 1.0f, 0.55f});
     spray.setColorOverLifetime(Color::white(), {1, 1, 1, 0});
     spray.setSizeOverLifetime(0.6f, 1.6f);
@@ -397,14 +399,14 @@ void sceneryAircraft(GameObject& life, const LandscapeLayout& L) {
     blastFx.setActive(false);
     // The fireball of the impact, gone again at once; the flames burn a few seconds; the
     // wreckage thrown about is removed for good; the smoke stays.
-    auto& ball = smokeAndFire(blastFx, "Fireball", {1.0f, 0.85f, 0.4f}, {1.0f, 0.3f, 0.05f}, 0.0f, 0.9f,
-                              14.0f, 14.0f, 1.8f);
+    auto& ball = smokeAndFire(blastFx, "Fireball", {1.0f, 0.85f, 0.4f}, {1.0f, 0.3f, 0.05f}, 0.0f, 1.2f,
+                              16.0f, 22.0f, 1.8f);
     ball.addBurst(0.0f, 40);
     ball.setLoop(false);
     ball.setDuration(1.0f);
     ball.setMaxParticles(40);
     ball.gameObject().addComponent<onenablenew>().time = 1.5f;
-    smokeAndFire(blastFx, "Fire", {1.0f, 0.6f, 0.15f}, {0.9f, 0.2f, 0.05f}, 30.0f, 1.1f, 8.0f, 5.0f, 0.4f)
+    smokeAndFire(blastFx, "Fire", {1.0f, 0.6f, 0.15f}, {0.9f, 0.2f, 0.05f}, 40.0f, 1.2f, 9.0f, 8.0f, 0.4f)
         .gameObject()
         .addComponent<ObjectOff>();
     auto& debris = smokeAndFire(blastFx, "Debris", {0.18f, 0.16f, 0.15f}, {0.3f, 0.28f, 0.26f}, 0.0f, 3.0f,

@@ -61,8 +61,12 @@ void addLifeCamera(GameObject& root, const LandscapeLayout& L, bool beacon) {
     engine::Vector3 at = target->transform().position() + engine::Vector3{0, beacon ? 9.0f : 25.0f, 0};
     engine::Vector3 toward = L.runway(0) ? L.runway(0)->mid() - at : engine::Vector3{0, 0, -1};
     toward.y = 0;
-    engine::Vector3 eye =
-        at + toward.normalized() * (beacon ? 30.0f : 190.0f) + engine::Vector3{0, beacon ? 2.0f : 45.0f, 0};
+    const bool crash = target->name() == "CrashSite";
+    engine::Vector3 eye = at +
+                          toward.normalized() * (beacon  ? 30.0f
+                                                 : crash ? 120.0f
+                                                         : 190.0f) +
+                          engine::Vector3{0, beacon ? 2.0f : 45.0f, 0};
     cam.transform().setPosition(eye);
     cam.transform().lookAt(at + (beacon ? engine::Vector3{0, 12, 0} : engine::Vector3{}));
     auto& c = cam.addComponent<engine::Camera>();

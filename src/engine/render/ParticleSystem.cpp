@@ -67,7 +67,15 @@ float ParticleSystem::random01() {
 }
 
 void ParticleSystem::spawn(int n) {
-    const bool world = space_ == ParticleSimulationSpace::World;
+    if (n <= 0 || int(particles_.size()) >= maxParticles_) return;
+    const bool world = space_ == ParticleSimulationSpace::World && awoken();
+    // The emitter's pose once for the whole batch, not once per particle.
+    Matrix4x4 toWorld = Matrix4x4::identity();
+    Quaternion turn = Quaternion::identity();
+    if (world) {
+        toWorld = transform().localToWorldMatrix();
+        turn = transform().rotation();
+    }
     for (int i = 0; i < n && int(particles_.size()) < maxParticles_; ++i) {
         auto vary = [&](float v) { return v * (1.0f + variation_ * (random01() * 2.0f - 1.0f)); };
         Vector3 pos, dir = Vector3::forward();
@@ -99,9 +107,9 @@ void ParticleSystem::spawn(int n) {
         p.size = std::max(0.0f, vary(startSize_));
         p.color = startColor_;
         Vector3 v = dir * vary(startSpeed_);
-        if (world && awoken()) {
-            p.position = transform().transformPoint(pos);
-            p.velocity = transform().transformDirection(v);
+        if (world) {
+            p.position = toWorld.multiplyPoint3x4(pos);
+            p.velocity = turn * v;
         } else {
             p.position = pos;
             p.velocity = v;

@@ -5,6 +5,10 @@
 #include "engine/input/InputBindings.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/core/Time.h"
 
@@ -38,10 +42,31 @@ engine::Button* FlyingKeys::find(const char* name) {
     return nullptr;
 }
 
+namespace {
+
+const engine::Canvas* rootCanvasOf(const engine::GameObject& g) {
+    const engine::Canvas* root = nullptr;
+    for (const engine::GameObject* o = &g; o; o = o->parent())
+        if (auto* c = o->getComponent<engine::Canvas>()) root = c;
+    return root;
+}
+
+// Whether another canvas is drawn over the button's middle (a full-screen ad, the loading
+// screen, a window): a click there would not reach the button, so its key does not either.
+bool coveredByAnotherCanvas(engine::Button& b) {
+    engine::EventSystem* events = engine::EventSystem::current();
+    auto* rect = b.getComponent<engine::RectTransform>();
+    if (!events || !rect) return false;
+    const engine::Graphic* hit = events->raycastGraphic(rect->screenRect().center());
+    return hit && rootCanvasOf(hit->gameObject()) != rootCanvasOf(b.gameObject());
+}
+
+} // namespace
+
 bool FlyingKeys::pressFirstShown(const std::vector<const char*>& names) {
     for (const char* name : names)
-        if (engine::Button* b = find(name))
-            if (b->gameObject().activeInHierarchy() && b->click()) return true;
+        if (engine::Button* b = find(name); b && b->gameObject().activeInHierarchy())
+            return !coveredByAnotherCanvas(*b) && b->click();
     return false;
 }
 

@@ -28,9 +28,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiFind.h"
 #include "engine/ui/UiLayout.h"
 #include "game/flight/AeroplaneController.h"
@@ -202,6 +204,33 @@ TEST_F(CareerPlay, UnderTheStartScreenTheFlyingKeysAndTheStageClockWait) {
     EXPECT_GT(slider->value(), sliderBefore);
     EXPECT_GT(manager::instance->stagetime, 1.5f);
     engine::Input::setKey(engine::KeyCode::LeftShift, false);
+}
+
+TEST_F(CareerPlay, FlyingKeysDoNotPressButtonsUnderAFullScreenAd) {
+    open(0);
+    play();
+    auto tap = [this](engine::KeyCode k) {
+        engine::Input::setKey(k, true);
+        rt.advanceFrames(1, 0.02);
+        engine::Input::setKey(k, false);
+        rt.advanceFrames(2, 0.02);
+    };
+    engine::Canvas& ad = engine::UiBuilder::canvas("FullScreenAd", 1000);
+    engine::UiBuilder::image(ad.gameObject(), "Creative", engine::UiPlacement::fill(),
+                             engine::Color::white());
+    rt.advanceFrames(1, 0.02);
+    tap(engine::KeyCode::P);
+    EXPECT_FALSE(named("Pause")->activeInHierarchy()) << "the pause button is under the ad";
+
+    ad.gameObject().setActive(false);
+    tap(engine::KeyCode::P);
+    ASSERT_TRUE(named("Pause")->activeInHierarchy());
+    ad.gameObject().setActive(true); // the pause's own ad
+    tap(engine::KeyCode::Escape);
+    EXPECT_TRUE(named("Pause")->activeInHierarchy()) << "resume is under the ad: the flight stays paused";
+    ad.gameObject().setActive(false);
+    tap(engine::KeyCode::Escape);
+    EXPECT_FALSE(named("Pause")->activeInHierarchy());
 }
 
 TEST_F(CareerPlay, TheMissionCompleteWindowFitsAFourByThreeScreen) {

@@ -10,6 +10,8 @@
 
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/career/CareerScene.h"
+#include "content/career/FireDrop.h"
+#include "content/career/ThunderFlash.h"
 #include "content/career/FlightWatch.h"
 #include "content/landscape/LandscapeScenes.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +19,7 @@
 #include "engine/core/MemoryPrefsStore.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -159,6 +162,78 @@ TEST_F(CareerPictures, TheEdgeOfTheWorldWarnsThenFailsSayingWhy) {
     EXPECT_EQ(GameObject::find("UICanvas/Fail/Reason")->getComponent<engine::Text>()->text(),
               "You left the area");
     dump(fail, "career-fail-left-the-area");
+}
+
+// The fire as the aircraft comes in (a blaze with its glow), and after the drop (steam, no
+// flames), seen by an onlooker's camera on the hillside.
+TEST_F(CareerPictures, TheFireBlazesThenGoesOut) {
+    // A long flight to the fire: a picture-maker (the fire's rules are checked without a window).
+    if (!std::getenv("SKYHOP_RENDER_DUMP")) GTEST_SKIP() << "set SKYHOP_RENDER_DUMP=DIR to make the pictures";
+    level(6);
+    content::HeadlessAutopilotRun::attach();
+    GameObject* blaze = nullptr;
+    for (GameObject* g : engine::allGameObjects())
+        if (g->name() == "FireBlaze") blaze = g;
+    ASSERT_NE(blaze, nullptr);
+    for (double t = 0; !blaze->activeSelf() && t < 240; t += 0.5)
+        fly(0.5);
+    ASSERT_TRUE(blaze->activeSelf());
+    fly(2.0);
+    GameObject& eye = GameObject::create("Onlooker");
+    auto& cam = eye.addComponent<engine::Camera>();
+    cam.setDepth(50);
+    cam.setFarClipPlane(3000);
+    const Vector3 site = GameObject::find("FireSite")->transform().position();
+    eye.transform().setPosition(site + Vector3{-100, 40, -100});
+    eye.transform().setRotation(
+        engine::Quaternion::lookRotation(site + Vector3{0, 22, 0} - eye.transform().position()));
+    Picture burning = frames(3);
+    dump(burning, "career-fire-blazing");
+    auto* fire = GameObject::find("FlightWatch")->getComponent<content::FireDrop>();
+    for (double t = 0; !fire->out() && t < 200; t += 0.1)
+        fly(0.1);
+    ASSERT_TRUE(fire->out());
+    fly(1.5);
+    Picture steam = frames(3);
+    dump(steam, "career-fire-steam");
+    fly(8.0);
+    GameObject::find("UICanvas")->setActive(false); // the fire, not the window over it
+    Picture out = frames(3);
+    dump(out, "career-fire-out");
+    // Orange flame colour near the site's middle: plenty while it burns, none once out.
+    auto orange = [](const Picture& p) {
+        int n = 0;
+        for (int y = 200; y < 620; ++y)
+            for (int x = 340; x < 940; ++x) {
+                const uint8_t* c = p.at(x, y);
+                if (c[0] > 200 && c[1] > 60 && c[1] < 190 && c[2] < 90) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(orange(burning), 800);
+    EXPECT_LT(orange(out), orange(burning) / 10);
+    GameObject::destroy(&eye);
+}
+
+TEST_F(CareerPictures, AStormFlashesWithLightning) {
+    level(5); // storm in the valley
+    press("Play");
+    auto* flash = GameObject::find("Thunder")->getComponent<content::ThunderFlash>();
+    const int before = flash->flashes();
+    for (double t = 0; flash->flashes() == before && t < 20; t += kFrame)
+        fly(kFrame);
+    Picture lightning = frames(1);
+    dump(lightning, "career-storm-lightning");
+    fly(1.0);
+    Picture after = frames(1);
+    auto brightness = [](const Picture& p) {
+        double sum = 0;
+        for (int y = 0; y < p.height; y += 4)
+            for (int x = 0; x < p.width; x += 4)
+                sum += p.at(x, y)[0] + p.at(x, y)[1] + p.at(x, y)[2];
+        return sum / (3.0 * (p.height / 4) * (p.width / 4));
+    };
+    EXPECT_GT(brightness(lightning), brightness(after) + 40) << "the whole picture flashes";
 }
 
 // A picture-maker more than a check (it flies a while in each landscape): only when asked.

@@ -173,7 +173,9 @@ void CareerAutopilot::setPower(float v) {
 void CareerAutopilot::steer(const StickCommand& c) {
     engine::OnScreenAxes::setAxis("Horizontal1", Mathf::clamp(c.roll, -1.0f, 1.0f));
     engine::OnScreenAxes::setAxis("Vertical1", Mathf::clamp(c.pitch, -1.0f, 1.0f));
-    engine::VirtualInput::setAxis("Horizontal1", Mathf::clamp(c.yaw, -1.0f, 1.0f));
+    // An ailing engine swings the nose: the pilot holds the rudder against what it feels.
+    const float hold = AeroplaneController::instance ? AeroplaneController::instance->yawPush : 0.0f;
+    engine::VirtualInput::setAxis("Horizontal1", Mathf::clamp(c.yaw - hold, -1.0f, 1.0f));
     engine::VirtualInput::setAxis("Vertical", Mathf::clamp(c.throttle, -1.0f, 1.0f));
     engine::VirtualInput::setButton("Fire1", c.airBrakes);
 }

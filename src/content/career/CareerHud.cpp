@@ -101,6 +101,9 @@ void buildFlyingControls(CareerHud& h) {
     GameObject& root = UiBuilder::canvas("NormanlCanvas", 10).gameObject();
     root.setTag(tags::NCanvas);
     h.NormanlCanvas = root.ref();
+    auto& veil = UiBuilder::image(root, "ThunderVeil", UiPlacement::fill(), Color(1, 1, 1, 0));
+    veil.setRaycastTarget(false);
+    h.thunderVeil = veil.gameObject().ref();
     GameObject& hudPanel = UiBuilder::element(root, "HUDPANEL", UiPlacement::fill()).gameObject();
     hudPanel.setTag(tags::HUDPANEL);
     hudPanel.addComponent<engine::CanvasGroup>();
@@ -389,6 +392,36 @@ void buildWindows(CareerHud& h) {
     h.Adsbreakss = adBreak.ref();
 }
 
+// A start-screen card: a dark rounded panel with a coloured band and its caption on top.
+GameObject& startCard(GameObject& parent, const char* name, const UiPlacement& p, const char* caption) {
+    GameObject& card =
+        UiBuilder::image(parent, name, p, Color(0.05f, 0.08f, 0.14f, 0.85f), ImageShape::RoundedRect)
+            .gameObject();
+    UiBuilder::image(card, "Band", at(0.5f, 1, 0, -16, 190, 36), Color(0.95f, 0.66f, 0.15f),
+                     ImageShape::RoundedRect);
+    UiBuilder::text(card, "Caption", at(0.5f, 1, 0, -16, 180, 36), caption, 22,
+                    engine::TextAnchor::MiddleCenter, Color(0.08f, 0.1f, 0.16f));
+    return card;
+}
+
+// An aircraft seen from above, drawn with bars: fuselage, wings, tailplane.
+void planeIcon(GameObject& card, engine::Vector2 centre) {
+    const Color c(0.85f, 0.9f, 1.0f);
+    GameObject& icon =
+        UiBuilder::element(card, "Icon", UiPlacement::centered(centre, {100, 64})).gameObject();
+    UiBuilder::image(icon, "Fuselage", UiPlacement::centered({0, 0}, {12, 64}), c, ImageShape::RoundedRect);
+    UiBuilder::image(icon, "Wings", UiPlacement::centered({0, 8}, {96, 14}), c, ImageShape::RoundedRect);
+    UiBuilder::image(icon, "Tail", UiPlacement::centered({0, -24}, {38, 9}), c, ImageShape::RoundedRect);
+}
+
+// A clock face: a ring with two hands.
+void clockIcon(GameObject& parent, const UiPlacement& p) {
+    const Color c(0.95f, 0.66f, 0.15f);
+    GameObject& icon = UiBuilder::image(parent, "Clock", p, c, ImageShape::Ring).gameObject();
+    UiBuilder::image(icon, "Hour", UiPlacement::centered({0, 4}, {3, 10}), c);
+    UiBuilder::image(icon, "Minute", UiPlacement::centered({4, 0}, {10, 3}), c);
+}
+
 void buildOverlays(CareerHud& h) {
     // The landing choice pauses the flight; it sits above everything the flight shows.
     GameObject& choice = UiBuilder::canvas("LandingChoice", 30).gameObject();
@@ -419,16 +452,25 @@ void buildOverlays(CareerHud& h) {
 
     GameObject& start = UiBuilder::canvas("StartScreen", 25).gameObject();
     h.startScreen = start.ref();
-    h.Left = UiBuilder::image(start, "Left", at(0, 0.5f, 150, 0, 260, 720), Color(0.1f, 0.2f, 0.35f, 0.6f))
-                 .gameObject()
-                 .ref();
-    h.Right = UiBuilder::image(start, "Right", at(1, 0.5f, -150, 0, 260, 720), Color(0.1f, 0.2f, 0.35f, 0.6f))
-                  .gameObject()
-                  .ref();
-    h.Mountain =
-        UiBuilder::image(start, "Mountain", at(0.5f, 0, 0, 60, 1280, 120), Color(0.25f, 0.35f, 0.3f, 0.6f))
-            .gameObject()
-            .ref();
+    // Two cards either side of the play button (the aircraft flown, the level's facts) and a
+    // strip along the bottom saying when the clock starts; all go at PLAY.
+    GameObject& left = startCard(start, "Left", UiPlacement::centered({-265, -70}, {190, 200}), "AIRCRAFT");
+    planeIcon(left, {0, 10});
+    h.aircraftName =
+        engine::Ref<engine::Text>(&UiBuilder::text(left, "Name", at(0.5f, 0, 0, 22, 180, 40), "", 28));
+    h.Left = left.ref();
+    GameObject& right =
+        startCard(start, "Right", UiPlacement::centered({265, -70}, {190, 200}), "THE FLIGHT");
+    h.levelFacts = engine::Ref<engine::Text>(&UiBuilder::text(
+        right, "Facts", UiPlacement::fill(14, 12, 14, 44), "", 24, engine::TextAnchor::MiddleCenter));
+    h.Right = right.ref();
+    GameObject& strip = UiBuilder::image(start, "Mountain", at(0.5f, 0, 0, 88, 760, 48),
+                                         Color(0.05f, 0.08f, 0.14f, 0.8f), ImageShape::RoundedRect)
+                            .gameObject();
+    clockIcon(strip, at(0, 0.5f, 34, 0, 30, 30));
+    UiBuilder::text(strip, "Text", UiPlacement::fill(60, 0, 16, 0), "The clock starts when you press PLAY",
+                    24);
+    h.Mountain = strip.ref();
     auto startRef = h.startScreen;
     h.Play = button(
         start, "Play", UiPlacement::centered({0, -40}, {300, 110}), "PLAY",

@@ -37,7 +37,9 @@ struct CareerHud {
     // Guidance and input: the touch controls' group, the keys' one-line hint, the hints' stack,
     // the checkpoint pointer, the boundary warning, the start screen's objective line.
     ObjectRef touchControls, hints, pointer, boundary, powerFinger, fireNotice;
+    ObjectRef thunderVeil; // the lightning's white flash, under everything else on the HUD
     TextRef inputHint, hudCoins, failReason, objective;
+    TextRef aircraftName, levelFacts; // the start screen's cards
 
     static CareerHud build();
 };

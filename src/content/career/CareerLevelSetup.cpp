@@ -1,6 +1,11 @@
 #include "content/career/CareerLevelSetup.h"
 
+#include <cctype>
+#include <cstdio>
+
+#include "content/aircraft/AircraftTuning.h"
 #include "content/landscape/LandscapeLayout.h"
+#include "content/landscape/LandscapeLook.h"
 #include "content/landscape/LandscapeScenes.h"
 #include "content/levels/LevelBuilder.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,9 +17,39 @@
 
 namespace content {
 
+namespace {
+
+std::string clock(float seconds) {
+    const int s = static_cast<int>(seconds + 0.5f);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d:%02d", s / 60, s % 60);
+    return buf;
+}
+
+} // namespace
+
+std::string CareerLevelSetup::factsOf(const LevelEntry& e, const std::string& landscapeSky) {
+    // The night landscape is an island whatever the hour.
+    std::string land = e.landscape == "night" ? "Island" : e.landscape;
+    if (!land.empty()) land[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(land[0])));
+    const std::string sky = e.weather.sky ? skyKindName(*e.weather.sky) : landscapeSky;
+    std::string time = "No time limit";
+    if (e.flags.Timer && e.flags.TimerValue > 0)
+        time = "Time " + clock(e.flags.TimerValue);
+    else if (e.flags.TimerValue > 0)
+        time = clock(e.flags.TimerValue) + " once the engine fails";
+    return land + "\n" + sky + "\n" + time;
+}
+
 void CareerLevelSetup::onAwake() {
     if (layout) applyLook(layout->look, &entry.weather);
     if (objective) objective->setText(entry.objective);
+    if (levelFacts) levelFacts->setText(factsOf(entry, layout ? skyKindName(layout->look.sky) : "Day"));
+    if (aircraftName)
+        if (const AircraftTuning* t = AircraftTable::find(Keys::currentplane()))
+            aircraftName->setText(t->displayName);
+    if (thunder && entry.weather.sky && *entry.weather.sky == engine::SkyKind::Storm)
+        thunder->setActive(true);
     auto* m = getComponent<manager>();
     if (!m) return;
     const int a = Keys::currentplane();

@@ -3,6 +3,7 @@
 // and weather, hands the manager the chosen aircraft's body for the engine problem, and
 // once the landscape has loaded moves the landscape's automatic-landing path to the level's.
 #include <memory>
+#include <string>
 
 #include "content/levels/LevelTable.h"
 #include "engine/core/Behaviour.h"
@@ -25,6 +26,10 @@ class CareerLevelSetup : public engine::Behaviour {
     // whenever no window on it is open) and the start screen's objective line.
     engine::Ref<engine::GameObject> startScreen, windowsLayer;
     engine::Ref<engine::Text> objective;
+    engine::Ref<engine::GameObject> thunder;            // shown from the start on a storm level
+    engine::Ref<engine::Text> aircraftName, levelFacts; // the start screen's cards
+    // The right card's lines: the landscape, the sky and the clock.
+    static std::string factsOf(const LevelEntry& e, const std::string& landscapeSky);
     bool landingApplied() const { return landingApplied_; }
 
   protected:

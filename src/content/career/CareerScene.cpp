@@ -11,6 +11,8 @@
 #include "content/career/CareerCameras.h"
 #include "content/career/CareerHud.h"
 #include "content/career/CareerLevelSetup.h"
+#include "content/career/EngineTrouble.h"
+#include "content/career/FireEffects.h"
 #include "content/career/CheckpointPointer.h"
 #include "content/career/DroppedLoad.h"
 #include "content/career/FailReason.h"
@@ -173,7 +175,7 @@ GameObject& waterLoad() {
 
 // The HUD's helpers: the input watch and its wordings, the hints' stack, the pointer, the
 // edge of the world, and the loads a level lets go.
-void wireHud(const CareerHud& h) {
+FireDrop& wireHud(const CareerHud& h) {
     auto& input = h.NormanlCanvas->addComponent<HudInputWatch>();
     input.touchControls = h.touchControls;
     input.inputHint = h.inputHint;
@@ -201,6 +203,7 @@ void wireHud(const CareerHud& h) {
     fire.water = waterLoad().ref();
     fire.notice = h.fireNotice;
     watch.addComponent<FlyingKeys>();
+    return fire;
 }
 
 GameObject& goodsLoad() {
@@ -235,8 +238,10 @@ void CareerScene::build(const std::string& careerTable) {
     AdsCallerSetup::build();
     FailReason::clear();
     const CareerHud hud = CareerHud::build();
-    wireHud(hud);
+    FireDrop& fireDrop = wireHud(hud);
     LevelFleet fleet = LevelSceneParts::buildFleet(hud);
+    const FireEffects effects =
+        FireEffects::build(hud, fleet.planes[static_cast<size_t>(fleet.flown)].get(), fireDrop);
     if (GameObject* plane = fleet.planes[static_cast<size_t>(fleet.flown)].get()) {
         // The "fireon" volume ahead of a fire shows the notice.
         plane->getComponent<AeroplaneController>()->fireonnotification = hud.fireNotice;
@@ -343,12 +348,16 @@ void CareerScene::build(const std::string& careerTable) {
                 lastRing->addComponent<NxtChckENB>().NextCheckpointObjjj = zone->ref();
             if (entry->zones[z].kind == "checkpoint") lastRing = zone;
         }
+        level.addComponent<EngineTrouble>();
         auto& setup = level.addComponent<CareerLevelSetup>();
         setup.entry = *entry;
         setup.layout = layout;
         setup.startScreen = hud.startScreen;
         setup.windowsLayer = hud.UICanvas;
         setup.objective = hud.objective;
+        setup.thunder = effects.thunder;
+        setup.aircraftName = hud.aircraftName;
+        setup.levelFacts = hud.levelFacts;
         if (i == 0) {
             // The first flight teaches: hints stay until done, a finger shows the power slider.
             auto& coach = level.addComponent<FirstFlightCoach>();

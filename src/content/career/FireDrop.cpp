@@ -1,5 +1,6 @@
 #include "content/career/FireDrop.h"
 
+#include "content/career/FireBlaze.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/missions/manager.h"
@@ -11,19 +12,23 @@ void FireDrop::onUpdate() {
         stowed_ = true;
         if (water) water->setActive(false);
     }
-    if (out_ || !manager::instance || !manager::instance->FireFightee) return;
+    if (!manager::instance || !manager::instance->FireFightee) return;
     if (!dropped_) {
         if (manager::instance->DropOneTime) return;
         dropped_ = true;
         if (water) water->setActive(true);
         if (notice) notice->setActive(false);
+        if (spray) spray->setActive(true);
     }
     since_ += engine::Time::deltaTime();
-    if (since_ >= delay) putOut();
+    if (spray && since_ >= sprayFor && spray->activeSelf()) spray->setActive(false);
+    if (!out_ && since_ >= delay) putOut();
 }
 
 void FireDrop::putOut() {
     out_ = true;
+    if (blaze)
+        if (auto* b = blaze->getComponent<FireBlaze>()) b->putOut();
     engine::GameObject* site = engine::GameObject::find("FireSite");
     if (!site) return;
     if (engine::GameObject* fire = site->child("Fire"))

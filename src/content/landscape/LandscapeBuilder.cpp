@@ -44,11 +44,12 @@ constexpr float kMaxErrorPixels = 3.0f;
 // own colours make the ground's pattern, which a coarser mesh would smooth away.
 constexpr float kCoarsestNear[] = {0.0f, 700.0f, 1400.0f};
 constexpr float kForever = 1e9f;
-// The horizon skirt is cut into this many wedges around the map, so those behind the camera
-// are skipped.
-constexpr int kSkirtWedges = 8;
+// The horizon skirt is cut into one wedge per side of the map, so the side behind the camera
+// is skipped.
+constexpr int kSkirtWedges = 4;
 
-// Splits a mesh's triangles into groups by the wedge around (cx, cz) their centre lies in.
+// Splits a mesh's triangles into groups by the wedge around (cx, cz) their centre lies in; the
+// first wedge is centred on +x.
 std::vector<MeshData> wedges(const MeshData& m, float cx, float cz, int n) {
     std::vector<MeshData> out(static_cast<size_t>(n));
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
@@ -186,14 +187,16 @@ void buildBuildings(GameObject& root, const LandscapeLayout& L) {
 
 // Past this the groves are drawn with the lighter trees: a tree is a dozen pixels tall there.
 constexpr float kNearTrees = 600.0f;
+// A grove holds the trees of this many terrain chunks a side: fewer, fuller draws.
+constexpr int kGroveChunks = 2;
 
 void buildTrees(GameObject& root, const LandscapeLayout& L) {
     if (L.trees.empty()) return;
     GameObject& all = GameObject::create("Trees", &root);
-    // One mesh per terrain chunk, so groves out of view are skipped together.
+    // One mesh per few terrain chunks, so groves out of view are skipped together.
     const HeightField& hf = L.terrain;
-    const float chunk = hf.cellX() * TerrainGeometry::kChunkCells;
-    const int last = TerrainGeometry::chunksPerSide(hf) - 1;
+    const float chunk = hf.cellX() * TerrainGeometry::kChunkCells * kGroveChunks;
+    const int last = (TerrainGeometry::chunksPerSide(hf) - 1) / kGroveChunks;
     struct Grove {
         FlatMeshBuilder near, far;
     };

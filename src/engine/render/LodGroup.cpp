@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 
@@ -71,12 +72,25 @@ void LodGroup::select(const Vector3& eye, float zoom) {
     }
 }
 
-void LodGroup::onLateUpdate() {
-    const Camera* cam = Camera::main();
+LodGroup::~LodGroup() {
+    RenderRegistry::remove<LodGroup>(this);
+}
+
+void LodGroup::onEnable() {
+    RenderRegistry::add<LodGroup>(this);
+}
+
+void LodGroup::onDisable() {
+    RenderRegistry::remove<LodGroup>(this);
+}
+
+void LodGroup::selectAll(const Camera* cam) {
     if (!cam) return;
     const float zoom =
         std::tan(30.0f * Mathf::Deg2Rad) / std::tan(cam->fieldOfView() * 0.5f * Mathf::Deg2Rad);
-    select(cam->transform().position(), zoom);
+    const Vector3 eye = cam->transform().position();
+    for (LodGroup* g : RenderRegistry::lodGroups())
+        g->select(eye, zoom);
 }
 
 } // namespace engine

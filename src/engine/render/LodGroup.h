@@ -2,7 +2,9 @@
 // Picks which of a few meshes the MeshRenderer on the same object draws, by the main camera's
 // distance to the object: full detail near, fewer triangles far, nothing past the last level.
 // Level i is drawn up to its `until` distance (metres from the camera to the nearest point of
-// the object's box, at a 60 degree field of view: a narrower one counts as nearer).
+// the object's box, at a 60 degree field of view: a narrower one counts as nearer). The render
+// step chooses every group's level for the main camera just before it draws; a run without a
+// picture spends nothing on them.
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,7 @@
 
 namespace engine {
 
+class Camera;
 class Mesh;
 class MeshRenderer;
 
@@ -29,11 +32,16 @@ class LodGroup : public Behaviour {
     int currentLevel() const { return current_; }
 
     // Chooses the level for a viewer at `eye`; `zoom` divides the distance (2 for a camera
-    // that magnifies twice). Done every late update for the main camera.
+    // that magnifies twice).
     void select(const Vector3& eye, float zoom = 1.0f);
+    // Every enabled group's level for this camera (none: left as they are).
+    static void selectAll(const Camera* camera);
+
+    ~LodGroup() override;
 
   protected:
-    void onLateUpdate() override;
+    void onEnable() override;
+    void onDisable() override;
 
   private:
     void show(int level);

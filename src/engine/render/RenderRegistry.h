@@ -1,5 +1,5 @@
 #pragma once
-// The enabled, active renderers, cameras, lights and particle systems, in the order they were
+// The enabled, active renderers, cameras, lights, particle systems and detail groups, in the order they were
 // enabled. Components add themselves on enable and leave on disable or destruction, so a
 // backend walks short lists instead of the whole scene every frame.
 #include <algorithm>
@@ -11,6 +11,7 @@ class Renderer;
 class Camera;
 class Light;
 class ParticleSystem;
+class LodGroup;
 
 class RenderRegistry {
   public:
@@ -18,6 +19,7 @@ class RenderRegistry {
     static std::vector<Camera*>& cameras() { return list<Camera>(); }
     static std::vector<Light*>& lights() { return list<Light>(); }
     static std::vector<ParticleSystem*>& particleSystems() { return list<ParticleSystem>(); }
+    static std::vector<LodGroup*>& lodGroups() { return list<LodGroup>(); }
 
     template <class T> static void add(T* t) {
         auto& l = list<T>();

@@ -173,7 +173,7 @@ void AeroplaneController::ControlThrottle() {
     }
     throttle_ = Mathf::clamp(throttle_ + throttleInput_ * engine::Time::deltaTime() * m_ThrottleChangeSpeed,
                              0.0f, 1.0f);
-    enginePower_ = throttle_ * m_MaxEnginePower;
+    enginePower_ = throttle_ * m_MaxEnginePower * Mathf::clamp01(powerShare);
 }
 
 void AeroplaneController::CalculateDrag() {
@@ -212,7 +212,7 @@ void AeroplaneController::CalculateLinearForces() {
 }
 
 void AeroplaneController::CalculateTorque() {
-    Vector3 torque = right_ * (pitchInput_ * m_PitchEffect) + up_ * (yawInput_ * m_YawEffect) -
+    Vector3 torque = right_ * (pitchInput_ * m_PitchEffect) + up_ * ((yawInput_ + yawPush) * m_YawEffect) -
                      forward_ * (rollInput_ * m_RollEffect) + up_ * (m_BankedTurnAmount * m_BankedTurnEffect);
     torque = torque * (forwardSpeed_ * m_AeroFactor);
     lastTorque_ = torque;

@@ -57,6 +57,10 @@ class AeroplaneController : public engine::Behaviour {
     float m_AirBrakesEffect = 3.0f;
     float m_ThrottleChangeSpeed = 0.3f;
     float m_DragIncreaseFactor = 0.001f;
+    // An ailing engine: the share of its power it still gives (1 when sound), and a yaw it
+    // pushes the aircraft into, in rudder units, for the pilot to hold off.
+    float powerShare = 1.0f;
+    float yawPush = 0.0f;
 
     // Properties (read-only for everybody but the controller).
     float Altitude() const { return altitude_; }
@@ -165,7 +169,7 @@ class AeroplaneController : public engine::Behaviour {
     // How fast the airframe itself (not a wheel) met what it touched, along the contact's normal.
     float impactSpeed(const engine::Collision& collision) const;
     engine::Vector3 preStepVelocity_; // the body's velocity before this physics step
-    // end of contact handling
+                                      // end of contact handling
 
   protected:
     void onStart() override;

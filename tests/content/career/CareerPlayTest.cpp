@@ -7,7 +7,12 @@
 #include <string>
 
 #include "content/career/CareerScene.h"
+#include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/career/CheckpointPointer.h"
+#include "content/career/EngineTrouble.h"
+#include "content/career/FireBlaze.h"
+#include "content/career/FireDrop.h"
+#include "content/career/ThunderFlash.h"
 #include "content/career/FlightWatch.h"
 #include "content/career/ShowcaseCamera.h"
 #include "content/landscape/LandscapeInfo.h"
@@ -353,4 +358,122 @@ TEST_F(CareerPlay, RainFallsInFrontOfTheCamera) {
     auto* drops = rain->child("Drops")->getComponent<engine::ParticleSystem>();
     EXPECT_TRUE(drops->isPlaying());
     EXPECT_GT(drops->particleCount(), 100);
+}
+
+// The fire answers the flight: ahead of it the blaze (flames, sparks, a glow) and the storm
+// show, the aircraft sprays as the water leaves it, and the fire goes out, glow and all.
+TEST_F(CareerPlay, TheFireBlazesAsTheAircraftComesAndGoesOutAfterTheDrop) {
+    open(6); // the water drop on the coast
+    content::HeadlessAutopilotRun::attach();
+    GameObject* blaze = named("FireBlaze");
+    ASSERT_NE(blaze, nullptr);
+    auto* fire = named("FlightWatch")->getComponent<content::FireDrop>();
+    double t = 0;
+    while (!blaze->activeSelf() && t < 240)
+        t += 0.5, rt.advanceSeconds(0.5, 0.02);
+    ASSERT_TRUE(blaze->activeSelf()) << "the zone ahead of the fire shows the blaze";
+    EXPECT_TRUE(named("Thunder")->activeSelf());
+    GameObject* site = named("FireSite");
+    ASSERT_NE(site, nullptr);
+    rt.advanceSeconds(0.5, 0.02);
+    EXPECT_LT(Vector3::distance(blaze->transform().position(), site->transform().position()), 1.0f);
+    EXPECT_GT(blaze->getComponent<content::FireBlaze>()->glow(), 1.0f);
+    GameObject* spray = AeroplaneController::instance->plane1spray.get();
+    ASSERT_NE(spray, nullptr);
+    bool sprayed = false;
+    while (!fire->out() && t < 400) {
+        t += 0.1, rt.advanceSeconds(0.1, 0.02);
+        sprayed = sprayed || (spray && spray->activeInHierarchy());
+    }
+    ASSERT_TRUE(fire->out()) << "the drop was made";
+    EXPECT_TRUE(sprayed) << "the water left the aircraft as a spray";
+    rt.advanceSeconds(3.0, 0.02);
+    EXPECT_FALSE(blaze->getComponent<content::FireBlaze>()->burning());
+    EXPECT_EQ(blaze->getComponent<content::FireBlaze>()->glow(), 0.0f);
+    for (GameObject* flames : {blaze->child("Flames"), site->child("Fire")})
+        EXPECT_FALSE(flames->getComponent<engine::ParticleSystem>()->isEmitting());
+    EXPECT_FALSE(spray->activeSelf()) << "the tank is empty";
+}
+
+// A storm flashes and rumbles from the start; a clear day does not.
+TEST_F(CareerPlay, AStormLevelFlashesWithLightning) {
+    struct Case {
+        int level;
+        bool storm;
+    };
+    for (const Case c : {Case{5, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.level);
+        open(c.level);
+        play();
+        GameObject* thunder = named("Thunder");
+        ASSERT_NE(thunder, nullptr);
+        EXPECT_EQ(thunder->activeSelf(), c.storm);
+        rt.advanceSeconds(14.0, 0.02);
+        auto* flash = thunder->getComponent<content::ThunderFlash>();
+        EXPECT_EQ(flash->flashes() >= 2, c.storm);
+    }
+    // The veil: two strokes, then clear.
+    EXPECT_GT(content::ThunderFlash::veilAlpha(0.01f), 0.5f);
+    EXPECT_LT(content::ThunderFlash::veilAlpha(0.11f), 0.2f);
+    EXPECT_GT(content::ThunderFlash::veilAlpha(0.15f), 0.3f);
+    EXPECT_EQ(content::ThunderFlash::veilAlpha(content::ThunderFlash::kFlashSeconds), 0.0f);
+}
+
+// An engine failure is felt: once it has happened the engine gives less and pushes the nose
+// (the autopilot still gets every aircraft home, end to end); a sound engine does neither.
+TEST_F(CareerPlay, AnEngineFailureTakesPowerAndPushesTheNose) {
+    struct Case {
+        int level;
+        bool fails;
+    };
+    for (const Case c : {Case{13, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.level);
+        open(c.level);
+        content::HeadlessAutopilotRun::attach();
+        double t = 0;
+        while (t < 240 && (c.fails ? !manager::instance->startForce : t < 40))
+            t += 0.5, rt.advanceSeconds(0.5, 0.02);
+        ASSERT_EQ(manager::instance->startForce, c.fails);
+        rt.advanceSeconds(10.0, 0.02);
+        AeroplaneController& plane = *AeroplaneController::instance;
+        if (c.fails) {
+            EXPECT_LT(plane.powerShare, 0.85f);
+            EXPECT_GT(plane.yawPush, 0.15f);
+        } else {
+            EXPECT_EQ(plane.powerShare, 1.0f);
+            EXPECT_EQ(plane.yawPush, 0.0f);
+        }
+    }
+    // The loss: full power at the failure, settling near the floor, much less in a cough.
+    content::EngineTrouble e;
+    EXPECT_EQ(e.shareAt(-1.0f), 1.0f);
+    EXPECT_NEAR(e.shareAt(0.0f), 1.0f, 1e-4f);
+    EXPECT_NEAR(e.shareAt(60.0f), e.floor, 0.01f);
+    EXPECT_TRUE(e.coughingAt(1.1f));
+    EXPECT_LT(e.shareAt(1.1f), 0.5f);
+    EXPECT_GT(e.yawAt(1.1f), e.yawAt(3.0f));
+}
+
+// The start screen's cards say what is flown where and when the clock runs, and go at PLAY.
+TEST_F(CareerPlay, TheStartScreensCardsNameTheAircraftAndTheFlight) {
+    struct Case {
+        int level;
+        const char* land;
+        const char* clock;
+    };
+    for (const Case c :
+         {Case{0, "Coast", "No time limit"}, Case{1, "Coast", "Time 4:20"},
+          Case{3, "Island", "No time limit"}, Case{13, "Desert", "2:20 once the engine fails"}}) {
+        SCOPED_TRACE(c.level);
+        open(c.level, 2);
+        for (const char* card : {"StartScreen/Left", "StartScreen/Right", "StartScreen/Mountain"})
+            EXPECT_NE(GameObject::find(card), nullptr) << card;
+        const std::string facts = textOf("Facts");
+        EXPECT_EQ(facts.rfind(c.land, 0), 0u) << facts;
+        EXPECT_NE(facts.find(c.clock), std::string::npos) << facts;
+        EXPECT_FALSE(textOf("Name").empty());
+        play();
+        for (const char* card : {"StartScreen/Left", "StartScreen/Right", "StartScreen/Mountain"})
+            EXPECT_EQ(GameObject::find(card), nullptr) << card << " is put away";
+    }
 }

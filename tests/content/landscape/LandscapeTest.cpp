@@ -25,6 +25,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
 #include "game/missions/Level.h"
 
 namespace content {
@@ -164,12 +165,14 @@ TEST_P(LandscapeScene, FarGroundIsDrawnCoarserThanTheGroundBelowTheCamera) {
     eye.setTag("MainCamera");
     eye.addComponent<engine::Camera>();
     eye.transform().setPosition(below + Vector3{0, 80, 0});
+    rt.subsystem<engine::RenderSystem>();
+    rt.setRendering(true);
     rt.advanceFrames(1);
     const float side = hf.cellX() * TerrainGeometry::kChunkCells;
     const int n = TerrainGeometry::chunksPerSide(hf);
     const int cx = static_cast<int>((below.x - hf.originX()) / side),
               cz = static_cast<int>((below.z - hf.originZ()) / side);
-    int coarse = 0, drawn = 0;
+    int coarse = 0, drawn = 0, fullChunks = 0;
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
             GameObject* chunk = GameObject::find("Chunk " + std::to_string(i) + " " + std::to_string(j));
@@ -180,12 +183,13 @@ TEST_P(LandscapeScene, FarGroundIsDrawnCoarserThanTheGroundBelowTheCamera) {
                 EXPECT_EQ(lod->currentLevel(), 0) << GetParam();
             }
             coarse += lod->currentLevel() > 0;
+            fullChunks += static_cast<int>(lod->levels()[0].mesh->triangleCount());
             if (lod->currentLevel() >= 0)
                 drawn +=
                     static_cast<int>(chunk->getComponent<engine::MeshRenderer>()->mesh()->triangleCount());
         }
     EXPECT_GT(coarse, 0) << GetParam();
-    EXPECT_LT(drawn, full * 9 / 10) << GetParam();
+    EXPECT_LT(drawn, fullChunks * 19 / 20) << GetParam();
     EXPECT_EQ(PropRenderer::triangleCount(*terrain), full) << "the budget counts the full detail";
 }
 

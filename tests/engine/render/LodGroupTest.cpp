@@ -7,6 +7,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshGenerator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 
 using namespace engine;
 
@@ -69,7 +70,9 @@ TEST_F(LodGroupTest, KeepsItsLevelNearASwitchAndCountsAZoomedCameraNearer) {
     EXPECT_EQ(lod->currentLevel(), 1) << "1200 m through a 4x zoom look like 300 m";
 }
 
-TEST_F(LodGroupTest, FollowsTheMainCameraEachFrame) {
+TEST_F(LodGroupTest, FollowsTheMainCameraInEachFrameThatIsDrawn) {
+    runtime.subsystem<RenderSystem>();
+    runtime.setRendering(true);
     GameObject& camObj = GameObject::create("Camera");
     camObj.setTag("MainCamera");
     Camera& cam = camObj.addComponent<Camera>();
@@ -83,6 +86,10 @@ TEST_F(LodGroupTest, FollowsTheMainCameraEachFrame) {
     runtime.advanceFrames(1);
     EXPECT_EQ(lod->currentLevel(), -1);
     EXPECT_FALSE(renderer->enabled);
+    runtime.setRendering(false); // nothing drawn, nothing chosen
+    camObj.transform().setPosition({0, 50, 0});
+    runtime.advanceFrames(1);
+    EXPECT_EQ(lod->currentLevel(), -1);
 }
 
 } // namespace

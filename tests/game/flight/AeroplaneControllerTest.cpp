@@ -116,6 +116,33 @@ TEST(AeroplaneControllerTest, MoveStepByStepOnAHandComputedCase) {
     EXPECT_EQ(r.alti->text(), "50");
 }
 
+// An ailing engine: its share scales the power the throttle asks for, and its push turns the
+// nose as that much rudder would, on top of the pilot's own.
+TEST(AeroplaneControllerTest, AnAilingEngineGivesLessPowerAndPushesTheNose) {
+    struct Result {
+        float power;
+        Vector3 torque;
+        float speed, aero;
+    };
+    auto fly = [](float share, float push, float yaw) {
+        FlightRig r;
+        r.step();
+        r.place({0, 60.5f, 0}, {0, 0, 0}, {0, 0, 50});
+        r.ctl->powerShare = share;
+        r.ctl->yawPush = push;
+        r.ctl->Move(0.0f, 0.0f, yaw, 1.0f, false);
+        return Result{r.ctl->EnginePower(), r.ctl->appliedTorque(), r.ctl->ForwardSpeed(),
+                      r.ctl->m_AeroFactor};
+    };
+    const Result sound = fly(1.0f, 0.0f, 0.0f);
+    const Result ailing = fly(0.5f, 0.3f, 0.0f);
+    EXPECT_NEAR(ailing.power, sound.power * 0.5f, 1e-6);
+    EXPECT_NEAR(ailing.torque.y - sound.torque.y, 0.3f * 0.2f * sound.speed * sound.aero, 1e-3);
+    const Result heldOff = fly(0.5f, 0.3f, -0.3f);
+    EXPECT_NEAR(heldOff.torque.y, sound.torque.y, 1e-4) << "opposite rudder holds it";
+    EXPECT_EQ(fly(-1.0f, 0.0f, 0.0f).power, 0.0f) << "a share below nothing gives nothing";
+}
+
 TEST(AeroplaneControllerTest, AutoLevelActsOnlyOnInputsOfExactlyZero) {
     struct Case {
         float roll, pitch;

@@ -49,7 +49,8 @@ TEST_F(RaceScenePlay, EnterPressesPlayAndTheScreenShowsTheTaskAndTheCoins) {
     Keys::setcurrentplane(1);
     Keys::setTotalScore(1234);
     rt.scenes().loadScene(content::RaceScene::kSceneNumber);
-    rt.advanceSeconds(3.5, 0.02); // the loading screen
+    for (int i = 0; i < 600 && named("LoadingScreen")->activeInHierarchy(); ++i)
+        rt.advanceFrames(1, 0.02); // the loading screen
     ASSERT_TRUE(named("StartScreen") && named("StartScreen")->activeInHierarchy());
     EXPECT_FALSE(textOf("Objective").empty()) << "the start screen names the task";
     GameObject* box = named("CoinBox");

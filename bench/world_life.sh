@@ -4,11 +4,11 @@
 #     1. Windowed, 1280x720 under a virtual display with software GL, uncapped with a fixed
 #        1/60 s step, at the render scale the game picks: each landscape's weather view
 #        (<name>-weather: all of its life, its clouds and a rain curtain, the airfield in view)
-#        and career level 4 (rain and clouds in play) flown by the autopilot; on two cores
+#        and career level 5 (rain and clouds in play) flown by the autopilot; on two cores
 #        (LP_NUM_THREADS=2, CPUs 0-1, taken in turns through the lock /tmp/skyhop-cpu01.lock)
 #        and on all. Goal: >= 60 fps on two cores.
 #     2. Headless on one core (CPU=n, default 5): the life's own cost per frame (life off, on,
-#        on with weather) and the career autopilot, levels 1 and 4, in game seconds per wall
+#        on with weather) and the career autopilot, levels 1 and 5, in game seconds per wall
 #        second. Goal: >= 1000.
 #   bench/world_life.sh [build-dir] benchmark [args]   the Google Benchmark cases alone
 #   SCENES, CORES ("two all"), FRAMES (600), SKYHOP=path (another build) override.
@@ -20,7 +20,7 @@ if [ "$2" = benchmark ]; then
     exec xvfb-run -a -s "-screen 0 1280x720x24" "$build/bench/bench_world_life" --benchmark_counters_tabular=true "$@"
 fi
 bin=${SKYHOP:-$build/skyhop}
-scenes=${SCENES:-"coast-weather mountains-weather city-weather desert-weather night-weather career:4"}
+scenes=${SCENES:-"coast-weather mountains-weather city-weather desert-weather night-weather career:5"}
 cores=${CORES:-"two all"}
 frames=${FRAMES:-600}
 cpu=${CPU:-5}
@@ -52,7 +52,7 @@ taskset -c "$cpu" "$build/bench/bench_world_life" --benchmark_filter=Headless --
     grep BM_ | awk '{ l = $7; for (i = 8; i <= NF; ++i) l = l " " $i; printf "  %-28s %8s %s\n", l, $2, $3 }'
 echo "# headless, core $cpu: the career autopilot"
 now() { date +%s.%N; }
-for l in career:1 career:4; do
+for l in career:1 career:5; do
     t0=$(now)
     line=$(taskset -c "$cpu" "$bin" --headless --levels "$levels" --data-dir "$data" --level "$l" --autopilot 2>/dev/null)
     t1=$(now)

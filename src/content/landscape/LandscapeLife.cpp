@@ -608,12 +608,9 @@ engine::ParticleSystem& rain(GameObject& holder, const char* name, float rate, C
     ps.setShapeBoxSize({64, 64, 1});
     ps.setStartSpeed(55.0f);
     ps.setStartLifetime(1.1f);
-    ps.setStartSize(0.08f);
     ps.setStartVariation(0.2f);
     ps.setStartColor({0.8f * tint.r, 0.84f * tint.g, 0.92f * tint.b, 0.7f});
-    ps.setRenderMode(engine::ParticleRenderMode::Stretch);
-    ps.setVelocityScale(0.035f); // about 2 m long
-    ps.setMaterial(WeatherSprites::rainStreak());
+    WeatherSprites::drawAsStreaks(ps); // about 2 m long
     ps.setEmissionRate(rate);
     ps.setMaxParticles(static_cast<int>(rate * 1.3f) + 16);
     ps.setLoop(true);

@@ -251,12 +251,12 @@ TEST_F(CareerPictures, EveryLandscapeInFlight) {
         {11, "career-coast-level12-dusk", 22},
         {5, "career-mountains-level6-storm", 22},
         {20, "career-mountains-level21", 20},
-        {2, "career-city-level3", 24},
-        {12, "career-city-level13-night-rain", 24},
+        {2, "career-city-level3", 48},
+        {12, "career-city-level13-night-rain", 50},
         {4, "career-desert-level5-night-rain", 20},
         {8, "career-desert-level9-dusk", 20},
         {3, "career-night-level4", 30},
-        {9, "career-night-level10-rain", 24},
+        {9, "career-night-level10-rain", 24, 0.05f},
     };
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.name);

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -476,7 +478,16 @@ LevelTableResult loadLevelTable(const std::string& path) {
     }
     std::ostringstream s;
     s << in.rdbuf();
-    return parseLevelTable(s.str(), path);
+    // The start-up checks every table and each level scene reads its own again on every load:
+    // the same text is parsed once. A changed file is parsed afresh.
+    static std::mutex m;
+    static std::map<std::string, std::pair<std::string, LevelTableResult>> parsed;
+    std::string text = s.str();
+    std::lock_guard<std::mutex> lock(m);
+    if (auto it = parsed.find(path); it != parsed.end() && it->second.first == text) return it->second.second;
+    LevelTableResult r = parseLevelTable(text, path);
+    parsed[path] = {std::move(text), r};
+    return r;
 }
 
 } // namespace content

@@ -115,9 +115,14 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
-    Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    const uint64_t v = version();
+    if (worldAt_ != v) {
+        Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
+        Transform* p = parent();
+        world_ = p ? p->localToWorldMatrix() * local : local;
+        worldAt_ = v;
+    }
+    return world_;
 }
 
 Vector3 Transform::position() const {
@@ -127,7 +132,13 @@ Vector3 Transform::position() const {
 
 Quaternion Transform::rotation() const {
     Transform* p = parent();
-    return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+    if (!p) return localRotation_;
+    const uint64_t v = version();
+    if (rotationAt_ != v) {
+        worldRotation_ = (p->rotation() * localRotation_).normalized();
+        rotationAt_ = v;
+    }
+    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {

@@ -115,7 +115,13 @@ class Transform {
     Vector3 localScale_{1, 1, 1};
     uint64_t version_ = 0;
     uint64_t effective_ = 0; // watched: the newest version_ on the way up to the root
-    uint32_t watchers_ = 0;  // watched transforms at or below this one (never lowered)
+    // The world matrix and rotation as last worked out, and the version() they belong to: most
+    // transforms are read far more often than they move.
+    mutable Matrix4x4 world_;
+    mutable Quaternion worldRotation_;
+    mutable uint64_t worldAt_ = ~0ull;
+    mutable uint64_t rotationAt_ = ~0ull;
+    uint32_t watchers_ = 0; // watched transforms at or below this one (never lowered)
     bool watched_ = false;
     bool queued_ = false;
 };

@@ -6,13 +6,15 @@
 namespace engine {
 
 namespace {
-constexpr double kSmoothing = 0.1; // weight of the newest frame in the average
-constexpr double kHigh = 0.95;     // of the period: above it, draw fewer pixels
-constexpr double kLow = 0.65;      // below it there is room to draw more
-constexpr int kWaitAfterDown = 12; // frames: a lower scale shows in the average quickly
-constexpr int kWaitAfterUp = 45;   // going up is cautious, so it does not swing back
-constexpr int kWarmUp = 20;        // the first frames build shaders and upload meshes
-constexpr double kOutlier = 4.0;   // a frame this many periods long is a hitch (a load)
+constexpr double kSmoothing = 0.1;    // weight of the newest frame in the average
+constexpr double kHigh = 0.95;        // of the period: above it, draw fewer pixels
+constexpr double kLow = 0.65;         // below it there is room to draw more
+constexpr int kWaitAfterDown = 12;    // frames: a lower scale shows in the average quickly
+constexpr int kWaitAfterUp = 45;      // going up is cautious, so it does not swing back
+constexpr int kWarmUp = 20;           // the first frames build shaders and upload meshes
+constexpr double kOutlier = 4.0;      // a frame this many periods long is a hitch (a load)
+constexpr double kWorthIt = 0.97;     // a lower scale must bring the frames under this share of full size's
+constexpr int kHoldAfterNoGain = 600; // frames at full size before trying a lower scale again
 } // namespace
 
 float DynamicResolution::update(double busy, double period) {
@@ -25,9 +27,19 @@ float DynamicResolution::update(double busy, double period) {
     // moves the average, since its frames are all alike.
     if (busy > average_ * kOutlier && busy > period * 2) return scale_;
     average_ += (busy - average_) * kSmoothing;
+    if (hold_ > 0) --hold_;
     if (--wait_ > 0) return scale_;
     float next = scale_;
-    if (average_ > period * kHigh) {
+    if (scale_ < kMax && average_ > fullAverage_ * kWorthIt) {
+        // Smaller pictures have not made the frames shorter: the copy up costs what the
+        // pixels saved. Full size, and stay there a while.
+        scale_ = kMax;
+        hold_ = kHoldAfterNoGain;
+        wait_ = kWaitAfterDown;
+        return scale_;
+    }
+    if (average_ > period * kHigh && !(scale_ >= kMax && hold_ > 0)) {
+        if (scale_ >= kMax) fullAverage_ = average_;
         // The pixel work goes with the scale squared: aim straight at the target, at most
         // three steps at once.
         const double want = double(scale_) * std::sqrt(period * 0.85 / average_);

@@ -4,6 +4,11 @@
 // drawing fewer pixels. The UI is never scaled. Fed once a frame with the frame's busy time
 // (its work, not its pacing sleep); it moves in steps of 0.05 and waits between steps, so the
 // picture does not pump and the off-screen target is not rebuilt every frame.
+//
+// Drawing below full size has a price of its own (the scaled copy to the window; on software
+// GL a full-window textured pass), so a lower scale that does not make the frames clearly
+// shorter than they were at full size is given up, and full size is kept for a while before
+// it tries again.
 namespace engine {
 
 class DynamicResolution {
@@ -16,7 +21,9 @@ class DynamicResolution {
   private:
     double average_ = 0; // smoothed busy time
     int seen_ = 0;
-    int wait_ = 0; // frames before the next change may happen
+    int wait_ = 0;           // frames before the next change may happen
+    int hold_ = 0;           // frames before it may leave full size again (after a scale that bought nothing)
+    double fullAverage_ = 0; // the smoothed busy time when it last left full size
     float scale_ = kMax;
 };
 

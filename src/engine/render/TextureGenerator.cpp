@@ -114,6 +114,62 @@ std::shared_ptr<Texture> TextureGenerator::stripes(int size, int count, Color a,
     return t;
 }
 
+namespace {
+
+// The outlines of the shapes drawn as polygons (a shape is inside any of them); none for the
+// others.
+std::vector<const std::vector<P>*> polygonsOf(DecalShape shape) {
+    switch (shape) {
+    case DecalShape::Star:
+        return {&starPoly()};
+    case DecalShape::Chevron: {
+        static const std::vector<P> poly = {{-0.9f, 0.2f}, {0.0f, 0.8f}, {0.9f, 0.2f},
+                                            {0.9f, -0.2f}, {0.0f, 0.4f}, {-0.9f, -0.2f}};
+        static const std::vector<P> poly2 = {{-0.9f, -0.4f}, {0.0f, 0.2f},  {0.9f, -0.4f},
+                                             {0.9f, -0.8f},  {0.0f, -0.2f}, {-0.9f, -0.8f}};
+        return {&poly, &poly2};
+    }
+    case DecalShape::Lightning: {
+        static const std::vector<P> poly = {{0.1f, 0.95f},    {-0.55f, -0.05f}, {-0.05f, -0.05f},
+                                            {-0.25f, -0.95f}, {0.55f, 0.15f},   {0.05f, 0.15f},
+                                            {0.35f, 0.95f}};
+        return {&poly};
+    }
+    case DecalShape::Flame: {
+        static const std::vector<P> poly = {{0.0f, -0.9f}, {0.55f, -0.6f}, {0.7f, -0.1f},   {0.45f, 0.35f},
+                                            {0.5f, 0.9f},  {0.15f, 0.5f},  {0.0f, 0.95f},   {-0.2f, 0.45f},
+                                            {-0.5f, 0.7f}, {-0.6f, 0.1f},  {-0.65f, -0.45f}};
+        return {&poly};
+    }
+    case DecalShape::Triangle: {
+        static const std::vector<P> poly = {{0.0f, 0.9f}, {0.85f, -0.7f}, {-0.85f, -0.7f}};
+        return {&poly};
+    }
+    default:
+        return {};
+    }
+}
+
+// Where a row at height y crosses a polygon's edges, worked out as insidePolygon does: a point
+// of the row is inside when an odd number of crossings lie to its right.
+void rowCrossings(const std::vector<P>& poly, float y, std::vector<float>& out) {
+    out.clear();
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const P& a = poly[i];
+        const P& b = poly[j];
+        if ((a.y > y) != (b.y > y)) out.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
+    }
+}
+
+bool insideRow(const std::vector<float>& crossings, float x) {
+    bool in = false;
+    for (float c : crossings)
+        if (x < c) in = !in;
+    return in;
+}
+
+} // namespace
+
 bool TextureGenerator::insideDecal(DecalShape shape, float x, float y) {
     switch (shape) {
     case DecalShape::Circle:
@@ -122,61 +178,56 @@ bool TextureGenerator::insideDecal(DecalShape shape, float x, float y) {
         float r2 = x * x + y * y;
         return r2 <= 0.9f * 0.9f && r2 >= 0.6f * 0.6f;
     }
-    case DecalShape::Star:
-        return insidePolygon(starPoly(), x, y);
-    case DecalShape::Chevron: {
-        static const std::vector<P> poly = {{-0.9f, 0.2f}, {0.0f, 0.8f}, {0.9f, 0.2f},
-                                            {0.9f, -0.2f}, {0.0f, 0.4f}, {-0.9f, -0.2f}};
-        static const std::vector<P> poly2 = {{-0.9f, -0.4f}, {0.0f, 0.2f},  {0.9f, -0.4f},
-                                             {0.9f, -0.8f},  {0.0f, -0.2f}, {-0.9f, -0.8f}};
-        return insidePolygon(poly, x, y) || insidePolygon(poly2, x, y);
-    }
-    case DecalShape::Lightning: {
-        static const std::vector<P> poly = {{0.1f, 0.95f},    {-0.55f, -0.05f}, {-0.05f, -0.05f},
-                                            {-0.25f, -0.95f}, {0.55f, 0.15f},   {0.05f, 0.15f},
-                                            {0.35f, 0.95f}};
-        return insidePolygon(poly, x, y);
-    }
     case DecalShape::Heart: {
         float hx = x * 1.15f, hy = y * 1.15f + 0.15f;
         float a = hx * hx + hy * hy - 1.0f;
         return a * a * a - hx * hx * hy * hy * hy <= 0.0f;
-    }
-    case DecalShape::Flame: {
-        static const std::vector<P> poly = {{0.0f, -0.9f}, {0.55f, -0.6f}, {0.7f, -0.1f},   {0.45f, 0.35f},
-                                            {0.5f, 0.9f},  {0.15f, 0.5f},  {0.0f, 0.95f},   {-0.2f, 0.45f},
-                                            {-0.5f, 0.7f}, {-0.6f, 0.1f},  {-0.65f, -0.45f}};
-        return insidePolygon(poly, x, y);
     }
     case DecalShape::Stripes:
         return std::fabs(y) < 0.9f && int(std::floor((y + 1.0f) * 3.5f)) % 2 == 0;
     case DecalShape::Checker:
         return std::fabs(x) < 0.9f && std::fabs(y) < 0.9f &&
                (int(std::floor((x + 1.0f) * 2.5f)) + int(std::floor((y + 1.0f) * 2.5f))) % 2 == 0;
-    case DecalShape::Triangle: {
-        static const std::vector<P> poly = {{0.0f, 0.9f}, {0.85f, -0.7f}, {-0.85f, -0.7f}};
-        return insidePolygon(poly, x, y);
+    default:
+        for (const std::vector<P>* poly : polygonsOf(shape))
+            if (insidePolygon(*poly, x, y)) return true;
+        return false;
     }
-    }
-    return false;
 }
 
 std::shared_ptr<Texture> TextureGenerator::decal(DecalShape shape, int size, Color color, std::string name) {
     auto t = Texture::create(orDefault(std::move(name), "decal"), size, size, Color::clear());
     t->wrap = TextureWrap::Clamp;
     constexpr int kSub = 4; // 4x4 samples per pixel for smooth edges
-    for (int y = 0; y < t->height; ++y)
+    // A polygon's edges are crossed at the same places all along a row of samples: work those
+    // out once a row instead of once a sample (the same sums, so the same picture).
+    const std::vector<const std::vector<P>*> polys = polygonsOf(shape);
+    std::vector<std::vector<float>> crossings(polys.size() * kSub);
+    for (int y = 0; y < t->height; ++y) {
+        for (int sy = 0; sy < kSub; ++sy) {
+            float py = (float(y) + (float(sy) + 0.5f) / kSub) / float(t->height) * 2.0f - 1.0f;
+            for (size_t k = 0; k < polys.size(); ++k)
+                rowCrossings(*polys[k], py, crossings[size_t(sy) * polys.size() + k]);
+        }
         for (int x = 0; x < t->width; ++x) {
             int hits = 0;
             for (int sy = 0; sy < kSub; ++sy)
                 for (int sx = 0; sx < kSub; ++sx) {
                     float px = (float(x) + (float(sx) + 0.5f) / kSub) / float(t->width) * 2.0f - 1.0f;
-                    float py = (float(y) + (float(sy) + 0.5f) / kSub) / float(t->height) * 2.0f - 1.0f;
-                    hits += insideDecal(shape, px, py) ? 1 : 0;
+                    bool in = false;
+                    if (polys.empty()) {
+                        float py = (float(y) + (float(sy) + 0.5f) / kSub) / float(t->height) * 2.0f - 1.0f;
+                        in = insideDecal(shape, px, py);
+                    } else {
+                        for (size_t k = 0; k < polys.size() && !in; ++k)
+                            in = insideRow(crossings[size_t(sy) * polys.size() + k], px);
+                    }
+                    hits += in ? 1 : 0;
                 }
             if (hits)
                 t->setPixel(x, y, {color.r, color.g, color.b, color.a * float(hits) / float(kSub * kSub)});
         }
+    }
     return t;
 }
 

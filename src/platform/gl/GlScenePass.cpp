@@ -242,7 +242,12 @@ uint32_t kWarm[] = {
     GlSceneVariant::kLit | GlSceneVariant::kFlat | GlSceneVariant::kMainTexture | GlSceneVariant::kDecal |
         GlSceneVariant::kFogLinear,
     GlSceneVariant::kFogLinear,
+    GlSceneVariant::kMainTexture | GlSceneVariant::kFogLinear,
     GlSceneVariant::kLit | GlSceneVariant::kFlat | GlSceneVariant::kTransparent | GlSceneVariant::kFogLinear,
+    GlSceneVariant::kLit | GlSceneVariant::kFlat | GlSceneVariant::kTransparent | GlSceneVariant::kFogLinear |
+        GlSceneVariant::kPixelFog,
+    GlSceneVariant::kLit | GlSceneVariant::kFlat | GlSceneVariant::kMainTexture |
+        GlSceneVariant::kTransparent | GlSceneVariant::kFogLinear,
 };
 
 constexpr uint32_t kPlain = GlSceneVariant::kLit | GlSceneVariant::kFlat;

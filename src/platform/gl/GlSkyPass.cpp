@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/Material.h"
+#include "engine/render/SkyKind.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureGenerator.h"
 
@@ -18,13 +19,14 @@ void main() {
 }
 )";
 
-const char* kFs = R"(#version 330 core
+// The sky's kind, clouds and fog are compiled in (GlSkyPass::kVariants): software GL runs
+// every branch of a shader whatever its uniforms say, and the sky covers much of the screen.
+const char* kFs = R"(
 in vec2 vNdc;
 out vec4 outColor;
 uniform mat4 uInvViewProj;
 uniform vec3 uTop, uHorizon, uGround, uCloud, uSun, uSunDir, uFogColor;
-uniform float uCover, uTime, uFog;
-uniform int uKind; // 1 day, 2 cloudy, 3 dusk, 4 storm, 5 night
+uniform float uCover, uTime;
 
 uniform sampler2D uClouds; // tiling value noise, two octaves per channel
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
@@ -40,18 +42,26 @@ void main() {
     float h = dir.y;
     vec3 col = h >= 0.0 ? mix(uHorizon, uTop, pow(clamp(h, 0.0, 1.0), 0.55))
                         : mix(uHorizon, uGround, clamp(-h * 4.0, 0.0, 1.0));
-    // Sun: a disc and a wide glow (hidden by storm clouds).
-    float sd = max(dot(dir, -uSunDir), 0.0);
-    float sunVis = (uKind == 4) ? 0.15 : 1.0;
-    if (uKind != 5) col += uSun * (pow(sd, 900.0) * 2.0 + pow(sd, 12.0) * 0.25) * sunVis;
-    // Night: stars above the horizon.
-    if (uKind == 5 && h > 0.05) {
+#ifdef NIGHT
+    // Night: stars above the horizon, no sun.
+    if (h > 0.05) {
         vec2 sp = dir.xz / (dir.y + 0.3) * 180.0;
         float s = step(0.996, hash(floor(sp)));
         col += vec3(s) * 0.8 * clamp(h * 4.0, 0.0, 1.0);
     }
+#else
+    // Sun: a disc and a wide glow (hidden by storm clouds).
+    float sd = max(dot(dir, -uSunDir), 0.0);
+#ifdef STORM
+    float sunVis = 0.15;
+#else
+    float sunVis = 1.0;
+#endif
+    col += uSun * (pow(sd, 900.0) * 2.0 + pow(sd, 12.0) * 0.25) * sunVis;
+#endif
+#ifdef CLOUDS
     // Clouds on a plane high above, thinning towards the horizon.
-    if (h > 0.0 && uCover > 0.0) {
+    if (h > 0.0) {
         vec2 cp = dir.xz / (h + 0.08) * 1.4 + vec2(uTime * 0.01, uTime * 0.004);
         float n = fbm(cp);
         float c = smoothstep(1.0 - uCover, 1.0 - uCover + 0.35, n);
@@ -59,7 +69,10 @@ void main() {
         c *= smoothstep(0.0, 0.12, h);
         col = mix(col, uCloud * shade, c * 0.9);
     }
-    if (uFog > 0.5) col = mix(col, uFogColor, (1.0 - smoothstep(0.0, 0.18, abs(h))) * 0.85);
+#endif
+#ifdef FOG
+    col = mix(col, uFogColor, (1.0 - smoothstep(0.0, 0.18, abs(h))) * 0.85);
+#endif
     outColor = vec4(col, 1.0);
 }
 )";
@@ -74,8 +87,41 @@ GlSkyPass::~GlSkyPass() {
     if (clouds_) glDeleteTextures(1, &clouds_);
 }
 
+GlSkyPass::Program& GlSkyPass::start(int key) {
+    Program& p = programs_[size_t(key)];
+    if (p.vs.empty()) {
+        std::string head = "#version 330 core\n";
+        if (key & kNight) head += "#define NIGHT\n";
+        if (key & kStorm) head += "#define STORM\n";
+        if (key & kClouds) head += "#define CLOUDS\n";
+        if (key & kFog) head += "#define FOG\n";
+        p.vs = std::string(kVs);
+        p.fs = head + kFs;
+        p.shader.begin(p.vs.c_str(), p.fs.c_str());
+    }
+    return p;
+}
+
+GlShader* GlSkyPass::program(int key) {
+    Program& p = start(key);
+    if (p.failed) return nullptr;
+    if (!p.ready) {
+        if (!p.shader.build("sky", p.vs.c_str(), p.fs.c_str())) {
+            p.failed = true;
+            return nullptr;
+        }
+        p.ready = true;
+        p.shader.use();
+        p.shader.set("uClouds", 0);
+    }
+    return &p.shader;
+}
+
 void GlSkyPass::prepare() {
-    shader_.begin(kVs, kFs);
+    // Every kind with clouds and fog, as the landscapes draw them; the rest build on first use.
+    for (int key :
+         {kClouds | kFog, kClouds | kFog | kStorm, kClouds | kFog | kNight, int(kClouds), int(kFog)})
+        start(key);
 }
 
 bool GlSkyPass::init() {
@@ -92,29 +138,32 @@ bool GlSkyPass::init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    if (!shader_.build("sky", kVs, kFs)) return false;
-    shader_.use();
-    shader_.set("uClouds", 0);
-    return true;
+    return program(kClouds | kFog) != nullptr;
 }
 
 void GlSkyPass::draw(const engine::Material& sky, const engine::Matrix4x4& projection,
                      const engine::Matrix4x4& viewRotation, engine::Vector3 sunDir, bool fog,
                      engine::Color fogColor, float time) {
+    const engine::SkyKind kind = sky.skyKind();
+    const float cover = sky.getFloat("_CloudCover", 0.3f);
+    const int key = (kind == engine::SkyKind::Night ? kNight : 0) |
+                    (kind == engine::SkyKind::Storm ? kStorm : 0) | (cover > 0.0f ? kClouds : 0) |
+                    (fog ? kFog : 0);
+    GlShader* built = program(key);
+    if (!built) return;
+    GlShader& shader = *built;
     engine::Matrix4x4 inv = (projection * viewRotation).inverse();
-    shader_.use();
-    shader_.setMat4("uInvViewProj", inv.m);
-    setColor(shader_, "uTop", sky.getColor("_SkyTop"));
-    setColor(shader_, "uHorizon", sky.hasColor("_SkyHorizon") ? sky.getColor("_SkyHorizon") : sky.color());
-    setColor(shader_, "uGround", sky.getColor("_SkyGround"));
-    setColor(shader_, "uCloud", sky.getColor("_CloudColor"));
-    setColor(shader_, "uSun", sky.getColor("_SunColor"));
-    setColor(shader_, "uFogColor", fogColor);
-    shader_.set("uSunDir", sunDir.x, sunDir.y, sunDir.z);
-    shader_.set("uCover", sky.getFloat("_CloudCover", 0.3f));
-    shader_.set("uTime", time);
-    shader_.set("uFog", fog ? 1.0f : 0.0f);
-    shader_.set("uKind", int(sky.skyKind()));
+    shader.use();
+    shader.setMat4("uInvViewProj", inv.m);
+    setColor(shader, "uTop", sky.getColor("_SkyTop"));
+    setColor(shader, "uHorizon", sky.hasColor("_SkyHorizon") ? sky.getColor("_SkyHorizon") : sky.color());
+    setColor(shader, "uGround", sky.getColor("_SkyGround"));
+    setColor(shader, "uCloud", sky.getColor("_CloudColor"));
+    setColor(shader, "uSun", sky.getColor("_SunColor"));
+    setColor(shader, "uFogColor", fogColor);
+    shader.set("uSunDir", sunDir.x, sunDir.y, sunDir.z);
+    shader.set("uCover", cover);
+    shader.set("uTime", time);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL); // at depth 1: only where nothing was drawn
     glDepthMask(GL_FALSE);

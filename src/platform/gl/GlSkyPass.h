@@ -3,6 +3,9 @@
 // zenith, drifting clouds by the material's cover, a sun disc, stars at night, darker and
 // heavier for a storm. The horizon fades into the fog colour so the far edge of the world
 // meets the sky without a seam.
+#include <array>
+#include <string>
+
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
@@ -29,7 +32,15 @@ class GlSkyPass {
               engine::Color fogColor, float time);
 
   private:
-    GlShader shader_;
+    enum Variant { kNight = 1, kStorm = 2, kClouds = 4, kFog = 8, kVariants = 16 };
+    struct Program {
+        GlShader shader;
+        std::string vs, fs;
+        bool ready = false, failed = false;
+    };
+    Program& start(int key);
+    GlShader* program(int key);
+    std::array<Program, kVariants> programs_;
     unsigned int vao_ = 0;
     unsigned int clouds_ = 0;
 };

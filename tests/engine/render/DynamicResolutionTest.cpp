@@ -51,3 +51,25 @@ TEST(DynamicResolutionTest, HitchesAndTheFirstFramesDoNotMoveIt) {
     EXPECT_FLOAT_EQ(d.scale(), 1.0f);
     EXPECT_FLOAT_EQ(d.update(0.010, 0.0), 1.0f); // no period: nothing to aim at
 }
+
+TEST(DynamicResolutionTest, ALowerScaleThatCostsWhatItSavesIsGivenUp) {
+    // 20 ms at full size, of which 16 are pixels, but drawing below full size adds a 10 ms copy
+    // to the window: every lower scale is as slow or slower.
+    DynamicResolution d;
+    int below = 0;
+    for (int i = 0; i < 1200; ++i) {
+        const double s = d.scale();
+        d.update(0.004 + (s < 1.0 ? 0.010 : 0.0) + 0.016 * s * s, kPeriod);
+        if (i >= 300 && d.scale() < 1.0f) ++below;
+    }
+    EXPECT_FLOAT_EQ(d.scale(), DynamicResolution::kMax);
+    EXPECT_LT(below, 90) << "it kept trying lower scales that bought nothing";
+
+    // With a cheap copy the same frames are worth scaling down for.
+    DynamicResolution cheap;
+    for (int i = 0; i < 1200; ++i) {
+        const double s = cheap.scale();
+        cheap.update(0.004 + (s < 1.0 ? 0.001 : 0.0) + 0.016 * s * s, kPeriod);
+    }
+    EXPECT_LT(cheap.scale(), 0.95f);
+}

@@ -243,16 +243,28 @@ TEST_F(CareerPictures, EveryLandscapeInFlight) {
         int level;
         const char* name;
         double seconds;
+        float lit = 0.2f; // of the lower picture; a rainy night is mostly dark
     };
-    for (const Shot& s : {Shot{0, "career-coast-level1", 20}, Shot{5, "career-mountains-level6-storm", 22},
-                          Shot{2, "career-city-level3", 24}, Shot{4, "career-desert-level5-night-rain", 20},
-                          Shot{3, "career-night-level4", 30}}) {
+    // Two of each landscape's career levels, in different light and weather.
+    const Shot shots[] = {
+        {0, "career-coast-level1", 20},
+        {11, "career-coast-level12-dusk", 22},
+        {5, "career-mountains-level6-storm", 22},
+        {20, "career-mountains-level21", 20},
+        {2, "career-city-level3", 48},
+        {12, "career-city-level13-night-rain", 50},
+        {4, "career-desert-level5-night-rain", 20},
+        {8, "career-desert-level9-dusk", 20},
+        {3, "career-night-level4", 30},
+        {9, "career-night-level10-rain", 24, 0.05f},
+    };
+    for (const Shot& s : shots) {
         SCOPED_TRACE(s.name);
         level(s.level);
         content::HeadlessAutopilotRun::attach();
         fly(s.seconds);
         Picture p = frames(3);
-        EXPECT_GT(litShare(p, 0, 300, 1280, 720), 0.2f) << "ground in view, lit";
+        EXPECT_GT(litShare(p, 0, 300, 1280, 720), s.lit) << "ground in view, lit";
         dump(p, s.name);
         if (GameObject* pilot = GameObject::find("Autopilot")) GameObject::destroy(pilot);
         fly(0.1);

@@ -13,6 +13,7 @@
 #include "game/flight/AeroplaneController.h"
 #include "game/missions/Level.h"
 #include "game/missions/manager.h"
+#include "game/scenery/ImageOff.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneNames.h"
 
@@ -79,6 +80,17 @@ void CareerLevelSetup::holdCountdownUntilPlay() {
     if (!m || !startScreen) return;
     const bool waiting = startScreen->activeInHierarchy();
     auto* plane = m->ParentOBj ? m->ParentOBj->getComponent<AeroplaneController>() : nullptr;
+    if (waiting && lifeCard && lifeCard->activeSelf()) {
+        lifeCard->setActive(false);
+        lifeCardHeld_ = true;
+    } else if (!waiting && lifeCardHeld_) {
+        lifeCardHeld_ = false;
+        lifeCard->setActive(true);
+        if (auto* off = lifeCard->getComponent<ImageOff>()) {
+            off->cancelInvoke("Imagesetoff");
+            off->invoke("Imagesetoff", 8.0f, [off] { off->Imagesetoff(); });
+        }
+    }
     if (waiting && !countdownHeld_) {
         m->TimeStopper = true;
         countdownHeld_ = true;

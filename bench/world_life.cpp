@@ -2,8 +2,11 @@
 // scenery aircraft, clouds and rain all on) per frame: headless (the frame's components and
 // particles only) and windowed at 1280x720 under a virtual display with software GL, each
 // against the same landscape with its life switched off. Goal: >= 60 fps windowed on two
-// cores. Run the windowed cases through bench/world_life.sh (it starts Xvfb).
+// cores. Run the windowed cases through bench/world_life.sh (it starts Xvfb). The headless
+// case also reports the heap allocations a warm frame makes (the life should make none).
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
 
 #include <string>
 
@@ -57,8 +60,16 @@ void BM_LifeFrameHeadless(benchmark::State& state) {
     state.SetLabel(name + (parts == 0 ? " bare" : parts == 1 ? " life, no weather" : " life and weather"));
     Runtime rt;
     loadLandscape(rt, name, parts);
-    for (auto _ : state)
+    for (int i = 0; i < 120; ++i) // past the spawners' start and the particles' first fill
         rt.runFrame(1.0 / 60.0);
+    const long long before = bench::g_allocations.load();
+    uint64_t frames = 0;
+    for (auto _ : state) {
+        rt.runFrame(1.0 / 60.0);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        frames ? double(bench::g_allocations.load() - before) / double(frames) : 0.0;
 }
 BENCHMARK(BM_LifeFrameHeadless)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {0, 1, 2}})

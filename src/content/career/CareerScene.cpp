@@ -24,6 +24,7 @@
 #include "content/career/HudInputWatch.h"
 #include "content/career/LevelSceneParts.h"
 #include "content/career/RainCurtain.h"
+#include "content/props/WeatherSprites.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelTableFolder.h"
@@ -270,7 +271,7 @@ void CareerScene::build(const std::string& careerTable) {
     ps.setShape(engine::ParticleShape::Box);
     ps.setShapeBoxSize({140.0f, 140.0f, 1.0f});
     ps.setStartColor({0.78f, 0.82f, 0.95f, 0.75f});
-    ps.setStartSize(0.22f);
+    WeatherSprites::drawAsStreaks(ps);
     ps.setStartSpeed(55.0f);
     ps.setStartLifetime(1.4f);
     ps.setEmissionRate(1800.0f);

@@ -1,8 +1,10 @@
 #include "content/career/LevelSceneParts.h"
 
 #include "content/aircraft/AircraftBuilder.h"
+#include "content/career/RainCurtain.h"
 #include "content/levels/LevelTable.h"
 #include "content/props/SceneEffects.h"
+#include "content/props/WeatherSprites.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -156,13 +158,23 @@ void LevelSceneParts::waitOn(const LevelFleet& fleet, std::initializer_list<int>
 }
 
 Ref<GameObject> LevelSceneParts::simpleRain() {
+    // Streaks falling through a box that rides over and ahead of the camera.
     GameObject& rain = GameObject::create("Rain");
-    auto& drops = rain.addComponent<engine::ParticleSystem>();
-    drops.setStartColor({0.7f, 0.75f, 0.9f, 0.6f});
-    drops.setStartSize(0.3f);
-    drops.setStartSpeed(40.0f);
-    drops.setEmissionRate(300.0f);
-    drops.setLoop(true);
+    GameObject& drops = GameObject::create("Drops", &rain);
+    drops.transform().setLocalRotation(engine::Quaternion::euler(90, 0, 0));
+    auto& ps = drops.addComponent<engine::ParticleSystem>();
+    ps.setShape(engine::ParticleShape::Box);
+    ps.setShapeBoxSize({90.0f, 90.0f, 1.0f});
+    ps.setStartColor({0.7f, 0.75f, 0.9f, 0.6f});
+    WeatherSprites::drawAsStreaks(ps);
+    ps.setStartSpeed(40.0f);
+    ps.setStartLifetime(1.6f);
+    ps.setEmissionRate(900.0f);
+    ps.setMaxParticles(1600);
+    ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
+    ps.setLoop(true);
+    ps.setPlayOnAwake(true);
+    rain.addComponent<RainCurtain>();
     rain.setActive(false);
     return rain.ref();
 }

@@ -598,20 +598,19 @@ Color skyTint(const LandscapeLayout& L) {
 engine::ParticleSystem& rain(GameObject& holder, const char* name, float rate, Color tint) {
     GameObject& g = GameObject::create(name, &holder);
     g.setActive(false);
-    g.addComponent<CameraRider>().offset = {0, 30, 0};
+    auto& ride = g.addComponent<CameraRider>();
+    ride.offset = {0, 30, 0};
+    ride.ahead = 22.0f;
     GameObject& emitter = GameObject::create("Drops", &g);
     emitter.transform().setLocalRotation(Quaternion::euler(82, 20, 0)); // forward points down
     auto& ps = emitter.addComponent<engine::ParticleSystem>();
     ps.setShape(engine::ParticleShape::Box);
-    ps.setShapeBoxSize({70, 70, 1});
+    ps.setShapeBoxSize({64, 64, 1});
     ps.setStartSpeed(55.0f);
     ps.setStartLifetime(1.1f);
-    ps.setStartSize(0.08f);
     ps.setStartVariation(0.2f);
     ps.setStartColor({0.8f * tint.r, 0.84f * tint.g, 0.92f * tint.b, 0.7f});
-    ps.setRenderMode(engine::ParticleRenderMode::Stretch);
-    ps.setVelocityScale(0.035f); // about 2 m long
-    ps.setMaterial(WeatherSprites::rainStreak());
+    WeatherSprites::drawAsStreaks(ps); // about 2 m long
     ps.setEmissionRate(rate);
     ps.setMaxParticles(static_cast<int>(rate * 1.3f) + 16);
     ps.setLoop(true);
@@ -631,14 +630,14 @@ void cloud(GameObject& deck, int index, Vector3 at, float width, uint32_t seed, 
     ps.setShapeBoxSize({width, width * 0.12f, width * 0.45f});
     ps.setStartSpeed(0.0f);
     ps.setStartLifetime(1.0e6f);
-    ps.setStartSize(width * 0.55f);
+    ps.setStartSize(width * 0.6f);
     ps.setStartVariation(0.35f);
     ps.setStartColor({tint.r, tint.g, tint.b, 0.92f});
     ps.setMaterial(WeatherSprites::cloudPuff());
     ps.setEmissionRate(0.0f);
     ps.setLoop(false);
     ps.setDuration(1.0e6f);
-    constexpr int kPuffs = 4;
+    constexpr int kPuffs = 3;
     ps.setMaxParticles(kPuffs);
     ps.addBurst(0.0f, kPuffs);
     ps.setPlayOnAwake(true);
@@ -653,7 +652,7 @@ void weather(GameObject& life, const LandscapeLayout& L) {
     const float side = L.terrain.sizeX() * 1.3f;
     Rng rng(L.seed * 7 + 11);
     int deck = 0, n = 0;
-    for (auto [height, count, width] : {std::tuple{360.0f, 14, 300.0f}, {480.0f, 8, 420.0f}}) {
+    for (auto [height, count, width] : {std::tuple{360.0f, 12, 280.0f}, {480.0f, 6, 400.0f}}) {
         GameObject& layer = GameObject::create("Deck" + std::to_string(deck++), &clouds);
         for (int k = 0; k < count; ++k) {
             const Vector3 at{rng.range(-0.5f, 0.5f) * side, height + rng.range(-25.0f, 25.0f),
@@ -666,9 +665,9 @@ void weather(GameObject& life, const LandscapeLayout& L) {
     auto& c = w.addComponent<Cloud>();
     c.clouds = clouds.ref();
     auto& rc = w.addComponent<raincontroller>();
-    rc.plane1rain = rain(w, "Plane1Rain", 1400.0f, skyTint(L)).gameObject().parent();
-    rc.plane2rain = rain(w, "Plane2Rain", 1100.0f, skyTint(L)).gameObject().parent();
-    rc.plane3and4rain = rain(w, "Plane34Rain", 1700.0f, skyTint(L)).gameObject().parent();
+    rc.plane1rain = rain(w, "Plane1Rain", 1000.0f, skyTint(L)).gameObject().parent();
+    rc.plane2rain = rain(w, "Plane2Rain", 800.0f, skyTint(L)).gameObject().parent();
+    rc.plane3and4rain = rain(w, "Plane34Rain", 1250.0f, skyTint(L)).gameObject().parent();
     w.setActive(true);
 }
 

@@ -15,7 +15,13 @@ void CameraRider::onLateUpdate() {
                 break;
             }
     }
-    if (cam) transform().setPosition(cam->transform().position() + offset);
+    if (!cam) return;
+    const engine::Transform& t = cam->transform();
+    engine::Vector3 along = t.forward();
+    along.y = 0.0f;
+    const float level = along.magnitude();
+    const engine::Vector3 front = level > 1e-3f ? along * (ahead / level) : engine::Vector3::zero();
+    transform().setPosition(t.position() + offset + front);
 }
 
 } // namespace content

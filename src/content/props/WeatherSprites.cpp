@@ -5,6 +5,7 @@
 
 #include "content/landscape/ValueNoise.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 
 namespace content {
@@ -87,6 +88,13 @@ const std::shared_ptr<engine::Material>& WeatherSprites::rainStreak() {
         return mat;
     }();
     return m;
+}
+
+void WeatherSprites::drawAsStreaks(engine::ParticleSystem& ps, float width, float seconds) {
+    ps.setRenderMode(engine::ParticleRenderMode::Stretch);
+    ps.setVelocityScale(seconds);
+    ps.setStartSize(width);
+    ps.setMaterial(rainStreak());
 }
 
 } // namespace content

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Material;
-}
+class ParticleSystem;
+} // namespace engine
 
 namespace content {
 
@@ -14,6 +15,9 @@ class WeatherSprites {
   public:
     static const std::shared_ptr<engine::Material>& cloudPuff();
     static const std::shared_ptr<engine::Material>& rainStreak();
+    // Draws a falling system's drops as streaks `width` metres wide, as long as the way each
+    // falls in `seconds`.
+    static void drawAsStreaks(engine::ParticleSystem& ps, float width = 0.08f, float seconds = 0.035f);
 };
 
 } // namespace content

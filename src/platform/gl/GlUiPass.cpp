@@ -40,7 +40,7 @@ void main() {
     gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
-const char* kFs = R"(#version 330 core
+const char* kFs = R"(
 in vec2 vUv;
 in vec2 vLocal;
 flat in vec4 vColor;
@@ -49,6 +49,19 @@ flat in vec4 vParams;
 out vec4 outColor;
 uniform sampler2D uTex;
 void main() {
+    vec4 c;
+#if defined(GLYPH)
+    c = vec4(vColor.rgb, vColor.a * texture(uTex, vUv).r);
+#elif defined(PICTURE)
+    c = texture(uTex, vUv) * vColor;
+#elif defined(ROUNDED)
+    c = texture(uTex, vUv) * vColor;
+    float radius = vParams.w; // corner radius in pixels
+    vec2 p = (vLocal - 0.5) * vSize;
+    vec2 q = abs(p) - (vSize * 0.5 - vec2(radius));
+    float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    c.a *= clamp(0.5 - dist, 0.0, 1.0);
+#else
     int mode = int(vParams.x + 0.5);  // 0 texture, 1 glyph coverage, 2 rounded rectangle
     int fill = int(floor(vParams.y + 0.5)); // -1 none, 0 horizontal, 1 vertical, 2 radial from the top, clockwise
     float fillAmount = vParams.z;
@@ -61,7 +74,6 @@ void main() {
         if (a < 0.0) a += 6.2831853;
         if (a > fillAmount * 6.2831853) discard;
     }
-    vec4 c;
     if (mode == 1) {
         c = vec4(vColor.rgb, vColor.a * texture(uTex, vUv).r);
     } else {
@@ -73,10 +85,12 @@ void main() {
             c.a *= clamp(0.5 - dist, 0.0, 1.0);
         }
     }
+#endif
     if (c.a <= 0.0) discard;
     outColor = c;
 }
 )";
+const char* kDefines[] = {"#define GLYPH\n", "#define PICTURE\n", "#define ROUNDED\n", ""};
 } // namespace
 
 GlUiPass::~GlUiPass() {
@@ -85,11 +99,19 @@ GlUiPass::~GlUiPass() {
 }
 
 void GlUiPass::prepare() {
-    shader_.begin(kVs, kFs);
+    for (int i = 0; i < kPrograms; ++i) {
+        if (sources_[i].empty()) sources_[i] = std::string("#version 330 core\n") + kDefines[i] + kFs;
+        shaders_[i].begin(kVs, sources_[i].c_str());
+    }
 }
 
 bool GlUiPass::init() {
-    if (!shader_.build("ui", kVs, kFs)) return false;
+    prepare();
+    for (int i = 0; i < kPrograms; ++i) {
+        if (!shaders_[i].build("ui", kVs, sources_[i].c_str())) return false;
+        shaders_[i].use();
+        shaders_[i].set("uTex", 0);
+    }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -141,13 +163,13 @@ void GlUiPass::quad(const engine::UiDrawItem& item, engine::Rect r, float u0, fl
         verts_.push_back(v[k]);
 }
 
-void GlUiPass::endItem(unsigned int texture, size_t firstVertex) {
+void GlUiPass::endItem(unsigned int texture, size_t firstVertex, Program program) {
     const size_t n = verts_.size() - firstVertex;
     if (n == 0) return;
-    if (!batches_.empty() && batches_.back().texture == texture)
+    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().program == program)
         batches_.back().count += n;
     else
-        batches_.push_back({texture, firstVertex, n});
+        batches_.push_back({texture, firstVertex, n, program});
 }
 
 void GlUiPass::setStyle(const engine::Color& color, float w, float h, int mode, int fill, float fillAmount,
@@ -194,7 +216,7 @@ void GlUiPass::drawImage(const engine::UiDrawItem& item, const engine::Image& im
     } else {
         quad(item, r, 0, 0, 1, 1, 0, 0, 1, 1);
     }
-    endItem(texture, first);
+    endItem(texture, first, filled ? kAny : rounded ? kRounded : kPicture);
 }
 
 uint32_t GlUiPass::drawText(const engine::UiDrawItem& item, const engine::Text& text) {
@@ -227,7 +249,7 @@ uint32_t GlUiPass::drawText(const engine::UiDrawItem& item, const engine::Text& 
         }
     }
     const uint32_t n = uint32_t((verts_.size() - first) / 6);
-    endItem(atlas_.texture(), first);
+    endItem(atlas_.texture(), first, kGlyph);
     return n;
 }
 
@@ -261,9 +283,10 @@ uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_
     }
     glyphs += frameGlyphs;
     if (verts_.empty()) return 0;
-    shader_.use();
-    shader_.set("uScreen", float(width), float(height));
-    shader_.set("uTex", 0);
+    for (GlShader& s : shaders_) {
+        s.use();
+        s.set("uScreen", float(width), float(height));
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -272,7 +295,12 @@ uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_
     const GLsizeiptr bytes = GLsizeiptr(verts_.size() * sizeof(Vertex));
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, verts_.data());
+    int bound = -1;
     for (const Batch& b : batches_) {
+        if (b.program != bound) {
+            shaders_[b.program].use();
+            bound = b.program;
+        }
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
     }

@@ -51,20 +51,25 @@ class GlUiPass {
         float size[2];
         float params[4];
     };
-    // A run of consecutive quads sharing one texture: one draw.
+    // The fragment programs by what an item needs: software GL runs every branch of a shader,
+    // so a plain picture or a label does not pay for the fills' angle and the corners' shape.
+    enum Program { kGlyph, kPicture, kRounded, kAny, kPrograms };
+    // A run of consecutive quads sharing one texture and program: one draw.
     struct Batch {
         unsigned int texture;
         size_t first, count;
+        Program program;
     };
     void quad(const engine::UiDrawItem& item, engine::Rect r, float u0, float v0, float u1, float v1,
               float l0x, float l0y, float l1x, float l1y);
     void setStyle(const engine::Color& color, float w, float h, int mode, int fill, float fillAmount,
                   float radius);
-    void endItem(unsigned int texture, size_t firstVertex);
+    void endItem(unsigned int texture, size_t firstVertex, Program program);
     void drawImage(const engine::UiDrawItem& item, const engine::Image& img, GlTextureCache& textures);
     uint32_t drawText(const engine::UiDrawItem& item, const engine::Text& text);
 
-    GlShader shader_;
+    GlShader shaders_[kPrograms];
+    std::string sources_[kPrograms];
     unsigned int vao_ = 0, vbo_ = 0;
     std::vector<Vertex> verts_;
     std::vector<Batch> batches_;

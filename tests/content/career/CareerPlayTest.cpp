@@ -180,6 +180,19 @@ TEST_F(CareerPlay, TheCountdownStartsWhenThePlayerCanFly) {
     EXPECT_LT(manager::instance->TimerValue, full - 1.5f);
 }
 
+// The aircraft waits on the start screen as the clock does: power keys there do not take it
+// off; after PLAY they do.
+TEST_F(CareerPlay, TheAircraftWaitsForPlay) {
+    open(5);
+    for (bool played : {false, true}) {
+        if (played) play();
+        engine::Input::setKey(engine::KeyCode::LeftShift, true);
+        rt.advanceSeconds(6.0, 0.02);
+        engine::Input::setKey(engine::KeyCode::LeftShift, false);
+        EXPECT_EQ(AeroplaneController::instance->ForwardSpeed() > 20.0f, played);
+    }
+}
+
 TEST_F(CareerPlay, TheMissionCompleteWindowFitsAFourByThreeScreen) {
     open(24); // the last level: no next one
     engine::Input::setScreenSize(1024, 768);

@@ -185,6 +185,18 @@ class LevelRun : public engine::Behaviour {
 
     // ---- what each mode supplies ----------------------------------------------------------
 
+    // How a mode's pause window differs from the career's. The career drops time to almost
+    // nothing first and shows its full-screen ad after the banners; the race and the rescue show
+    // the ad first and stop time outright last, and on resume also put the windows layer away and
+    // swap the fast-forward buttons.
+    struct PauseRules {
+        bool adFirst = false;      // the ad first, time straight to 0 as the last step
+        bool writesDB = true;      // "DB" = 1 besides "PauseAdCallDB"
+        bool resumeTidies = false; // resume hides UICanvas, and SpeedUp for SpeedDown when fast
+        float fastForward = 1.7f;  // the time scale a resumed fast-forward comes back at
+    };
+    virtual PauseRules pauseRules() const { return {}; }
+
     // The stored level index of this mode and the levels it runs.
     virtual int levelIndex() const = 0;
     virtual void storeLevelIndex(int level) = 0;

@@ -157,6 +157,7 @@ float manager2::autoThrottleDelay(int R) const {
 // ---- start of play: the countdown ---------------------------------------------------------
 
 void manager2::letsplay() {
+    beginPlay();
     if (LCOBj) LCOBj->AllAudioListernerOn();
     StartBtn_Click();
     if (CamTarget_1) CamTarget_1->enabled = true;

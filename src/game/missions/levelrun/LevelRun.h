@@ -28,6 +28,7 @@ class Text;
 } // namespace engine
 
 class AdsCallerManager;
+class AeroplaneUserControl4Axis;
 class LevelController;
 
 class LevelRun : public engine::Behaviour {
@@ -43,6 +44,9 @@ class LevelRun : public engine::Behaviour {
     int minutes = 0;
     int seconds = 0;
     bool TimeStopper = false;
+    // PLAY was pressed. Until then the start screen covers the level: its clocks stand still
+    // and the pilot's controls do nothing.
+    bool playing = false;
     bool IsAlreadyPaused = false;
     bool checker = false;
     bool chekrewpanel = true;
@@ -238,6 +242,8 @@ class LevelRun : public engine::Behaviour {
     void resetTimeAndAudio();
     // Activates the chosen aircraft at its spawn point; returns it, or null when it is missing.
     engine::GameObject* placeAircraft(int aircraft);
+    // The start of play proper: the clocks run and the pilot gets the controls.
+    void beginPlay();
     void activateMainCamera(int aircraft);
     // Activates the chosen stickers; returns the last sticker activated.
     engine::GameObject* applyStickers(engine::GameObject& aircraft);
@@ -289,5 +295,6 @@ class LevelRun : public engine::Behaviour {
 
   private:
     engine::Routine landingTutorial();
+    engine::Ref<AeroplaneUserControl4Axis> pilotInput_; // held still until PLAY
     void countdownStep();
 };

@@ -49,7 +49,7 @@ void LevelRun::onUpdate() {
 }
 
 void LevelRun::countdownStep() {
-    if (!Timer || TimeStopper) return;
+    if (!Timer || TimeStopper || !playing) return;
     TimerValue -= Time::deltaTime();
     const std::string shown = timeText(TimerValue, minutes, seconds);
     engine::Text* text = countdownText();
@@ -219,6 +219,7 @@ void LevelRun::Loading() {
 }
 
 void LevelRun::letsplay() {
+    beginPlay();
     if (LCOBj) LCOBj->AllAudioListernerOn();
     StartBtn_Click();
     if (CamTarget_1) CamTarget_1->enabled = true;

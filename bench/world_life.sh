@@ -49,7 +49,8 @@ for c in $cores; do
 done
 echo "# headless, core $cpu: the life's cost per 1/60 s frame"
 taskset -c "$cpu" "$build/bench/bench_world_life" --benchmark_filter=Headless --benchmark_min_time=0.5 2>/dev/null |
-    grep BM_ | awk '{ l = $7; for (i = 8; i <= NF; ++i) l = l " " $i; printf "  %-28s %8s %s\n", l, $2, $3 }'
+    grep BM_ | awk '{ l = ""; a = ""; for (i = 6; i <= NF; ++i) if ($i ~ /^allocs_per_frame=/) a = $i; else if (i > 6 || $i !~ /^[0-9]+$/) l = l " " $i;
+        printf "  %-28s %8s %s  %s\n", l, $2, $3, a }'
 echo "# headless, core $cpu: the career autopilot"
 now() { date +%s.%N; }
 for l in career:1 career:5; do

@@ -2,6 +2,7 @@
 // the next ring, the cockpit view, the warning at the edge of the world and the fail window
 // that says why, the mission-complete window on a 4:3 screen, and every landscape in flight.
 // SKYHOP_RENDER_DUMP=DIR keeps the pictures (docs/screenshots/career-*.png come from here).
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -137,6 +138,35 @@ TEST_F(CareerPictures, TheFirstLevelsStartScreenHintsPointerAndCockpit) {
     Picture cockpit = frames(3);
     EXPECT_GT(litShare(cockpit, 0, 0, 1280, 720), 0.5f) << "the cockpit view is a picture, not black";
     dump(cockpit, "career-cockpit");
+    press("Cambtn");
+
+    // A pad player reads the pad's words: a pad (SDL's virtual one) is plugged in and pressed.
+    SDL_VirtualJoystickDesc d;
+    SDL_zero(d);
+    d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    d.naxes = SDL_CONTROLLER_AXIS_MAX;
+    d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    d.name = "Picture Pad";
+    const int index = SDL_JoystickAttachVirtualEx(&d);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* pad = SDL_JoystickOpen(index);
+    ASSERT_NE(pad, nullptr);
+    for (auto trigger : {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT})
+        SDL_JoystickSetVirtualAxis(pad, trigger, -32768); // at rest
+    frames(2);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1);
+    frames(3);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0);
+    Picture padWords = frames(3);
+    EXPECT_NE(GameObject::find("NormanlCanvas/HUDPANEL/InputHint/Text")
+                  ->getComponent<engine::Text>()
+                  ->text()
+                  .find("stick"),
+              std::string::npos);
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(index);
+    dump(padWords, "career-pad-words");
 }
 
 TEST_F(CareerPictures, TheEdgeOfTheWorldWarnsThenFailsSayingWhy) {
@@ -243,16 +273,28 @@ TEST_F(CareerPictures, EveryLandscapeInFlight) {
         int level;
         const char* name;
         double seconds;
+        float lit = 0.2f; // of the lower picture; a rainy night is mostly dark
     };
-    for (const Shot& s : {Shot{0, "career-coast-level1", 20}, Shot{5, "career-mountains-level6-storm", 22},
-                          Shot{2, "career-city-level3", 24}, Shot{4, "career-desert-level5-night-rain", 20},
-                          Shot{3, "career-night-level4", 30}}) {
+    // Two of each landscape's career levels, in different light and weather.
+    const Shot shots[] = {
+        {0, "career-coast-level1", 20},
+        {11, "career-coast-level12-dusk", 22},
+        {5, "career-mountains-level6-storm", 22},
+        {20, "career-mountains-level21", 20},
+        {2, "career-city-level3", 48},
+        {12, "career-city-level13-night-rain", 50},
+        {4, "career-desert-level5-night-rain", 20},
+        {8, "career-desert-level9-dusk", 20},
+        {3, "career-night-level4", 30},
+        {9, "career-night-level10-rain", 24, 0.05f},
+    };
+    for (const Shot& s : shots) {
         SCOPED_TRACE(s.name);
         level(s.level);
         content::HeadlessAutopilotRun::attach();
         fly(s.seconds);
         Picture p = frames(3);
-        EXPECT_GT(litShare(p, 0, 300, 1280, 720), 0.2f) << "ground in view, lit";
+        EXPECT_GT(litShare(p, 0, 300, 1280, 720), s.lit) << "ground in view, lit";
         dump(p, s.name);
         if (GameObject* pilot = GameObject::find("Autopilot")) GameObject::destroy(pilot);
         fly(0.1);

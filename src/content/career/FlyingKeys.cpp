@@ -5,6 +5,10 @@
 #include "engine/input/InputBindings.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/core/Time.h"
 
@@ -38,14 +42,42 @@ engine::Button* FlyingKeys::find(const char* name) {
     return nullptr;
 }
 
+namespace {
+
+const engine::Canvas* rootCanvasOf(const engine::GameObject& g) {
+    const engine::Canvas* root = nullptr;
+    for (const engine::GameObject* o = &g; o; o = o->parent())
+        if (auto* c = o->getComponent<engine::Canvas>()) root = c;
+    return root;
+}
+
+// Whether another canvas is drawn over the button's middle (a full-screen ad, the loading
+// screen, a window): a click there would not reach the button, so its key does not either.
+bool coveredByAnotherCanvas(engine::Button& b) {
+    engine::EventSystem* events = engine::EventSystem::current();
+    auto* rect = b.getComponent<engine::RectTransform>();
+    if (!events || !rect) return false;
+    const engine::Graphic* hit = events->raycastGraphic(rect->screenRect().center());
+    return hit && rootCanvasOf(hit->gameObject()) != rootCanvasOf(b.gameObject());
+}
+
+} // namespace
+
 bool FlyingKeys::pressFirstShown(const std::vector<const char*>& names) {
     for (const char* name : names)
-        if (engine::Button* b = find(name))
-            if (b->gameObject().activeInHierarchy() && b->click()) return true;
+        if (engine::Button* b = find(name); b && b->gameObject().activeInHierarchy())
+            return !coveredByAnotherCanvas(*b) && b->click();
     return false;
 }
 
 void FlyingKeys::onUpdate() {
+    // Under the start screen only the play key does anything: the flight has not begun.
+    const bool start = engine::Input::getGamepadButton(engine::GamepadButton::Start);
+    if (engine::Button* play = find("Play"); play && play->gameObject().activeInHierarchy()) {
+        if (engine::VirtualInput::getButtonDown("Play")) pressFirstShown({"Play"});
+        startHeld_ = start;
+        return;
+    }
     // The power keys move the power slider too, so no mouse is needed to set the engine's power
     // (only the keys: the on-screen throttle buttons feed the same axis and leave it alone).
     float power = 0.0f;
@@ -65,7 +97,6 @@ void FlyingKeys::onUpdate() {
     }
     for (const auto& [button, names] : table())
         if (engine::VirtualInput::getButtonDown(button)) pressFirstShown(names);
-    const bool start = engine::Input::getGamepadButton(engine::GamepadButton::Start);
     if (engine::Input::getKeyDown(engine::KeyCode::Escape) || (start && !startHeld_))
         pressFirstShown({"PResume", "Pausebtn"});
     startHeld_ = start;

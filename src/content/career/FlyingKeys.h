@@ -2,7 +2,9 @@
 // The flying buttons on keys and pad buttons (the virtual buttons of the binding table): each
 // press clicks the on-screen button it stands for, when that button is shown and can be
 // pressed, exactly as a click would. Escape and the pad's Start pause and resume as the pause
-// key does, and the power keys also move the power slider.
+// key does, and the power keys also move the power slider. While the start screen shows PLAY,
+// only PLAY answers. A button that another canvas covers (a full-screen ad, the loading screen)
+// is not pressed: a click could not reach it either.
 #include <string>
 #include <utility>
 #include <vector>

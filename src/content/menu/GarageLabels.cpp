@@ -15,12 +15,14 @@ void GarageLabels::onUpdate() {
     for (int i = 0; i < static_cast<int>(menu->Selector.size()); ++i)
         if (menu->Selector[static_cast<size_t>(i)] && i != n - 1)
             menu->Selector[static_cast<size_t>(i)]->setActive(false);
-    if (n == shown_ && n != 1 && Keys::aircraftOwned(n)) return;
+    const bool owned = n == 1 || Keys::aircraftOwned(n);
+    if (n == shown_ && owned == shownOwned_) return;
     shown_ = n;
+    shownOwned_ = owned;
     const AircraftTuning* t = AircraftTable::find(n);
     if (name) name->setText(t ? std::to_string(n) + "  " + t->displayName : "");
     if (!detail) return;
-    if (n == 1 || Keys::aircraftOwned(n))
+    if (owned)
         detail->setText("In your hangar");
     else if (n >= 2 && n <= 9)
         detail->setText("Price " + std::to_string(MenuEconomy::kPrices[static_cast<size_t>(n - 2)]) +

@@ -22,6 +22,7 @@ class GarageLabels : public engine::Behaviour {
 
   private:
     int shown_ = -1;
+    bool shownOwned_ = false; // a purchase changes the line of the aircraft on show
 };
 
 } // namespace content

@@ -21,6 +21,11 @@ std::string RaceLevelSetup::ordinal(int n) {
 
 void RaceLevelSetup::onAwake() {
     if (layout) applyLook(layout->look, &entry.weather);
+    // A race table may word its task; otherwise every race has the same one.
+    if (objective)
+        objective->setText(entry.objective.empty()
+                               ? "Fly through every ring and cross the finish line ahead of the other pilots."
+                               : entry.objective);
     // The scene's rain: a storm brings it. The race manager switches it off on the races that
     // fly dry and on for the one that always has it.
     if (auto* m = getComponent<manager2>(); m && m->Rain)

@@ -22,6 +22,7 @@ class RaceLevelSetup : public engine::Behaviour {
     LevelEntry entry;
     std::shared_ptr<const LandscapeLayout> layout;
     engine::Ref<engine::Text> position, finishedAhead;
+    engine::Ref<engine::Text> objective; // the start screen's task line
 
     // "1st", "2nd", "3rd", "4th" ...
     static std::string ordinal(int n);

@@ -8,6 +8,9 @@
 
 #include "content/ads/AdsCallerSetup.h"
 #include "content/aircraft/AircraftBuilder.h"
+#include "content/career/FlyingKeys.h"
+#include "content/career/HintStack.h"
+#include "content/career/HudInputWatch.h"
 #include "content/career/LevelSceneParts.h"
 #include "game/flight/WheelContactRelay.h"
 #include "content/landscape/LandscapeLibrary.h"
@@ -107,6 +110,15 @@ void RaceScene::build(const std::string& raceTable) {
     Shared s;
     s.hud = RaceHud::build();
     const CareerHud& h = s.hud.base;
+    // The flying screen follows the input in use, the hints take turns and the keys press the
+    // on-screen buttons (PLAY, pause, gear...), as on a career level.
+    auto& input = h.NormanlCanvas->addComponent<HudInputWatch>();
+    input.touchControls = h.touchControls;
+    input.inputHint = h.inputHint;
+    input.coins = h.hudCoins;
+    input.touchOnly = {h.tuto, h.tuto1, h.tuto2};
+    if (h.hints) h.hints->addComponent<HintStack>();
+    GameObject::create("FlyingKeys").addComponent<FlyingKeys>();
 
     s.fleet = LevelSceneParts::buildFleet(h);
     CareerCameras& cams = s.fleet.cams;
@@ -184,6 +196,7 @@ void RaceScene::build(const std::string& raceTable) {
         setup.entry = *entry;
         setup.layout = layout;
         setup.position = s.hud.position;
+        setup.objective = h.objective;
         setup.finishedAhead = s.hud.finishedAhead;
         // Aircraft 8 and 9 are not placed by the race manager: they wait on the race's grid.
         LevelSceneParts::waitOn(s.fleet, {8, 9}, built.spawnpointplane1);

@@ -153,11 +153,17 @@ void InputState::syncBindings() {
         s.held = false;
     }
     const std::vector<InputBinding>& all = bindings_.all();
+    bool tapped = false;
     for (size_t i = 0; i < all.size(); ++i) {
         const InputBinding& b = all[i];
         BindingSlot& s = slots_[slotOf_[i]];
         if (b.toButton) {
-            s.held = s.held || sourceHeld(b);
+            // A key pressed and let go again between two frames (a quick tap on a slow frame)
+            // holds its button for this one frame, so the press is seen, and lets go next frame.
+            const bool tap = b.source == BindingSource::Key && keyDown(static_cast<KeyCode>(b.code)) &&
+                             !key(static_cast<KeyCode>(b.code));
+            tapped = tapped || tap;
+            s.held = s.held || sourceHeld(b) || tap;
         } else if (b.source == BindingSource::PadAxis) {
             s.analog += padAxis(static_cast<GamepadAxis>(b.code)) * b.scale;
         } else {
@@ -183,6 +189,7 @@ void InputState::syncBindings() {
             t.setAxisFeed(s.feed, v);
         }
     }
+    if (tapped) bindingsDirty_ = true; // the next frame's sync lets the tapped buttons go
 }
 
 void InputState::setMousePosition(Vector2 p) {

@@ -4,7 +4,8 @@
 // Level i is drawn up to its `until` distance (metres from the camera to the nearest point of
 // the object's box, at a 60 degree field of view: a narrower one counts as nearer). The render
 // step chooses every group's level for the main camera just before it draws; a run without a
-// picture spends nothing on them.
+// picture spends nothing on them. Other cameras see the main camera's choice. The group owns
+// its renderer's enabled flag: hide such an object through its own object, not its renderer.
 #include <memory>
 #include <vector>
 

@@ -12,17 +12,24 @@ void AeroplaneUserControl4Axis::onAwake() {
 }
 
 void AeroplaneUserControl4Axis::onFixedUpdate() {
-    // The scheme is read every step, so a switch inside the level steers at once.
-    if (Keys::joysticktiltcontrol() == 2) {
-        roll = engine::VirtualInput::getAxis("Mouse X");
-        pitch = engine::VirtualInput::getAxis("Mouse Y");
+    if (waitForPlay) {
+        // Under the start screen the sticks, keys and throttle are ignored: the aircraft is
+        // flown as with every control let go.
+        roll = pitch = m_Yaw = m_Throttle = 0.0f;
+        m_AirBrakes = false;
     } else {
-        roll = engine::OnScreenAxes::getAxis("Horizontal1");
-        pitch = engine::OnScreenAxes::getAxis("Vertical1");
+        // The scheme is read every step, so a switch inside the level steers at once.
+        if (Keys::joysticktiltcontrol() == 2) {
+            roll = engine::VirtualInput::getAxis("Mouse X");
+            pitch = engine::VirtualInput::getAxis("Mouse Y");
+        } else {
+            roll = engine::OnScreenAxes::getAxis("Horizontal1");
+            pitch = engine::OnScreenAxes::getAxis("Vertical1");
+        }
+        m_AirBrakes = engine::VirtualInput::getButton("Fire1");
+        m_Yaw = engine::VirtualInput::getAxis("Horizontal1");
+        m_Throttle = engine::VirtualInput::getAxis("Vertical");
     }
-    m_AirBrakes = engine::VirtualInput::getButton("Fire1");
-    m_Yaw = engine::VirtualInput::getAxis("Horizontal1");
-    m_Throttle = engine::VirtualInput::getAxis("Vertical");
 
     AdjustInputForMobileControls(roll, pitch);
     if (m_Aeroplane) m_Aeroplane->Move(roll, pitch, m_Yaw, m_Throttle, m_AirBrakes);

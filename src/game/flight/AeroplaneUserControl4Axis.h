@@ -16,6 +16,9 @@ class AeroplaneUserControl4Axis : public engine::Behaviour {
     bool m_AirBrakes = false;
     float m_Yaw = 0.0f;
     bool controllonoff = false;
+    // Set by a level while its start screen is up: until PLAY the aircraft flies as with every
+    // control let go, whatever is held.
+    bool waitForPlay = false;
     float roll = 0.0f, pitch = 0.0f;
 
     // Turns the stick positions in roll and pitch into the error from the current attitude.

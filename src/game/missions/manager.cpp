@@ -188,7 +188,7 @@ void manager::chooseSky(int level) {
 
 void manager::onUpdate() {
     LevelRun::onUpdate();
-    stagetime += Time::deltaTime();
+    if (playing) stagetime += Time::deltaTime();
     int m = 0, s = 0;
     if (stagetimetext) stagetimetext->setText(timeText(stagetime, m, s));
 }

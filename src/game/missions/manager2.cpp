@@ -157,6 +157,7 @@ float manager2::autoThrottleDelay(int R) const {
 // ---- start of play: the countdown ---------------------------------------------------------
 
 void manager2::letsplay() {
+    beginPlay();
     if (LCOBj) LCOBj->AllAudioListernerOn();
     StartBtn_Click();
     if (CamTarget_1) CamTarget_1->enabled = true;
@@ -208,39 +209,9 @@ engine::Routine manager2::StartCounter() {
 
 // ---- pause, fail, completion --------------------------------------------------------------
 
-void manager2::Pause() {
-    ShowStaticInterstitial();
-    Keys::setPauseAdCallDB(1);
-    Keys::setDB(1);
-    show(NormanlCanvas, false);
-    show(UICanvas, true);
-    show(PauseWindow, true);
-    engine::AudioListener::setPause(true);
-    ShowBanner_Func();
-    rectbannerShow();
-    TimeStopper = true;
-    IsAlreadyPaused = true;
-    Time::setTimeScale(0.0f);
-}
-
-void manager2::PauseRes() {
-    cancelInvoke("Time0");
-    TimeStopper = false;
-    show(PauseWindow, false);
-    show(NormanlCanvas, true);
-    engine::AudioListener::setPause(false);
-    HideBanner_Func();
-    rectbannerhide();
-    IsAlreadyPaused = false;
-    show(UICanvas, false);
-    engine::Slider* s = throttleSlider();
-    if (s && s->value() == 1.0f && checker) {
-        Time::setTimeScale(kFastForward);
-        show(SpeedUp, false);
-        show(SpeedDown, true);
-    } else {
-        Time::setTimeScale(1.0f);
-    }
+// The race: the ad first, time stopped last; "DB" written; fast-forward back at 1.7.
+LevelRun::PauseRules manager2::pauseRules() const {
+    return {true, true, true, kFastForward};
 }
 
 void manager2::Fail() {

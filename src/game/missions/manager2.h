@@ -45,8 +45,6 @@ class manager2 : public LevelRun {
     void calculatepostion(bool opponentFinished) override;
     void letsplay() override;
     void StartBtn_Click() override;
-    void Pause() override;
-    void PauseRes() override;
     void Next() override;
     void Speed_Up() override;
     void Menufunc();
@@ -60,6 +58,7 @@ class manager2 : public LevelRun {
     void Speed_Upfast();
 
   protected:
+    PauseRules pauseRules() const override;
     void onAwake() override;
     void onStart() override;
     float autoThrottleDelay(int level) const override;

@@ -178,39 +178,10 @@ void manager3::StartBtn_Click() {
     LevelRun::StartBtn_Click();
 }
 
-void manager3::Pause() {
-    ShowStaticInterstitial();
-    Keys::setPauseAdCallDB(1);
-    show(NormanlCanvas, false);
-    show(UICanvas, true);
-    show(PauseWindow, true);
-    engine::AudioListener::setPause(true);
-    ShowBanner_Func();
-    rectbannerShow();
-    TimeStopper = true;
-    IsAlreadyPaused = true;
-    Time::setTimeScale(0.0f);
-}
-
-void manager3::PauseRes() {
-    cancelInvoke("Time0");
-    TimeStopper = false;
-    show(PauseWindow, false);
-    show(NormanlCanvas, true);
-    engine::AudioListener::setPause(false);
-    HideBanner_Func();
-    rectbannerhide();
-    IsAlreadyPaused = false;
-    show(UICanvas, false);
-    engine::Slider* s = throttleSlider();
-    if (s && s->value() == 1.0f && checker) {
-        // The frame step brings it back to 1.7 on the next frame.
-        Time::setTimeScale(2.0f);
-        show(SpeedUp, false);
-        show(SpeedDown, true);
-    } else {
-        Time::setTimeScale(1.0f);
-    }
+// The rescue: as the race, without "DB"; a resumed fast-forward comes back at 2 (the frame
+// step brings it to 1.7 on the next frame).
+LevelRun::PauseRules manager3::pauseRules() const {
+    return {true, false, true, 2.0f};
 }
 
 void manager3::Speed_Up() {

@@ -43,8 +43,6 @@ class manager3 : public LevelRun {
     void lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) override;
     void AnimCam() override;
     void StartBtn_Click() override;
-    void Pause() override;
-    void PauseRes() override;
     void Next() override;
     void Speed_Up() override;
     void Menufunc();
@@ -55,6 +53,7 @@ class manager3 : public LevelRun {
     static bool rains(int level) { return level == 38 || level == 41; }
 
   protected:
+    PauseRules pauseRules() const override;
     void onAwake() override;
     void onStart() override;
     float autoThrottleDelay(int level) const override;

@@ -28,8 +28,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiFind.h"
 #include "engine/ui/UiLayout.h"
 #include "game/flight/AeroplaneController.h"
@@ -178,6 +181,69 @@ TEST_F(CareerPlay, TheCountdownStartsWhenThePlayerCanFly) {
     play();
     rt.advanceSeconds(2.0, 0.02);
     EXPECT_LT(manager::instance->TimerValue, full - 1.5f);
+}
+
+TEST_F(CareerPlay, UnderTheStartScreenTheFlyingKeysAndTheStageClockWait) {
+    open(0);
+    GameObject* power = GameObject::findWithTag("Power");
+    auto* slider = power ? power->getComponent<engine::Slider>() : nullptr;
+    ASSERT_TRUE(slider && AeroplaneController::instance && manager::instance);
+    const float sliderBefore = slider->value();
+    const Vector3 parked = AeroplaneController::instance->transform().position();
+    engine::Input::setKey(engine::KeyCode::LeftShift, true); // full power, with PLAY still up
+    rt.advanceSeconds(3.0, 0.02);
+    EXPECT_FLOAT_EQ(AeroplaneController::instance->Throttle(), 0.0f);
+    EXPECT_LT((AeroplaneController::instance->transform().position() - parked).magnitude(), 0.5f);
+    EXPECT_FLOAT_EQ(slider->value(), sliderBefore) << "the power keys leave the slider alone";
+    EXPECT_FLOAT_EQ(manager::instance->stagetime, 0.0f);
+    EXPECT_EQ(textOf("StageTime"), "00:00");
+
+    play();
+    rt.advanceSeconds(2.0, 0.02);
+    EXPECT_GT(AeroplaneController::instance->Throttle(), 0.5f) << "after PLAY the held key flies";
+    EXPECT_GT(slider->value(), sliderBefore);
+    EXPECT_GT(manager::instance->stagetime, 1.5f);
+    engine::Input::setKey(engine::KeyCode::LeftShift, false);
+}
+
+TEST_F(CareerPlay, FlyingKeysDoNotPressButtonsUnderAFullScreenAd) {
+    open(0);
+    play();
+    auto tap = [this](engine::KeyCode k) {
+        engine::Input::setKey(k, true);
+        rt.advanceFrames(1, 0.02);
+        engine::Input::setKey(k, false);
+        rt.advanceFrames(2, 0.02);
+    };
+    engine::Canvas& ad = engine::UiBuilder::canvas("FullScreenAd", 1000);
+    engine::UiBuilder::image(ad.gameObject(), "Creative", engine::UiPlacement::fill(),
+                             engine::Color::white());
+    rt.advanceFrames(1, 0.02);
+    tap(engine::KeyCode::P);
+    EXPECT_FALSE(named("Pause")->activeInHierarchy()) << "the pause button is under the ad";
+
+    ad.gameObject().setActive(false);
+    tap(engine::KeyCode::P);
+    ASSERT_TRUE(named("Pause")->activeInHierarchy());
+    ad.gameObject().setActive(true); // the pause's own ad
+    tap(engine::KeyCode::Escape);
+    EXPECT_TRUE(named("Pause")->activeInHierarchy()) << "resume is under the ad: the flight stays paused";
+    ad.gameObject().setActive(false);
+    tap(engine::KeyCode::Escape);
+    EXPECT_FALSE(named("Pause")->activeInHierarchy());
+}
+
+// The aircraft waits on the start screen as the clock does: power keys there do not take it
+// off; after PLAY they do.
+TEST_F(CareerPlay, TheAircraftWaitsForPlay) {
+    open(5);
+    for (bool played : {false, true}) {
+        if (played) play();
+        engine::Input::setKey(engine::KeyCode::LeftShift, true);
+        rt.advanceSeconds(6.0, 0.02);
+        engine::Input::setKey(engine::KeyCode::LeftShift, false);
+        EXPECT_EQ(AeroplaneController::instance->ForwardSpeed() > 20.0f, played);
+    }
 }
 
 TEST_F(CareerPlay, TheMissionCompleteWindowFitsAFourByThreeScreen) {

@@ -2,6 +2,8 @@
 // career level, and the first-run values are written once, never over progress.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/aircraft/AircraftAssets.h"
 #include "content/career/CareerScene.h"
 #include "content/menu/MenuFocus.h"
@@ -14,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/menu/MainMenu.h"
 #include "game/state/Keys.h"
 
@@ -202,3 +205,22 @@ TEST_F(MenuSceneTest, PaintChosenInTheMenuIsOnTheAircraftFlownInTheLevel) {
 }
 
 } // namespace
+
+TEST_F(MenuSceneTest, TheGarageLineSaysAnAircraftIsOursOnceItIsBought) {
+    rt.scenes().loadScene(content::MenuScene::kSceneNumber);
+    frames(2);
+    Keys::setTotalScore(5000);
+    auto detail = [] {
+        engine::GameObject* g = engine::GameObject::find("Detail");
+        auto* t = g ? g->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : std::string("(no line)");
+    };
+    for (const char* b : {"PlayGame", "Thumb2"})
+        press(b);
+    frames(2);
+    EXPECT_EQ(detail(), "Price 3000 coins");
+    press("Buy2");
+    frames(2);
+    EXPECT_EQ(Keys::TotalScore(), 2000);
+    EXPECT_EQ(detail(), "In your hangar");
+}

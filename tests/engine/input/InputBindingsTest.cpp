@@ -1,6 +1,8 @@
 // The one table from keys and pad controls to the packages' axes and buttons.
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputBindings.h"
@@ -58,6 +60,45 @@ TEST_F(Bindings, AButtonIsHeldWhileAnyOfItsControlsIsAndFlagsItsChange) {
     Input::setGamepadButton(GamepadButton::B, false);
     EXPECT_FALSE(VirtualInput::getButton("Fire1"));
     EXPECT_TRUE(VirtualInput::getButtonUp("Fire1"));
+}
+
+namespace {
+// What the frame's updates see of the "Play" button (Enter).
+struct PlayProbe : Behaviour {
+    int downs = 0, heldFrames = 0, ups = 0;
+    void onUpdate() override {
+        downs += VirtualInput::getButtonDown("Play");
+        heldFrames += VirtualInput::getButton("Play");
+        ups += VirtualInput::getButtonUp("Play");
+    }
+};
+} // namespace
+
+TEST_F(Bindings, AKeyTappedBetweenTwoFramesPressesItsButtonInTheNextFrameOnly) {
+    // On a slow frame a quick tap arrives whole (down and up) before the frame runs.
+    auto& probe = GameObject::create("Probe").addComponent<PlayProbe>();
+    frame();
+    Input::setKey(KeyCode::Return, true);
+    Input::setKey(KeyCode::Return, false);
+    frame();
+    EXPECT_EQ(probe.downs, 1) << "the tap is a press";
+    EXPECT_EQ(probe.heldFrames, 1);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    EXPECT_EQ(probe.downs, 1);
+    EXPECT_EQ(probe.heldFrames, 1) << "and the button lets go the frame after";
+    EXPECT_EQ(probe.ups, 1);
+    EXPECT_FALSE(VirtualInput::getButton("Play"));
+
+    // A held key is one press however long it is held.
+    Input::setKey(KeyCode::Return, true);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    Input::setKey(KeyCode::Return, false);
+    frame();
+    EXPECT_EQ(probe.downs, 2);
+    EXPECT_EQ(probe.heldFrames, 4);
+    EXPECT_EQ(probe.ups, 2);
 }
 
 TEST_F(Bindings, RemappingAKeyMovesWhatItDrivesAndReleasesWhatItDrove) {

@@ -210,6 +210,10 @@ TEST_F(manager3Test, ACrashAfterTheMissionCompleteWindowOpensNoFailWindow) {
 TEST_F(manager3Test, TheRescueSceneWiresItsPauseButtonAndCountsDownInItsOwnText) {
     timer = true;
     load(39, 1);
+    const float full = running().TimerValue;
+    rt.advanceSeconds(2.0, kFrame);
+    EXPECT_FLOAT_EQ(running().TimerValue, full) << "no countdown under the start screen";
+    running().letsplay();
     EXPECT_FALSE(s.pause->activeSelf());
     rt.advanceSeconds(5.5, kFrame);
     EXPECT_EQ(s.countdown->text(), "00:14");

@@ -30,6 +30,7 @@ class managerCountdown : public CareerSceneTest {
             m.TimerValue = 100.0f;
         };
         loadCareer(3, 1);
+        running().letsplay(); // the clocks run from PLAY on
     }
     // Leaves `left` seconds on the clock after the next frame.
     void runTo(float left) {

@@ -227,6 +227,7 @@ TEST_F(managerStart, StoredIndicesWithoutEntriesAreLoggedNotFatal) {
 TEST_F(managerStart, EngineProblemHappensOnceAndStartsTheCountdown) {
     configure = [](manager& m, int) { m.TimerValue = 90.0f; };
     loadCareer(6, 1);
+    running().letsplay();
     s.timeDisplay->setActive(false);
     running().EngineProblem();
     running().EngineProblem();

@@ -28,6 +28,7 @@ class Text;
 } // namespace engine
 
 class AdsCallerManager;
+class AeroplaneUserControl4Axis;
 class LevelController;
 
 class LevelRun : public engine::Behaviour {
@@ -43,6 +44,9 @@ class LevelRun : public engine::Behaviour {
     int minutes = 0;
     int seconds = 0;
     bool TimeStopper = false;
+    // PLAY was pressed. Until then the start screen covers the level: its clocks stand still
+    // and the pilot's controls do nothing.
+    bool playing = false;
     bool IsAlreadyPaused = false;
     bool checker = false;
     bool chekrewpanel = true;
@@ -185,6 +189,18 @@ class LevelRun : public engine::Behaviour {
 
     // ---- what each mode supplies ----------------------------------------------------------
 
+    // How a mode's pause window differs from the career's. The career drops time to almost
+    // nothing first and shows its full-screen ad after the banners; the race and the rescue show
+    // the ad first and stop time outright last, and on resume also put the windows layer away and
+    // swap the fast-forward buttons.
+    struct PauseRules {
+        bool adFirst = false;      // the ad first, time straight to 0 as the last step
+        bool writesDB = true;      // "DB" = 1 besides "PauseAdCallDB"
+        bool resumeTidies = false; // resume hides UICanvas, and SpeedUp for SpeedDown when fast
+        float fastForward = 1.7f;  // the time scale a resumed fast-forward comes back at
+    };
+    virtual PauseRules pauseRules() const { return {}; }
+
     // The stored level index of this mode and the levels it runs.
     virtual int levelIndex() const = 0;
     virtual void storeLevelIndex(int level) = 0;
@@ -226,6 +242,8 @@ class LevelRun : public engine::Behaviour {
     void resetTimeAndAudio();
     // Activates the chosen aircraft at its spawn point; returns it, or null when it is missing.
     engine::GameObject* placeAircraft(int aircraft);
+    // The start of play proper: the clocks run and the pilot gets the controls.
+    void beginPlay();
     void activateMainCamera(int aircraft);
     // Activates the chosen stickers; returns the last sticker activated.
     engine::GameObject* applyStickers(engine::GameObject& aircraft);
@@ -277,5 +295,6 @@ class LevelRun : public engine::Behaviour {
 
   private:
     engine::Routine landingTutorial();
+    engine::Ref<AeroplaneUserControl4Axis> pilotInput_; // held still until PLAY
     void countdownStep();
 };

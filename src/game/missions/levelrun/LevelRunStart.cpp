@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/flight/AeroplaneUserControl4Axis.h"
 #include "game/missions/GamePlayingtutorial.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
@@ -119,6 +120,11 @@ bool LevelRun::findAdvertising() {
 
 // ---- start --------------------------------------------------------------------------------
 
+void LevelRun::beginPlay() {
+    playing = true;
+    if (pilotInput_) pilotInput_->waitForPlay = false;
+}
+
 void LevelRun::showLoadingScreen() {
     show(loadingscreen, true);
     invoke("Loading", 3.0f, [this] { Loading(); });
@@ -138,6 +144,10 @@ GameObject* LevelRun::placeAircraft(int A) {
     }
     GameObject& aircraft = **plane;
     aircraft.setActive(true);
+    if (auto* input = aircraft.getComponentInChildren<AeroplaneUserControl4Axis>(true)) {
+        input->waitForPlay = !playing;
+        pilotInput_ = engine::Ref<AeroplaneUserControl4Axis>(input);
+    }
     if (const ObjectRef* spawnField = spawnPointOf(A)) {
         if (const ObjectRef& spawn = *spawnField) {
             aircraft.transform().setPosition(spawn->transform().position());

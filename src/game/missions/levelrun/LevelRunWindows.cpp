@@ -49,7 +49,7 @@ void LevelRun::onUpdate() {
 }
 
 void LevelRun::countdownStep() {
-    if (!Timer || TimeStopper) return;
+    if (!Timer || TimeStopper || !playing) return;
     TimerValue -= Time::deltaTime();
     const std::string shown = timeText(TimerValue, minutes, seconds);
     engine::Text* text = countdownText();
@@ -219,6 +219,7 @@ void LevelRun::Loading() {
 }
 
 void LevelRun::letsplay() {
+    beginPlay();
     if (LCOBj) LCOBj->AllAudioListernerOn();
     StartBtn_Click();
     if (CamTarget_1) CamTarget_1->enabled = true;
@@ -240,21 +241,27 @@ void LevelRun::ThrotleAuto() {
 }
 
 void LevelRun::Pause() {
-    Time::setTimeScale(0.0001f);
+    const PauseRules r = pauseRules();
+    if (r.adFirst)
+        ShowStaticInterstitial();
+    else
+        Time::setTimeScale(0.0001f);
     Keys::setPauseAdCallDB(1);
-    Keys::setDB(1);
+    if (r.writesDB) Keys::setDB(1);
     show(NormanlCanvas, false);
     show(UICanvas, true);
     show(PauseWindow, true);
     engine::AudioListener::setPause(true);
     ShowBanner_Func();
     rectbannerShow();
-    ShowStaticInterstitial();
+    if (!r.adFirst) ShowStaticInterstitial();
     TimeStopper = true;
     IsAlreadyPaused = true;
+    if (r.adFirst) Time::setTimeScale(0.0f);
 }
 
 void LevelRun::PauseRes() {
+    const PauseRules r = pauseRules();
     cancelInvoke("Time0");
     TimeStopper = false;
     show(PauseWindow, false);
@@ -263,8 +270,14 @@ void LevelRun::PauseRes() {
     HideBanner_Func();
     rectbannerhide();
     IsAlreadyPaused = false;
+    if (r.resumeTidies) show(UICanvas, false);
     engine::Slider* s = throttleSlider();
-    Time::setTimeScale(s && s->value() == 1.0f && checker ? kFastForward : 1.0f);
+    const bool fast = s && s->value() == 1.0f && checker;
+    Time::setTimeScale(fast ? r.fastForward : 1.0f);
+    if (fast && r.resumeTidies) {
+        show(SpeedUp, false);
+        show(SpeedDown, true);
+    }
 }
 
 void LevelRun::Time0() {

@@ -1,0 +1,67 @@
+// The race scene as a player meets it: the keys work its buttons and the start screen says
+// what to do.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/landscape/LandscapeScenes.h"
+#include "content/race/RaceScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MemoryPrefsStore.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/state/Keys.h"
+
+using engine::GameObject;
+
+namespace {
+
+struct RaceScenePlay : ::testing::Test {
+    engine::Runtime rt;
+    RaceScenePlay() {
+        engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+        rt.setPrefs(std::make_unique<engine::MemoryPrefsStore>());
+        content::registerLandscapes(rt.scenes());
+        content::RaceScene::registerScenes(rt.scenes(), content::RaceScene::defaultRaceTable());
+    }
+    ~RaceScenePlay() override { engine::Log::setSink({}); }
+    static GameObject* named(const std::string& name) {
+        for (GameObject* g : engine::allGameObjects())
+            if (g->name() == name) return g;
+        return nullptr;
+    }
+    static std::string textOf(const char* name) {
+        GameObject* g = named(name);
+        auto* t = g ? g->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : std::string("(none)");
+    }
+};
+
+} // namespace
+
+TEST_F(RaceScenePlay, EnterPressesPlayAndTheScreenShowsTheTaskAndTheCoins) {
+    Keys::setmodedb(1);
+    Keys::setRWhichLevel(content::RaceScene::kFirstLevel);
+    Keys::setcurrentplane(1);
+    Keys::setTotalScore(1234);
+    rt.scenes().loadScene(content::RaceScene::kSceneNumber);
+    for (int i = 0; i < 600 && named("LoadingScreen")->activeInHierarchy(); ++i)
+        rt.advanceFrames(1, 0.02); // the loading screen
+    ASSERT_TRUE(named("StartScreen") && named("StartScreen")->activeInHierarchy());
+    EXPECT_FALSE(textOf("Objective").empty()) << "the start screen names the task";
+    GameObject* box = named("CoinBox");
+    GameObject* coins = box ? box->child("Coins") : nullptr;
+    auto* coinText = coins ? coins->getComponent<engine::Text>() : nullptr;
+    ASSERT_NE(coinText, nullptr);
+    EXPECT_EQ(coinText->text(), "1234") << "the HUD shows the player's coins";
+
+    engine::Input::setKey(engine::KeyCode::Return, true);
+    rt.advanceFrames(1, 0.02);
+    engine::Input::setKey(engine::KeyCode::Return, false);
+    rt.advanceFrames(2, 0.02);
+    EXPECT_FALSE(named("StartScreen")->activeInHierarchy()) << "Enter pressed PLAY";
+}

@@ -117,6 +117,9 @@ void RaceScene::build(const std::string& raceTable) {
     input.inputHint = h.inputHint;
     input.coins = h.hudCoins;
     input.touchOnly = {h.tuto, h.tuto1, h.tuto2};
+    input.wordings = {{h.TutorialObj, "Hold Shift (or R) for full power and take off",
+                       "Push the power slider up to take off",
+                       "Hold the right trigger (RT) for full power and take off"}};
     if (h.hints) h.hints->addComponent<HintStack>();
     GameObject::create("FlyingKeys").addComponent<FlyingKeys>();
 

@@ -64,4 +64,9 @@ TEST_F(RaceScenePlay, EnterPressesPlayAndTheScreenShowsTheTaskAndTheCoins) {
     engine::Input::setKey(engine::KeyCode::Return, false);
     rt.advanceFrames(2, 0.02);
     EXPECT_FALSE(named("StartScreen")->activeInHierarchy()) << "Enter pressed PLAY";
+    GameObject* hint = named("TutorialObj");
+    GameObject* hintText = hint ? hint->child("Text") : nullptr;
+    auto* words = hintText ? hintText->getComponent<engine::Text>() : nullptr;
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->text(), "Hold Shift (or R) for full power and take off") << "the hint names the keys";
 }

@@ -78,39 +78,49 @@ const Livery& livery(int aircraft) {
     return liveries()[static_cast<size_t>(i)];
 }
 
+// A sticker's picture is drawn the first time something shows it: an aircraft carries all
+// sixteen on each holder, hidden, and shows at most one per holder.
 struct Stickers {
-    std::vector<std::shared_ptr<Texture>> textures;
-    std::vector<std::shared_ptr<Material>> materials;
+    std::vector<std::shared_ptr<Material>> materials; // their textures set when first shown
+    std::vector<std::shared_ptr<Texture>> textures;   // made on first use, by index
 };
 
-const Stickers& stickers() {
-    static const Stickers s = [] {
-        using engine::DecalShape;
-        const DecalShape shapes[] = {
-            DecalShape::Star,    DecalShape::Circle,  DecalShape::Lightning, DecalShape::Heart,
-            DecalShape::Flame,   DecalShape::Chevron, DecalShape::Ring,      DecalShape::Triangle,
-            DecalShape::Stripes, DecalShape::Checker, DecalShape::Star,      DecalShape::Lightning,
-            DecalShape::Flame,   DecalShape::Heart,   DecalShape::Chevron,   DecalShape::Ring};
-        const Color colours[] = {
-            Color::rgb8(250, 200, 40), Color::rgb8(220, 40, 40),   Color::rgb8(40, 120, 230),
-            Color::rgb8(240, 90, 160), Color::rgb8(250, 120, 20),  Color::rgb8(30, 160, 70),
-            Color::rgb8(20, 20, 20),   Color::rgb8(250, 250, 250), Color::rgb8(130, 60, 200),
-            Color::rgb8(20, 20, 20),   Color::rgb8(230, 230, 240), Color::rgb8(250, 230, 40),
-            Color::rgb8(40, 80, 220),  Color::rgb8(200, 20, 60),   Color::rgb8(250, 250, 250),
-            Color::rgb8(250, 140, 0)};
-        Stickers st;
+Stickers& stickers() {
+    static Stickers st = [] {
+        Stickers s;
         for (int i = 0; i < AircraftAssets::kStickerCount; ++i) {
-            auto tex = TextureGenerator::decal(shapes[i], 64, colours[i], "Sticker " + std::to_string(i));
             auto mat = Material::create("Sticker " + std::to_string(i), Color::white());
-            mat->setMainTexture(tex);
             mat->setTransparent(true);
             mat->setDoubleSided(true);
-            st.textures.push_back(tex);
-            st.materials.push_back(mat);
+            s.materials.push_back(mat);
         }
-        return st;
+        s.textures.resize(AircraftAssets::kStickerCount);
+        return s;
     }();
-    return s;
+    return st;
+}
+
+const std::shared_ptr<Texture>& stickerTexture(int i) {
+    using engine::DecalShape;
+    static const DecalShape shapes[] = {
+        DecalShape::Star,    DecalShape::Circle,  DecalShape::Lightning, DecalShape::Heart,
+        DecalShape::Flame,   DecalShape::Chevron, DecalShape::Ring,      DecalShape::Triangle,
+        DecalShape::Stripes, DecalShape::Checker, DecalShape::Star,      DecalShape::Lightning,
+        DecalShape::Flame,   DecalShape::Heart,   DecalShape::Chevron,   DecalShape::Ring};
+    static const Color colours[] = {
+        Color::rgb8(250, 200, 40), Color::rgb8(220, 40, 40),   Color::rgb8(40, 120, 230),
+        Color::rgb8(240, 90, 160), Color::rgb8(250, 120, 20),  Color::rgb8(30, 160, 70),
+        Color::rgb8(20, 20, 20),   Color::rgb8(250, 250, 250), Color::rgb8(130, 60, 200),
+        Color::rgb8(20, 20, 20),   Color::rgb8(230, 230, 240), Color::rgb8(250, 230, 40),
+        Color::rgb8(40, 80, 220),  Color::rgb8(200, 20, 60),   Color::rgb8(250, 250, 250),
+        Color::rgb8(250, 140, 0)};
+    Stickers& st = stickers();
+    std::shared_ptr<Texture>& tex = st.textures[static_cast<size_t>(i)];
+    if (!tex) {
+        tex = TextureGenerator::decal(shapes[i], 64, colours[i], "Sticker " + std::to_string(i));
+        st.materials[static_cast<size_t>(i)]->setMainTexture(tex);
+    }
+    return tex;
 }
 
 std::shared_ptr<Material> makeSurface(AircraftAssets::Surface s) {
@@ -208,10 +218,15 @@ const std::vector<std::shared_ptr<Texture>>& AircraftAssets::decalTextures(int a
 }
 
 const std::vector<std::shared_ptr<Texture>>& AircraftAssets::stickerTextures() {
+    for (int i = 0; i < kStickerCount; ++i)
+        stickerTexture(i);
     return stickers().textures;
 }
 const std::vector<std::shared_ptr<Material>>& AircraftAssets::stickerMaterials() {
     return stickers().materials;
+}
+void AircraftAssets::prepareSticker(int index) {
+    if (index >= 0 && index < kStickerCount) stickerTexture(index);
 }
 
 const std::shared_ptr<Material>& AircraftAssets::surface(Surface s) {

@@ -32,7 +32,10 @@ class AircraftAssets {
 
     // The sticker list, in the order of the menu's sticker buttons.
     static const std::vector<std::shared_ptr<engine::Texture>>& stickerTextures();
+    // The materials get their pictures when first shown (prepareSticker, which the sticker
+    // objects call as they appear), the texture list makes them all.
     static const std::vector<std::shared_ptr<engine::Material>>& stickerMaterials();
+    static void prepareSticker(int index);
 
     enum class Surface { Glass, Dark, Metal, Exhaust, RedLight, GreenLight, WhiteLight };
     static const std::shared_ptr<engine::Material>& surface(Surface s);

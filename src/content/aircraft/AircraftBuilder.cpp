@@ -1,4 +1,5 @@
 #include "content/aircraft/AircraftBuilder.h"
+#include "content/aircraft/StickerLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,8 @@ void fillStickerHolder(GameObject& holder, Vector3 at, Quaternion rotation, floa
         sticker.addComponent<engine::MeshRenderer>(quad,
                                                    materials[static_cast<size_t>(i) % materials.size()]);
         sticker.setActive(false);
+        // Added hidden, so that the picture is made only when the sticker is shown.
+        sticker.addComponent<StickerLook>().index = i % static_cast<int>(materials.size());
     }
 }
 

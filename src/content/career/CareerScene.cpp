@@ -269,13 +269,13 @@ void CareerScene::build(const std::string& careerTable) {
     drops.transform().setLocalRotation(engine::Quaternion::euler(90, 0, 0));
     auto& ps = drops.addComponent<engine::ParticleSystem>();
     ps.setShape(engine::ParticleShape::Box);
-    ps.setShapeBoxSize({140.0f, 140.0f, 1.0f});
+    ps.setShapeBoxSize({80.0f, 80.0f, 1.0f}); // streaks read denser than dots: a smaller box
     ps.setStartColor({0.78f, 0.82f, 0.95f, 0.75f});
     WeatherSprites::drawAsStreaks(ps);
     ps.setStartSpeed(55.0f);
     ps.setStartLifetime(1.4f);
-    ps.setEmissionRate(1800.0f);
-    ps.setMaxParticles(2800);
+    ps.setEmissionRate(1000.0f);
+    ps.setMaxParticles(1600);
     ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
     ps.setLoop(true);
     ps.setPlayOnAwake(true);

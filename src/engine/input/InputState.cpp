@@ -79,6 +79,7 @@ void InputState::setPadButton(GamepadButton b, bool held) {
     size_t i = static_cast<size_t>(b);
     if (i >= padButtons_.size() || padButtons_[i] == held) return;
     padButtons_[i] = held;
+    if (held) padPressed_[i] = true;
     bindingsDirty_ = true;
 }
 
@@ -91,6 +92,19 @@ AxisTable& InputState::bindingTable(BindingTarget t) {
     default:
         return inputAxes_;
     }
+}
+
+bool InputState::sourceTapped(const InputBinding& b) const {
+    const size_t i = static_cast<size_t>(b.code);
+    switch (b.source) {
+    case BindingSource::Key:
+        return keyDown(static_cast<KeyCode>(b.code)) && !key(static_cast<KeyCode>(b.code));
+    case BindingSource::PadButton:
+        return i < padPressed_.size() && padPressed_[i] && !padButtons_[i];
+    case BindingSource::PadAxis:
+        return false;
+    }
+    return false;
 }
 
 bool InputState::sourceHeld(const InputBinding& b) const {
@@ -158,10 +172,9 @@ void InputState::syncBindings() {
         const InputBinding& b = all[i];
         BindingSlot& s = slots_[slotOf_[i]];
         if (b.toButton) {
-            // A key pressed and let go again between two frames (a quick tap on a slow frame)
-            // holds its button for this one frame, so the press is seen, and lets go next frame.
-            const bool tap = b.source == BindingSource::Key && keyDown(static_cast<KeyCode>(b.code)) &&
-                             !key(static_cast<KeyCode>(b.code));
+            // A key or pad button pressed and let go between two frames (a quick tap on a slow
+            // frame) holds its button for this one frame, so the press is seen; it lets go next frame.
+            const bool tap = sourceTapped(b);
             tapped = tapped || tap;
             s.held = s.held || sourceHeld(b) || tap;
         } else if (b.source == BindingSource::PadAxis) {
@@ -323,6 +336,7 @@ void InputState::onFrameEnd() {
         k.down = k.up = false;
     for (Flags& b : mouse_)
         b.down = b.up = false;
+    padPressed_.fill(false);
     mouseFramePosition_ = mousePosition_;
     scroll_ = Vector2::zero();
     int w = 0;

@@ -129,6 +129,8 @@ class InputState : public Subsystem {
     int findTouch(int fingerId) const;
     AxisTable& bindingTable(BindingTarget t);
     bool sourceHeld(const InputBinding& b) const;
+    // Pressed and let go again since the frame began (a key or pad button tapped between frames).
+    bool sourceTapped(const InputBinding& b) const;
     void rebuildBindingSlots();
 
     std::array<Flags, static_cast<size_t>(KeyCode::Count)> keys_{};
@@ -145,6 +147,7 @@ class InputState : public Subsystem {
     int screenHeight_ = 720;
     std::array<float, static_cast<size_t>(GamepadAxis::Count)> padAxes_{};
     std::array<bool, static_cast<size_t>(GamepadButton::Count)> padButtons_{};
+    std::array<bool, static_cast<size_t>(GamepadButton::Count)> padPressed_{}; // went down this frame
     AxisTable onScreen_;
     AxisTable virtual_;
     AxisTable inputAxes_;

@@ -18,6 +18,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/flight/AeroplaneUserControl4Axis.h"
 #include "game/flight/ControlSurfaceAnimator.h"
@@ -195,6 +196,20 @@ TEST(AircraftBuilderTest, MaterialsAreSharedSoAPaintChoiceShowsOnEveryCopy) {
     EXPECT_EQ(AircraftAssets::decalMaterial(3)->getTexture("_DeltaAlbedoMap"),
               AircraftAssets::decalTextures(3)[0]);
     EXPECT_EQ(AircraftAssets::stickerTextures().size(), 16u);
+}
+
+// A sticker's picture is drawn when it is first shown: one shown now carries the same picture the
+// menu's sticker buttons show.
+TEST(AircraftBuilderTest, AShownStickerCarriesItsPicture) {
+    Runtime rt;
+    BuiltAircraft plane = AircraftBuilder::build(2, nullptr, AircraftRole::Display);
+    engine::GameObject* sticker = plane.stickerHolders[1]->children()[5];
+    sticker->setActive(true);
+    auto* r = sticker->getComponent<engine::MeshRenderer>();
+    ASSERT_NE(r, nullptr);
+    const std::shared_ptr<engine::Texture> shown = r->sharedMaterial()->mainTexture();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, AircraftAssets::stickerTextures()[5]);
 }
 
 TEST(AircraftBuilderTest, RolesKeepOnlyWhatTheyNeed) {

@@ -90,15 +90,23 @@ TEST_F(Bindings, AKeyTappedBetweenTwoFramesPressesItsButtonInTheNextFrameOnly) {
     EXPECT_EQ(probe.ups, 1);
     EXPECT_FALSE(VirtualInput::getButton("Play"));
 
+    // The same for the pad's A button.
+    Input::setGamepadButton(GamepadButton::A, true);
+    Input::setGamepadButton(GamepadButton::A, false);
+    frame();
+    EXPECT_EQ(probe.downs, 2) << "a pad tap is a press too";
+    frame();
+    EXPECT_FALSE(VirtualInput::getButton("Play"));
+
     // A held key is one press however long it is held.
     Input::setKey(KeyCode::Return, true);
     for (int i = 0; i < 3; ++i)
         frame();
     Input::setKey(KeyCode::Return, false);
     frame();
-    EXPECT_EQ(probe.downs, 2);
-    EXPECT_EQ(probe.heldFrames, 4);
-    EXPECT_EQ(probe.ups, 2);
+    EXPECT_EQ(probe.downs, 3);
+    EXPECT_EQ(probe.heldFrames, 5);
+    EXPECT_EQ(probe.ups, 3);
 }
 
 TEST_F(Bindings, RemappingAKeyMovesWhatItDrivesAndReleasesWhatItDrove) {

@@ -281,8 +281,8 @@ TEST_F(CareerPictures, EveryLandscapeInFlight) {
         {11, "career-coast-level12-dusk", 22},
         {5, "career-mountains-level6-storm", 22},
         {20, "career-mountains-level21", 20},
-        {2, "career-city-level3", 48},
-        {12, "career-city-level13-night-rain", 50},
+        {2, "career-city-level3", 28}, // the city beside the route
+        {12, "career-city-level13-night-rain", 28},
         {4, "career-desert-level5-night-rain", 20},
         {8, "career-desert-level9-dusk", 20},
         {3, "career-night-level4", 30},

@@ -132,6 +132,8 @@ void buildFlyingControls(CareerHud& h) {
     tilt.addComponent<engine::TiltInput>();
     h.tiltControls = tilt.ref();
     LandscapeLifeNotices::build(hudPanel, tilt);
+    if (engine::Transform* card = hudPanel.transform().find(LandscapeLifeNotices::kStartCard))
+        h.lifeCard = card->gameObject().ref();
 
     // Rudder, throttle lever and air brake of the virtual-input package.
     InputControlsBuilder::touchAxisButton(touch, "RudderLeft", at(0.5f, 0, -220, 70, 90, 90), "Horizontal1",
@@ -479,9 +481,12 @@ void buildOverlays(CareerHud& h) {
             if (startRef) startRef->setActive(false);
         },
         Color(0.3f, 0.8f, 0.3f));
-    // The level's task in one line, above the play button (the level's setup writes it).
-    GameObject& brief = UiBuilder::image(start, "ObjectiveBox", UiPlacement::centered({0, 110}, {900, 120}),
-                                         Color(0.05f, 0.08f, 0.14f, 0.8f), ImageShape::RoundedRect)
+    // The level's task in one line, above the play button (the level's setup writes it). It
+    // spans the screen less the button columns at the sides, so on a narrower screen (4:3) it
+    // leaves ">>", CAM and pause uncovered.
+    const UiPlacement briefAt{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 110}, {-340, 130}};
+    GameObject& brief = UiBuilder::image(start, "ObjectiveBox", briefAt, Color(0.05f, 0.08f, 0.14f, 0.8f),
+                                         ImageShape::RoundedRect)
                             .gameObject();
     h.objective = engine::Ref<engine::Text>(
         &UiBuilder::text(brief, "Objective", UiPlacement::fill(20, 8, 20, 8), "", 30));

@@ -37,6 +37,7 @@ struct CareerHud {
     // Guidance and input: the touch controls' group, the keys' one-line hint, the hints' stack,
     // the checkpoint pointer, the boundary warning, the start screen's objective line.
     ObjectRef touchControls, hints, pointer, boundary, powerFinger, fireNotice;
+    ObjectRef lifeCard;    // the landscape's "fly with care" card, shown once the flight begins
     ObjectRef thunderVeil; // the lightning's white flash, under everything else on the HUD
     TextRef inputHint, hudCoins, failReason, objective;
     TextRef aircraftName, levelFacts; // the start screen's cards

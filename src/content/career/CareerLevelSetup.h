@@ -26,6 +26,9 @@ class CareerLevelSetup : public engine::Behaviour {
     // whenever no window on it is open) and the start screen's objective line.
     engine::Ref<engine::GameObject> startScreen, windowsLayer;
     engine::Ref<engine::Text> objective;
+    // The landscape's notice card: it would show through behind the start screen, so it waits
+    // for PLAY and then stays its 8 s.
+    engine::Ref<engine::GameObject> lifeCard;
     engine::Ref<engine::GameObject> thunder;            // shown from the start on a storm level
     engine::Ref<engine::Text> aircraftName, levelFacts; // the start screen's cards
     // The right card's lines: the landscape, the sky and the clock.
@@ -41,6 +44,7 @@ class CareerLevelSetup : public engine::Behaviour {
     bool landingApplied_ = false;
     bool windowsLayerHidden_ = false;
     bool countdownHeld_ = false;
+    bool lifeCardHeld_ = false;
     void holdCountdownUntilPlay();
     void putAwayEmptyWindowsLayer();
     engine::Ref<engine::GameObject> forcePoint_, smokePoint_;

@@ -354,6 +354,7 @@ void CareerScene::build(const std::string& careerTable) {
         setup.entry = *entry;
         setup.layout = layout;
         setup.startScreen = hud.startScreen;
+        setup.lifeCard = hud.lifeCard;
         setup.windowsLayer = hud.UICanvas;
         setup.objective = hud.objective;
         setup.thunder = effects.thunder;

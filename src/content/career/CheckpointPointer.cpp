@@ -28,8 +28,10 @@ using engine::Vector3;
 
 namespace {
 // Where the edge arrow may stand: clear of the read-outs along the top, the buttons at the
-// sides and the keys line at the bottom (reference units from each edge).
+// sides and the keys line at the bottom (reference units from each edge). A ring high in view
+// is marked just below the read-outs (its mark is 64 high, the rings box ends 188 down).
 constexpr float kInsetTop = 215.0f, kInsetBottom = 110.0f, kInsetSide = 190.0f;
+constexpr float kMarkTop = 240.0f;
 constexpr float kInView = 70.0f; // a target this far inside the screen's edge is marked where it is
 
 void moveTo(GameObject& g, Vector2 p) {
@@ -130,24 +132,27 @@ void CheckpointPointer::onLateUpdate() {
     if (v.z < 0) p = Vector2{-p.x, -p.y};
     const float halfW = w * 0.5f - kInsetSide, top = h * 0.5f - kInsetTop, bottom = h * 0.5f - kInsetBottom;
     const float halfH = p.y > 0 ? top : bottom; // the half of the screen the target is in
+    Vector2 drawn;
     onScreen_ = v.z > 0 && std::fabs(p.x) <= w * 0.5f - kInView && std::fabs(p.y) <= h * 0.5f - kInView;
     if (onScreen_) {
         where_ = p;
         mark_->setActive(true);
-        moveTo(*mark_, p);
+        drawn = Vector2{p.x, std::min(p.y, h * 0.5f - kMarkTop)};
+        moveTo(*mark_, drawn);
     } else {
         if (p.magnitude() < 1e-3f) p = {0, -1};
         // Out along the line from the middle to the target, stopped at the inset edge.
         const float k =
             std::min(halfW / std::max(std::fabs(p.x), 1e-3f), halfH / std::max(std::fabs(p.y), 1e-3f));
         where_ = p * k;
+        drawn = where_;
         directionDeg_ = std::atan2(-p.x, p.y) * engine::Mathf::Rad2Deg;
         arrow_->setActive(true);
         moveTo(*arrow_, where_);
         arrow_->transform().setLocalRotation(engine::Quaternion::euler(0, 0, directionDeg_));
     }
     // The distance under the mark, or towards the middle from the arrow.
-    Vector2 label = where_ + Vector2{0, where_.y < 60.0f - bottom ? 55.0f : -55.0f};
+    Vector2 label = drawn + Vector2{0, drawn.y < 60.0f - bottom ? 55.0f : -55.0f};
     moveTo(distanceText_->gameObject(), label);
 }
 

@@ -29,6 +29,12 @@ void FirstFlightCoach::onLateUpdate() {
         started_ = true;
         if (m->TutorialObj) m->TutorialObj->setActive(true); // put away by the automatic throttle
     }
+    // The take-off hint has said its piece once the power is full or the aircraft rolls fast.
+    if (started_ && !powerDone_ && m->TutorialObj && m->TutorialObj->activeSelf() &&
+        (plane->Throttle() >= 0.95f || plane->ForwardSpeed() > 40.0f)) {
+        powerDone_ = true;
+        m->TutorialObj->setActive(false);
+    }
     const float roll = std::fabs(plane->RollAngle()), pitch = std::fabs(plane->PitchAngle());
     level_ = roll < 0.06f ? level_ + engine::Time::deltaTime() : 0.0f;
     keep(m->lftright, turnSeen_, turnDone_, roll > 0.3f);

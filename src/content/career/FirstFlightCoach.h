@@ -19,7 +19,7 @@ class FirstFlightCoach : public engine::Behaviour {
 
   private:
     void keep(engine::Ref<engine::GameObject>& hint, bool& seen, bool& done, bool doneNow);
-    bool started_ = false, landingStarted_ = false;
+    bool started_ = false, landingStarted_ = false, powerDone_ = false;
     bool steadySeen_ = false, steadyDone_ = false, turnSeen_ = false, turnDone_ = false;
     bool pitchSeen_ = false, pitchDone_ = false, landSeen_ = false, landDone_ = false;
     float level_ = 0;

@@ -246,6 +246,49 @@ TEST_F(CareerPlay, TheAircraftWaitsForPlay) {
     }
 }
 
+// The start screen shows alone: the landscape's notice card waits for PLAY (however long the
+// player reads) and then stays its 8 s; the take-off hint goes once the power is full.
+TEST_F(CareerPlay, TheHintsWaitForPlayAndTheTakeOffHintGoesAtFullPower) {
+    open(0);
+    GameObject* card = named("LifeCard");
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->activeInHierarchy());
+    rt.advanceSeconds(9.0, 0.02);
+    EXPECT_FALSE(card->activeInHierarchy());
+    play();
+    EXPECT_TRUE(card->activeInHierarchy());
+    GameObject* takeOff = named("TutorialObj");
+    ASSERT_TRUE(takeOff && takeOff->activeInHierarchy());
+    engine::Input::setKey(engine::KeyCode::LeftShift, true);
+    rt.advanceSeconds(6.0, 0.02);
+    engine::Input::setKey(engine::KeyCode::LeftShift, false);
+    EXPECT_FALSE(takeOff->activeInHierarchy());
+    EXPECT_TRUE(card->activeInHierarchy());
+    rt.advanceSeconds(3.0, 0.02);
+    EXPECT_FALSE(card->activeInHierarchy());
+}
+
+// The start screen's objective leaves the buttons at the side free on any shape of screen.
+TEST_F(CareerPlay, TheObjectiveBoxLeavesTheSideButtonsFree) {
+    open(0);
+    struct Screen {
+        int w, h;
+    };
+    for (Screen s : {Screen{1280, 720}, Screen{1024, 768}, Screen{1280, 800}, Screen{800, 720}}) {
+        engine::Input::setScreenSize(s.w, s.h);
+        rt.advanceFrames(2, 0.02);
+        const engine::Rect box = screenRect(*named("ObjectiveBox"));
+        EXPECT_TRUE(inside(box, engine::Rect{0, 0, static_cast<float>(s.w), static_cast<float>(s.h)}));
+        for (const char* b : {"SpeedUp", "Cambtn", "Pausebtn"}) {
+            const engine::Rect r = screenRect(*named(b));
+            const bool overlaps =
+                r.x < box.xMax() && box.x < r.xMax() && r.y < box.yMax() && box.y < r.yMax();
+            EXPECT_FALSE(overlaps) << b << " at " << s.w << "x" << s.h;
+        }
+    }
+    engine::Input::setScreenSize(1280, 720);
+}
+
 TEST_F(CareerPlay, TheMissionCompleteWindowFitsAFourByThreeScreen) {
     open(24); // the last level: no next one
     engine::Input::setScreenSize(1024, 768);
@@ -345,6 +388,22 @@ TEST_F(CareerPlay, ThePointerLeadsToTheNextRingAndCountsThem) {
     EXPECT_FALSE(pointer->onScreen());
     EXPECT_TRUE(named("Arrow")->activeInHierarchy());
     EXPECT_GT(pointer->where().magnitude(), 200.0f);
+}
+
+// The ring's mark and its distance stay clear of the rings read-out, also for a ring high in
+// view (as at the start, on the runway, looking up at the first ring).
+TEST_F(CareerPlay, TheRingsMarkKeepsClearOfTheReadOuts) {
+    open(0);
+    play();
+    rt.advanceSeconds(1.0, 0.02);
+    auto* pointer = named("CheckpointPointer")->getComponent<content::CheckpointPointer>();
+    ASSERT_TRUE(pointer->onScreen());
+    EXPECT_GT(pointer->where().y, 150.0f); // the ring is high up, level with the read-outs
+    const engine::Rect box = screenRect(*GameObject::find("CheckpointPointer/RingCount"));
+    for (const char* part : {"CheckpointPointer/Mark", "CheckpointPointer/Distance"}) {
+        const engine::Rect r = screenRect(*GameObject::find(part));
+        EXPECT_FALSE(r.x < box.xMax() && box.x < r.xMax() && r.y < box.yMax() && box.y < r.yMax()) << part;
+    }
 }
 
 // The last input used names itself: touch controls only for touch, one line of keys or pad

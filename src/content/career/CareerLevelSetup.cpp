@@ -10,7 +10,6 @@
 #include "content/levels/LevelBuilder.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
-#include "game/flight/AeroplaneController.h"
 #include "game/missions/Level.h"
 #include "game/missions/manager.h"
 #include "game/scenery/ImageOff.h"
@@ -72,14 +71,12 @@ void CareerLevelSetup::onAwake() {
     }
 }
 
-// The countdown is the player's time to fly: it does not run on the start screen, and the
-// aircraft waits there too (the power keys would otherwise take it off under the start screen,
-// the clock held).
+// The countdown is the player's time to fly: it does not run on the start screen (the
+// aircraft waits there through the pilot input's own wait for PLAY).
 void CareerLevelSetup::holdCountdownUntilPlay() {
     auto* m = getComponent<manager>();
     if (!m || !startScreen) return;
     const bool waiting = startScreen->activeInHierarchy();
-    auto* plane = m->ParentOBj ? m->ParentOBj->getComponent<AeroplaneController>() : nullptr;
     if (waiting && lifeCard && lifeCard->activeSelf()) {
         lifeCard->setActive(false);
         lifeCardHeld_ = true;
@@ -94,11 +91,9 @@ void CareerLevelSetup::holdCountdownUntilPlay() {
     if (waiting && !countdownHeld_) {
         m->TimeStopper = true;
         countdownHeld_ = true;
-        if (plane) plane->m_Immobilized = true;
     } else if (!waiting && countdownHeld_) {
         m->TimeStopper = false;
         countdownHeld_ = false;
-        if (plane) plane->m_Immobilized = false;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A component that can be switched on and off and takes part in the frame: start, the
 // physics, frame and late steps, delayed calls and timed sequences.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -53,10 +54,12 @@ class Behaviour : public Component {
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
-    virtual void onFixedUpdate() {}
-    virtual void onLateUpdate() {}
-    virtual void onGUI() {}
+    // The per-frame hooks. A behaviour that leaves one as it is here is not called for it again:
+    // the empty hook notes that it ran. (So an override never calls these base versions.)
+    virtual void onUpdate() { emptyHooks_ |= kEmptyUpdate; }
+    virtual void onFixedUpdate() { emptyHooks_ |= kEmptyFixedUpdate; }
+    virtual void onLateUpdate() { emptyHooks_ |= kEmptyLateUpdate; }
+    virtual void onGUI() { emptyHooks_ |= kEmptyGUI; }
     virtual void onApplicationPause(bool) {}
 
   private:
@@ -66,6 +69,8 @@ class Behaviour : public Component {
     bool started_ = false;
     bool startQueued_ = false;
     int slot_ = -1; // index in the runtime's frame list while registered
+    static constexpr uint8_t kEmptyUpdate = 1, kEmptyFixedUpdate = 2, kEmptyLateUpdate = 4, kEmptyGUI = 8;
+    uint8_t emptyHooks_ = 0;
 };
 
 } // namespace engine

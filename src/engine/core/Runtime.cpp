@@ -134,7 +134,7 @@ void Runtime::fixedSteps() {
         ++in.iterating;
         for (size_t i = 0; i < in.behaviours.size(); ++i) {
             Behaviour* b = in.behaviours[i];
-            if (b && Lifecycle::started(*b)) b->onFixedUpdate();
+            if (b && Lifecycle::runsFixedUpdate(*b)) b->onFixedUpdate();
         }
         --in.iterating;
         eachSubsystem([&](Subsystem* s) { s->onPhysicsStep(static_cast<float>(step)); });
@@ -171,7 +171,7 @@ void Runtime::runFrame(double realDelta) {
     ++in.iterating;
     for (size_t i = 0; i < in.behaviours.size(); ++i) {
         Behaviour* b = in.behaviours[i];
-        if (b && Lifecycle::started(*b)) b->onUpdate();
+        if (b && Lifecycle::runsUpdate(*b)) b->onUpdate();
     }
     --in.iterating;
 
@@ -181,7 +181,7 @@ void Runtime::runFrame(double realDelta) {
     ++in.iterating;
     for (size_t i = 0; i < in.behaviours.size(); ++i) {
         Behaviour* b = in.behaviours[i];
-        if (b && Lifecycle::started(*b)) b->onLateUpdate();
+        if (b && Lifecycle::runsLateUpdate(*b)) b->onLateUpdate();
     }
     --in.iterating;
     eachSubsystem([&](Subsystem* s) { s->onAfterLateUpdate(); });
@@ -190,7 +190,7 @@ void Runtime::runFrame(double realDelta) {
         eachSubsystem([&](Subsystem* s) { s->onRender(); });
         ++in.iterating;
         for (size_t i = 0; i < in.behaviours.size(); ++i)
-            if (Behaviour* b = in.behaviours[i]; b && Lifecycle::started(*b)) b->onGUI();
+            if (Behaviour* b = in.behaviours[i]; b && Lifecycle::runsGUI(*b)) b->onGUI();
         --in.iterating;
     }
     in.compactBehaviours();

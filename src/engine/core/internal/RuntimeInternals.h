@@ -21,6 +21,14 @@ class Lifecycle {
     static bool& started(Behaviour& b) { return b.started_; }
     static bool& startQueued(Behaviour& b) { return b.startQueued_; }
     static int& slot(Behaviour& b) { return b.slot_; }
+    // Started and not known to leave that hook empty.
+    static bool runsUpdate(const Behaviour& b) { return runs(b, Behaviour::kEmptyUpdate); }
+    static bool runsFixedUpdate(const Behaviour& b) { return runs(b, Behaviour::kEmptyFixedUpdate); }
+    static bool runsLateUpdate(const Behaviour& b) { return runs(b, Behaviour::kEmptyLateUpdate); }
+    static bool runsGUI(const Behaviour& b) { return runs(b, Behaviour::kEmptyGUI); }
+    static bool runs(const Behaviour& b, uint8_t emptyHook) {
+        return b.started_ && !(b.emptyHooks_ & emptyHook);
+    }
     static bool enabledValue(const Behaviour& b) { return b.enabled.value_; }
     static void setEnabledValue(Behaviour& b, bool v) { b.enabled.value_ = v; }
     static bool& destroyRequested(Object& o);

@@ -178,6 +178,11 @@ TEST_F(CareerPlay, TheCountdownStartsWhenThePlayerCanFly) {
     const float full = manager::instance->TimerValue;
     rt.advanceSeconds(5.0, 0.02); // reading the start screen
     EXPECT_FLOAT_EQ(manager::instance->TimerValue, full);
+    // Its box shows the time the level gives, not an empty 00:00 that reads as none left.
+    int m = 0, s = 0;
+    ASSERT_TRUE(manager::instance->TimeText);
+    EXPECT_EQ(manager::instance->TimeText->text(), manager::timeText(full, m, s));
+    EXPECT_NE(manager::instance->TimeText->text(), "00:00");
     play();
     rt.advanceSeconds(2.0, 0.02);
     EXPECT_LT(manager::instance->TimerValue, full - 1.5f);

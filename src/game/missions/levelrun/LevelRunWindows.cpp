@@ -49,7 +49,15 @@ void LevelRun::onUpdate() {
 }
 
 void LevelRun::countdownStep() {
-    if (!Timer || TimeStopper || !playing) return;
+    if (!Timer) return;
+    if (!playing) {
+        // The clock waits for PLAY; until then its box shows the time the level gives, not the
+        // label's empty 00:00, which reads as no time left.
+        int m = 0, s = 0;
+        if (engine::Text* text = countdownText()) text->setText(timeText(TimerValue, m, s));
+        return;
+    }
+    if (TimeStopper) return;
     TimerValue -= Time::deltaTime();
     const std::string shown = timeText(TimerValue, minutes, seconds);
     engine::Text* text = countdownText();

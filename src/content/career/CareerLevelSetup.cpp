@@ -42,13 +42,18 @@ std::string CareerLevelSetup::factsOf(const LevelEntry& e, const std::string& la
     return land + "\n" + sky + "\n" + time;
 }
 
-void CareerLevelSetup::onAwake() {
-    if (layout) applyLook(layout->look, &entry.weather);
-    if (objective) objective->setText(entry.objective);
-    if (levelFacts) levelFacts->setText(factsOf(entry, layout ? skyKindName(layout->look.sky) : "Day"));
+void CareerLevelSetup::fillStartCards(const LevelEntry& e, const LandscapeLayout* layout,
+                                      engine::Text* aircraftName, engine::Text* levelFacts) {
+    if (levelFacts) levelFacts->setText(factsOf(e, layout ? skyKindName(layout->look.sky) : "Day"));
     if (aircraftName)
         if (const AircraftTuning* t = AircraftTable::find(Keys::currentplane()))
             aircraftName->setText(t->displayName);
+}
+
+void CareerLevelSetup::onAwake() {
+    if (layout) applyLook(layout->look, &entry.weather);
+    if (objective) objective->setText(entry.objective);
+    fillStartCards(entry, layout.get(), aircraftName.get(), levelFacts.get());
     if (thunder && entry.weather.sky && *entry.weather.sky == engine::SkyKind::Storm)
         thunder->setActive(true);
     auto* m = getComponent<manager>();

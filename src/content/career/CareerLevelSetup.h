@@ -33,6 +33,10 @@ class CareerLevelSetup : public engine::Behaviour {
     engine::Ref<engine::Text> aircraftName, levelFacts; // the start screen's cards
     // The right card's lines: the landscape, the sky and the clock.
     static std::string factsOf(const LevelEntry& e, const std::string& landscapeSky);
+    // Writes both cards (the flown aircraft's name, the level's facts); the race and rescue
+    // start screens share them.
+    static void fillStartCards(const LevelEntry& e, const LandscapeLayout* layout, engine::Text* aircraftName,
+                               engine::Text* levelFacts);
     bool landingApplied() const { return landingApplied_; }
 
   protected:

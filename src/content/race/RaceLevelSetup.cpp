@@ -1,5 +1,6 @@
 #include "content/race/RaceLevelSetup.h"
 
+#include "content/career/CareerLevelSetup.h"
 #include "content/landscape/LandscapeLayout.h"
 #include "content/landscape/LandscapeScenes.h"
 #include "engine/ui/Slider.h"
@@ -26,6 +27,7 @@ void RaceLevelSetup::onAwake() {
         objective->setText(entry.objective.empty()
                                ? "Fly through every ring and cross the finish line ahead of the other pilots."
                                : entry.objective);
+    CareerLevelSetup::fillStartCards(entry, layout.get(), aircraftName.get(), levelFacts.get());
     // The scene's rain: a storm brings it. The race manager switches it off on the races that
     // fly dry and on for the one that always has it.
     if (auto* m = getComponent<manager2>(); m && m->Rain)

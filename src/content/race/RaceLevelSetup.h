@@ -22,7 +22,8 @@ class RaceLevelSetup : public engine::Behaviour {
     LevelEntry entry;
     std::shared_ptr<const LandscapeLayout> layout;
     engine::Ref<engine::Text> position, finishedAhead;
-    engine::Ref<engine::Text> objective; // the start screen's task line
+    engine::Ref<engine::Text> objective;                // the start screen's task line
+    engine::Ref<engine::Text> aircraftName, levelFacts; // the start screen's cards
 
     // "1st", "2nd", "3rd", "4th" ...
     static std::string ordinal(int n);

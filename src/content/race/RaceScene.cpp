@@ -200,6 +200,8 @@ void RaceScene::build(const std::string& raceTable) {
         setup.layout = layout;
         setup.position = s.hud.position;
         setup.objective = h.objective;
+        setup.aircraftName = h.aircraftName;
+        setup.levelFacts = h.levelFacts;
         setup.finishedAhead = s.hud.finishedAhead;
         // Aircraft 8 and 9 are not placed by the race manager: they wait on the race's grid.
         LevelSceneParts::waitOn(s.fleet, {8, 9}, built.spawnpointplane1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/career/CareerLevelSetup.h"
 #include "content/career/ShowcaseCamera.h"
 #include "content/landscape/LandscapeLayout.h"
 #include "content/landscape/LandscapeScenes.h"
@@ -28,6 +29,7 @@ constexpr float kFireFadeSeconds = 4.0f;
 void RescueLevelSetup::onAwake() {
     if (layout) applyLook(layout->look, &entry.weather);
     if (objective) objective->setText(entry.objective);
+    CareerLevelSetup::fillStartCards(entry, layout.get(), aircraftName.get(), levelFacts.get());
     // A goods level's drop button is bound here: the rescue manager binds only the water drop.
     if (entry.flags.Goods && !entry.flags.FireFightee && dropButton) {
         engine::Ref<RescueLevelSetup> self(this);

@@ -28,6 +28,7 @@ class RescueLevelSetup : public engine::Behaviour {
     LevelEntry entry;
     std::shared_ptr<const LandscapeLayout> layout;
     engine::Ref<engine::Text> objective;
+    engine::Ref<engine::Text> aircraftName, levelFacts; // the start screen's cards
     engine::Ref<engine::Button> dropButton;
     engine::Ref<engine::GameObject> fireNotice; // hidden again a few seconds after it shows
     engine::Ref<WATERSHOWER> shower;

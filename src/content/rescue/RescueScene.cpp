@@ -228,6 +228,8 @@ void RescueScene::build(const std::string& rescueTable) {
         setup.entry = *entry;
         setup.layout = layout;
         setup.objective = h.objective;
+        setup.aircraftName = h.aircraftName;
+        setup.levelFacts = h.levelFacts;
         setup.dropButton = h.DropButton;
         setup.fireNotice = s.hud.fireNotice;
         buildChosenLevel(level, *entry, *layout, m, setup, s);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/landscape/LandscapeScenes.h"
 #include "content/race/RaceScene.h"
@@ -53,6 +54,13 @@ TEST_F(RaceScenePlay, EnterPressesPlayAndTheScreenShowsTheTaskAndTheCoins) {
         rt.advanceFrames(1, 0.02); // the loading screen
     ASSERT_TRUE(named("StartScreen") && named("StartScreen")->activeInHierarchy());
     EXPECT_FALSE(textOf("Objective").empty()) << "the start screen names the task";
+    for (auto [card, line] : {std::pair{"Left", "Name"}, std::pair{"Right", "Facts"}}) {
+        GameObject* c = named("StartScreen")->child(card);
+        GameObject* l = c ? c->child(line) : nullptr;
+        auto* t = l ? l->getComponent<engine::Text>() : nullptr;
+        ASSERT_NE(t, nullptr) << card;
+        EXPECT_FALSE(t->text().empty()) << "the start screen's " << card << " card is filled in";
+    }
     GameObject* box = named("CoinBox");
     GameObject* coins = box ? box->child("Coins") : nullptr;
     auto* coinText = coins ? coins->getComponent<engine::Text>() : nullptr;

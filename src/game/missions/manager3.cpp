@@ -213,24 +213,9 @@ void manager3::Failed() {
     rectbannerhide();
 }
 
-void manager3::MissonComp() {
-    if (completed || failedOnce) return;
-    completed = true;
-    const int n = levelIndex();
-    levelrun::setCanvasDrawn(tags::hd, false);
+void manager3::onMissionComplete(int level) {
     complete = true;
-    engine::Log::info(engine::Log::cat("RescueLEvelComplete=", n));
-    if (n == levels().last) disableNextButton();
-    writeStar(n);
-    Keys::setLvlCompleteAdCallDB(1);
-    if (LCOBj) LCOBj->completead();
-    openWindow(MissionCompWindow);
-    Keys::setUnlockKey(state::addHeld(n, 1), 1);
-    ShowInterstitial();
-    ShowBanner_Func();
-    rectbannerShow();
-    invoke("Time0", 1.5f, [this] { Time0(); });
-    IsAlreadyPaused = true;
+    engine::Log::info(engine::Log::cat("RescueLEvelComplete=", level));
 }
 
 void manager3::lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) {

@@ -39,7 +39,6 @@ class manager3 : public LevelRun {
 
     void Fail() override;
     void Failed() override;
-    void MissonComp() override;
     void lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) override;
     void AnimCam() override;
     void StartBtn_Click() override;
@@ -54,6 +53,8 @@ class manager3 : public LevelRun {
 
   protected:
     PauseRules pauseRules() const override;
+    void onMissionComplete(int level) override;
+    bool completionAdFirst() const override { return true; }
     void onAwake() override;
     void onStart() override;
     float autoThrottleDelay(int level) const override;

@@ -201,6 +201,11 @@ class LevelRun : public engine::Behaviour {
     };
     virtual PauseRules pauseRules() const { return {}; }
 
+    // What a mode adds to the shared completion (called once it counts), and whether its
+    // full-screen ad comes before the banners rather than after them.
+    virtual void onMissionComplete(int level) { (void)level; }
+    virtual bool completionAdFirst() const { return false; }
+
     // The stored level index of this mode and the levels it runs.
     virtual int levelIndex() const = 0;
     virtual void storeLevelIndex(int level) = 0;

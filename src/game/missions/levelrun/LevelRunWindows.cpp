@@ -170,15 +170,18 @@ void LevelRun::MissonComp() {
     engine::PrefsGroup group("level complete");
     const int L = levelIndex();
     levelrun::setCanvasDrawn(tags::hd, false);
+    onMissionComplete(L);
     if (L == levels().last) disableNextButton();
     writeStar(L);
     Keys::setLvlCompleteAdCallDB(1);
     if (LCOBj) LCOBj->completead();
     openWindow(MissionCompWindow);
     Keys::setUnlockKey(state::addHeld(L, 1), 1);
+    const bool adFirst = completionAdFirst();
+    if (adFirst) ShowInterstitial();
     ShowBanner_Func();
     rectbannerShow();
-    ShowInterstitial();
+    if (!adFirst) ShowInterstitial();
     invoke("Time0", 1.5f, [this] { Time0(); });
     IsAlreadyPaused = true;
 }

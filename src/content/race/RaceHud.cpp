@@ -74,11 +74,12 @@ RaceHud RaceHud::build() {
     GameObject& box = UiBuilder::image(flying, "RacePosition", at(0, 1, 430, -42, 170, 66),
                                        Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
                           .gameObject();
-    UiBuilder::text(box, "Caption", at(0, 0.5f, 12, 10, 60, 30), "POS", 22);
+    // "POS 2nd" along the top, "1 finished ahead" under it along the bottom.
+    UiBuilder::text(box, "Caption", at(0, 1, 12, -6, 60, 30), "POS", 22);
     r.position =
-        engine::Ref<engine::Text>(&UiBuilder::text(box, "Position", at(1, 0.5f, -12, 8, 120, 50), "1st", 34));
-    r.finishedAhead = engine::Ref<engine::Text>(
-        &UiBuilder::text(box, "FinishedAhead", at(0.5f, 0, 0, 14, 190, 24), "", 16));
+        engine::Ref<engine::Text>(&UiBuilder::text(box, "Position", at(1, 1, -12, -2, 110, 42), "1st", 32));
+    r.finishedAhead =
+        engine::Ref<engine::Text>(&UiBuilder::text(box, "FinishedAhead", at(0.5f, 0, 0, 3, 156, 22), "", 16));
     r.positionBox = box.ref();
 
     r.throttlepoint = UiBuilder::image(flying, "ThrottlePointer", at(0, 0.5f, 140, 120, 80, 80),

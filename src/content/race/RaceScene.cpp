@@ -140,25 +140,19 @@ void RaceScene::build(const std::string& raceTable) {
 
     std::vector<Ref<GameObject>> groups(kLevels), pacers(kLevels);
     std::vector<std::pair<manager2*, const LevelEntry*>> managers;
-    ModeLevels spec;
-    spec.mode = "race";
-    spec.firstLevel = kFirstLevel;
-    spec.count = kLevels;
-    spec.storedSlot = Keys::RWhichLevel() - kFirstLevel;
-    spec.briefingSeconds = 2.5f;
-    spec.briefingSeed = 41u;
-    spec.addManager = [&managers](GameObject& level, const LevelEntry* entry) -> LevelRun& {
+    const int storedSlot = Keys::RWhichLevel() - kFirstLevel;
+    auto addManager = [&managers](GameObject& level, const LevelEntry* entry) -> LevelRun& {
         manager2& m = level.addComponent<manager2>();
         managers.emplace_back(&m, entry);
         return m;
     };
-    spec.takeRow = [](LevelRun& m, const LevelEntry& entry) {
+    auto takeRow = [](LevelRun& m, const LevelEntry& entry) {
         static_cast<manager2&>(m).racebool1 = entry.flags.racebool;
     };
-    spec.buildStored = [&](GameObject& level, LevelRun& run, const LevelEntry& entry,
+    auto buildStored = [&](GameObject& level, LevelRun& run, const LevelEntry& entry,
                            const std::shared_ptr<const LandscapeLayout>& layout, const BuiltLevel& built) {
         auto& m = static_cast<manager2&>(run);
-        const auto slot = static_cast<size_t>(spec.storedSlot);
+        const auto slot = static_cast<size_t>(storedSlot);
         BuiltOpponents opponents = RaceOpponents::build(entry, built.opponentPaths, &m, level, s.hud.speed3x);
         groups[slot] = opponents.group;
         pacers[slot] = opponents.pacers;
@@ -177,6 +171,8 @@ void RaceScene::build(const std::string& raceTable) {
         // Aircraft 8 and 9 are not placed by the race manager: they wait on the race's grid.
         LevelSceneParts::waitOn(s.fleet, {8, 9}, built.spawnpointplane1);
     };
+    const ModeLevels spec{"race", kFirstLevel, kLevels, storedSlot, 2.5f,
+                          41u,    addManager,  takeRow, buildStored};
     const ModeLevelSlots slots = LevelSceneParts::buildModeLevels(controller, loaded, raceTable, spec);
     for (auto& [m, entry] : managers) {
         configureManager(*m, s, entry);

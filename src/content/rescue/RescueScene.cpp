@@ -175,19 +175,12 @@ void RescueScene::build(const std::string& rescueTable) {
     LevelController& controller = LevelSceneParts::levelController(h);
 
     std::vector<std::pair<manager3*, const LevelEntry*>> managers;
-    ModeLevels spec;
-    spec.mode = "rescue";
-    spec.firstLevel = kFirstLevel;
-    spec.count = kLevels;
-    spec.storedSlot = Keys::RescueLevels() - kFirstLevel;
-    spec.briefingSeconds = 2.8f;
-    spec.briefingSeed = 71u;
-    spec.addManager = [&managers](GameObject& level, const LevelEntry* entry) -> LevelRun& {
+    auto addManager = [&managers](GameObject& level, const LevelEntry* entry) -> LevelRun& {
         manager3& m = level.addComponent<manager3>();
         managers.emplace_back(&m, entry);
         return m;
     };
-    spec.buildStored = [&](GameObject& level, LevelRun& run, const LevelEntry& entry,
+    auto buildStored = [&](GameObject& level, LevelRun& run, const LevelEntry& entry,
                            const std::shared_ptr<const LandscapeLayout>& layout, const BuiltLevel& built) {
         auto& setup = level.addComponent<RescueLevelSetup>();
         setup.entry = entry;
@@ -203,6 +196,8 @@ void RescueScene::build(const std::string& rescueTable) {
         // Aircraft 9 is not placed by the rescue manager: it waits on the level's runway.
         LevelSceneParts::waitOn(s.fleet, {9}, built.spawnpointplane1);
     };
+    const ModeLevels spec{"rescue",   kFirstLevel, kLevels,    Keys::RescueLevels() - kFirstLevel, 2.8f, 71u,
+                          addManager, nullptr,     buildStored};
     const ModeLevelSlots slots = LevelSceneParts::buildModeLevels(controller, loaded, rescueTable, spec);
     for (auto& [m, entry] : managers) {
         configureManager(*m, s, entry);

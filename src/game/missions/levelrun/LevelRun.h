@@ -200,6 +200,8 @@ class LevelRun : public engine::Behaviour {
         float fastForward = 1.7f;  // the time scale a resumed fast-forward comes back at
     };
     virtual PauseRules pauseRules() const { return {}; }
+    // The time scale fast-forward starts at; the frame step holds it at 1.7 from the next frame.
+    virtual float fastForwardStart() const { return 1.7f; }
 
     // Where a mode's full-screen ad comes among the steps of the fail and completion windows:
     // before anything else, just before the banners, or last (the career's).

@@ -1,13 +1,11 @@
 #include "game/missions/levelrun/RaceRescueRun.h"
 
-#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "game/ads/AdsCallerManager.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneNames.h"
 
-using engine::Time;
 using levelrun::show;
 
 void RaceRescueRun::askForThePauseAd() {
@@ -38,15 +36,6 @@ void RaceRescueRun::Next() {
     HideBanner_Func();
     rectbannerhide();
     leaveTo(sceneNumber(), false);
-}
-
-void RaceRescueRun::Speed_Up() {
-    show(familySpeedEffect(Keys::currentplane()), true);
-    // The frame step holds it at 1.7 from the next frame on.
-    Time::setTimeScale(2.0f);
-    show(SpeedDown, true);
-    show(SpeedUp, false);
-    checker = true;
 }
 
 void RaceRescueRun::Menufunc() {

@@ -97,7 +97,7 @@ PhysicsWorld::Impl::Impl() {
 
 PhysicsWorld::Impl::~Impl() {
     for (auto& p : colliders)
-        if (p->object && p->object->getBroadphaseHandle()) world->removeCollisionObject(p->object.get());
+        removeObject(*p);
     for (auto& bp : bodies)
         if (bp->inWorld) world->removeRigidBody(bp->body.get());
     for (auto& p : colliders)
@@ -214,7 +214,7 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, Rayc
 }
 
 int PhysicsWorld::simulatedObjectCount() const {
-    return impl_->world->getNumCollisionObjects();
+    return impl_->world->getNumCollisionObjects() + impl_->broadphaseOnlyObjects;
 }
 
 void PhysicsWorld::addBody(Rigidbody& rb) {

@@ -46,6 +46,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<WheelCollider*> wheels;
     uint64_t bodyOrder = 0;
+    int broadphaseOnlyObjects = 0;
     ContactTracker tracker;
     std::vector<Transform*> movedTransforms; // kept to reuse its storage
 
@@ -58,7 +59,7 @@ struct PhysicsWorld::Impl {
     };
 
     // Finding the body a collider belongs to, and placing colliders.
-    static Rigidbody* registeredBodyOn(const GameObject& g);
+    Rigidbody* registeredBodyOn(const GameObject& g) const;
     Rigidbody* findBody(const GameObject& g) const;
     void attach(ColliderProxy& p, bool force);
     void detach(ColliderProxy& p);

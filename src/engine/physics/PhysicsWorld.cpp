@@ -146,6 +146,8 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::get() {
+    // Every ray cast asks: the world of the one runtime is known without the service lookup.
+    if (g_world) return *g_world;
     return Runtime::current().subsystem<PhysicsWorld>();
 }
 PhysicsWorld* PhysicsWorld::current() {

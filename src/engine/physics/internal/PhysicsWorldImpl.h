@@ -18,6 +18,7 @@ class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
 class btTransform;
+struct btDbvtNode;
 
 namespace engine {
 
@@ -48,7 +49,8 @@ struct PhysicsWorld::Impl {
     uint64_t bodyOrder = 0;
     int broadphaseOnlyObjects = 0;
     ContactTracker tracker;
-    std::vector<Transform*> movedTransforms; // kept to reuse its storage
+    std::vector<Transform*> movedTransforms;         // kept to reuse its storage
+    mutable std::vector<const btDbvtNode*> leafWalk; // broadphaseLeaves' stack, kept likewise
 
     struct RayResult {
         bool hit = false;
@@ -88,8 +90,15 @@ struct PhysicsWorld::Impl {
     void applyMaterials();
     void capSpin();
     void gatherContacts();
+    // With `leaves` (from broadphaseLeaves, for a box holding the whole ray) only those are
+    // looked at: the same objects, in the same order, as the broadphase's own ray walk.
     RayResult castRay(const Vector3& origin, const Vector3& dir, float maxDistance, int mask, bool triggers,
-                      const BodyProxy* exclude) const;
+                      const BodyProxy* exclude, const std::vector<const btDbvtNode*>* leaves = nullptr) const;
+    // The broadphase leaves whose bounds touch the box, in the order a ray walk meets them.
+    void broadphaseLeaves(const Vector3& lo, const Vector3& hi, std::vector<const btDbvtNode*>& out) const;
+    // The ends of the ray castRay casts (an endless one ends past the world's bounds).
+    bool rayEnds(const Vector3& origin, const Vector3& direction, float maxDistance, Vector3& dir,
+                 float& length) const;
 
     // Wheels.
     void stepWheels(float dt);

@@ -24,6 +24,7 @@ void BM_CareerLevel1Autopilot(benchmark::State& state) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         engine::Runtime rt;
+        rt.setWatched(false); // as the headless program: nobody sees this run
         rt.setPrefs(std::make_unique<engine::MemoryPrefsStore>());
         content::registerLandscapes(rt.scenes());
         content::CareerScene::registerScenes(rt.scenes(), content::CareerScene::defaultCareerTable());

@@ -506,6 +506,8 @@ int main(int argc, char** argv) {
             return refuseToStart(rt, opt, why);
     // What the run was started with (a replay's recorded run, not the backend it is shown on).
     const bool headlessRun = session.replaying() ? session.recordedHeadless() : opt.headless;
+    // Without a window nothing is ever seen: the purely visual motion is left out.
+    rt.setWatched(!opt.headless);
     rt.setPrefs(
         session.prefs([&] { return std::make_unique<engine::SqlitePrefsStore>(dataDir + "/prefs.sqlite"); }));
     if (!opt.printPrefs.empty()) {

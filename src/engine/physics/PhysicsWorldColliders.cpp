@@ -14,14 +14,16 @@ namespace engine {
 
 Rigidbody* PhysicsWorld::Impl::registeredBodyOn(const GameObject& g) const {
     // Asked for every ancestor of every wheel and body member each step: the few bodies say
-    // at once whether this object carries one, before its components are looked through.
-    bool carries = false;
+    // at once whether this object carries one (a registered body is always in the list).
+    Rigidbody* only = nullptr;
+    int carried = 0;
     for (const auto& bp : bodies)
         if (bp->rb && &bp->rb->gameObject() == &g) {
-            carries = true;
-            break;
+            only = bp->rb;
+            ++carried;
         }
-    if (!carries) return nullptr;
+    if (carried == 0) return nullptr;
+    if (carried == 1) return only->proxy_ ? only : nullptr;
     for (const auto& c : g.components())
         if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->proxy_) return rb;
     return nullptr;

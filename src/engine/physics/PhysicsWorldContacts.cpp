@@ -148,18 +148,22 @@ class RayFilter : public btCollisionWorld::RayResultCallback {
 };
 } // namespace
 
+PhysicsWorld::Impl::RayReach PhysicsWorld::Impl::rayReach() const {
+    btVector3 lo, hi;
+    broadphase->getBroadphaseAabb(lo, hi);
+    return {fromBt((lo + hi) * 0.5f), fromBt(hi - lo).magnitude() * 0.5f};
+}
+
 bool PhysicsWorld::Impl::rayEnds(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                 Vector3& dir, float& length) const {
+                                 Vector3& dir, float& length, const RayReach* known) const {
     float len2 = direction.sqrMagnitude();
     if (!(len2 > 0.0f) || !std::isfinite(len2) || !(maxDistance > 0.0f) || !std::isfinite(origin.x) ||
         !std::isfinite(origin.y) || !std::isfinite(origin.z))
         return false;
     dir = direction / std::sqrt(len2);
     // An endless ray ends just past the world's bounds, which keeps the hit distance precise.
-    btVector3 lo, hi;
-    broadphase->getBroadphaseAabb(lo, hi);
-    Vector3 center = fromBt((lo + hi) * 0.5f);
-    float reach = (origin - center).magnitude() + fromBt(hi - lo).magnitude() * 0.5f + 1.0f;
+    const RayReach world = known ? *known : rayReach();
+    float reach = (origin - world.center).magnitude() + world.halfDiagonal + 1.0f;
     length = std::min(maxDistance, reach);
     return true;
 }
@@ -188,14 +192,15 @@ void PhysicsWorld::Impl::broadphaseLeaves(const Vector3& lo, const Vector3& hi,
     }
 }
 
-PhysicsWorld::Impl::RayResult
-PhysicsWorld::Impl::castRay(const Vector3& origin, const Vector3& direction, float maxDistance, int mask,
-                            bool triggers, const BodyProxy* exclude,
-                            const std::vector<const btDbvtNode*>* leaves) const {
+PhysicsWorld::Impl::RayResult PhysicsWorld::Impl::castRay(const Vector3& origin, const Vector3& direction,
+                                                          float maxDistance, int mask, bool triggers,
+                                                          const BodyProxy* exclude,
+                                                          const std::vector<const btDbvtNode*>* leaves,
+                                                          const RayReach* reach) const {
     RayResult out;
     Vector3 dir;
     float length = 0.0f;
-    if (!rayEnds(origin, direction, maxDistance, dir, length)) return out;
+    if (!rayEnds(origin, direction, maxDistance, dir, length, reach)) return out;
     btVector3 from = bt(origin), to = bt(origin + dir * length);
     RayFilter cb(*this, mask, triggers, exclude);
     if (!leaves) {

@@ -17,11 +17,9 @@
 namespace engine {
 
 void PhysicsWorld::Impl::stepWheels(float dt) {
-    struct Item {
-        WheelCollider* wheel;
-        BodyProxy* body;
-    };
-    std::vector<Item> items;
+    WheelScratch& scratch = wheelScratch;
+    auto& items = scratch.items;
+    items.clear();
     for (WheelCollider* w : wheels) {
         w->grounded_ = false;
         w->hitCollider_.reset();
@@ -34,15 +32,21 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
         }
         items.push_back({w, bp});
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.body->order < b.body->order; });
+    // By body, keeping the wheels' own order within each (a stable insertion sort: a handful of
+    // wheels, and no buffer to allocate).
+    for (size_t i = 1; i < items.size(); ++i)
+        for (size_t j = i; j > 0 && items[j].body->order < items[j - 1].body->order; --j)
+            std::swap(items[j], items[j - 1]);
+    if (items.empty()) return;
+    const RayReach worldReach = rayReach();
 
-    std::vector<Vector3> offsets, tops;
-    std::vector<Quaternion> turns;
-    std::vector<const btDbvtNode*> leaves;
-    std::vector<WheelContact> contacts;
-    std::vector<WheelCollider*> grounded;
-    std::vector<const SimInfo*> groundInfo;
+    auto& offsets = scratch.offsets;
+    auto& tops = scratch.tops;
+    auto& turns = scratch.turns;
+    auto& leaves = scratch.leaves;
+    auto& contacts = scratch.contacts;
+    auto& grounded = scratch.grounded;
+    auto& groundInfo = scratch.groundInfo;
     for (size_t first = 0; first < items.size();) {
         size_t end = first;
         while (end < items.size() && items[end].body == items[first].body)
@@ -86,7 +90,8 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             // The box holding every wheel's ray: one look into the broadphase for all of them.
             Vector3 dir;
             float length = 0.0f;
-            if (!rayEnds(top, -(wr * Vector3::up()), w.suspensionDistance() + w.radius(), dir, length))
+            if (!rayEnds(top, -(wr * Vector3::up()), w.suspensionDistance() + w.radius(), dir, length,
+                         &worldReach))
                 continue;
             Vector3 tip = top + dir * length;
             lo = Vector3::min(lo, Vector3::min(top, tip));
@@ -112,7 +117,7 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             float travel = w.suspensionDistance(), radius = w.radius();
             RayResult hit =
                 castRay(top, -up, travel + radius, static_cast<int>(collides[w.gameObject().layer() & 31]),
-                        false, &bp, &leaves);
+                        false, &bp, &leaves, &worldReach);
             if (!hit.hit) {
                 w.extension_ = travel;
                 // In the air the wheel spins up under its motor and down under its brake.

@@ -1,4 +1,5 @@
 #include "app/StartupServices.h"
+#include "app/WindowStack.h"
 
 #include <cstdlib>
 #include <memory>
@@ -11,13 +12,13 @@
 #include "engine/device/FakeDevice.h"
 #include "engine/services/AppStore.h"
 #include "engine/services/ConsentDialog.h"
+#include "engine/services/LocalNotifications.h"
 #include "engine/services/ServicesPump.h"
 #include "game/startup/StartupConfig.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/services/ConsentRegion.h"
 #include "platform/sdl/SdlAppStore.h"
 #include "platform/services/DesktopConsentService.h"
-#include "platform/services/DesktopNotifications.h"
 #include "platform/services/RegionalAnalytics.h"
 
 namespace app {
@@ -71,7 +72,8 @@ bool parseMemory(std::string_view v, int& out, std::string& error) {
 
 namespace {
 std::string deviceLocale(bool windowed) {
-    return windowed ? platform::SdlDevice::preferredLocale() : platform::SdlDevice::localeFromEnvironment();
+    const WindowStack* stack = windowed ? windowStack() : nullptr;
+    return stack ? stack->preferredLocale() : platform::SdlDevice::localeFromEnvironment();
 }
 
 std::string consentRegion(const StartupOptions& o, bool windowed) {
@@ -87,14 +89,10 @@ std::string consentRegion(const StartupOptions& o, bool windowed) {
 
 void installStartupServices(const StartupOptions& o, const std::string& dataDir, bool windowed) {
     engine::Device& device = engine::Device::current();
-    if (auto* sdl = dynamic_cast<platform::SdlDevice*>(&device)) {
-        if (o.language) sdl->setLanguageOverride(*o.language);
-        if (o.memoryMB) sdl->setMemoryOverride(*o.memoryMB);
-        // The consent form is only asked for when the network is reachable, and the first scene
-        // asks at once: give the probe a moment (an offline machine answers in milliseconds).
-        if (!sdl->waitForNetworkAnswer(300))
-            Log::info("network: no answer yet; the consent form waits for the next start");
-    } else if (auto* fake = dynamic_cast<engine::FakeDevice*>(&device)) {
+    // Only a windowed run has the window's device (and loads the module that makes it).
+    const WindowStack* stack = windowed ? windowStack() : nullptr;
+    const bool windowDevice = stack && stack->setUpDevice(device, o.language, o.memoryMB);
+    if (auto* fake = windowDevice ? nullptr : dynamic_cast<engine::FakeDevice*>(&device)) {
         // Headless runs read the language from the environment, as the desktop does.
         const std::string loc = platform::SdlDevice::localeFromEnvironment();
         fake->setSystemLanguage(o.language    ? *o.language
@@ -112,9 +110,7 @@ void installStartupServices(const StartupOptions& o, const std::string& dataDir,
     engine::AnalyticsService::install(std::make_unique<platform::RegionalAnalytics>(region));
     engine::AppStore::install(std::make_unique<platform::SdlAppStore>(std::string(startup::kStorePageUrl)));
     // Headless runs (tests, bots) keep the recording fake: nothing pops up on the desktop.
-    if (windowed)
-        engine::LocalNotifications::install(
-            std::make_unique<platform::DesktopNotifications>(dataDir + "/notifications.txt"));
+    if (stack) engine::LocalNotifications::install(stack->makeNotifications(dataDir + "/notifications.txt"));
     engine::Runtime::current().subsystem<engine::ServicesPump>();
     content::DeviceOptions::install(o.showFps);
 }

@@ -16,6 +16,7 @@
 #include "app/ReplaySession.h"
 #include "app/DesktopSettings.h"
 #include "app/StartupServices.h"
+#include "app/WindowStack.h"
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/autopilot/RangeAutopilot.h"
 #include "content/career/CareerScene.h"
@@ -48,7 +49,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/UserDataDir.h"
 #include "platform/sdl/PicturesDir.h"
-#include "platform/sdl/SdlPaths.h"
 #include "platform/sdl/WindowedPlatform.h"
 
 namespace {
@@ -170,7 +170,7 @@ int refuseToStart(engine::Runtime& rt, const Options& opt, const std::string& wh
     engine::Log::error(engine::Log::cat("skyhop: a level table was refused: ", why));
     if (opt.headless) return 2;
     std::unique_ptr<engine::Backend> backend = makeBackend(opt);
-    if (!backend->open(rt)) return 2;
+    if (!backend || !backend->open(rt)) return 2;
     content::MessageScreen::registerScene(rt.scenes(), "The level tables could not be read", why);
     rt.scenes().loadScene(content::MessageScreen::kSceneName);
     constexpr long long kShownFrames = 6 * 60;
@@ -179,8 +179,11 @@ int refuseToStart(engine::Runtime& rt, const Options& opt, const std::string& wh
     return 2;
 }
 
+// Null when a window was asked for and the window module cannot be loaded (logged).
 std::unique_ptr<engine::Backend> makeBackend(const Options& opt) {
     if (opt.headless) return std::make_unique<platform::HeadlessPlatform>();
+    const app::WindowStack* stack = app::windowStack();
+    if (!stack) return nullptr;
     platform::WindowedOptions w;
     w.window.width = opt.width;
     w.window.height = opt.height;
@@ -190,7 +193,7 @@ std::unique_ptr<engine::Backend> makeBackend(const Options& opt) {
     w.uncapped = w.fixedStep = opt.uncapped;
     w.dynamicResolution = opt.renderScale <= 0.0f;
     w.fixedScale = opt.renderScale > 0.0f ? opt.renderScale : 1.0f;
-    return std::make_unique<platform::WindowedPlatform>(w);
+    return stack->makeBackend(w);
 }
 
 // "career:3" -> mode 0, level index 2; "race:1" -> 1, 25; "rescue:10" -> 2, 46.
@@ -484,7 +487,8 @@ int main(int argc, char** argv) {
     // Progress lives where SDL says this user's data belongs, headless or not, so a bot run
     // and the windowed game see the same saved game.
     if (opt.dataDir.empty()) {
-        if (std::string sdlDir = platform::sdlUserDataDir(); !sdlDir.empty()) dataDir = sdlDir;
+        if (const app::WindowStack* stack = app::windowStack())
+            if (std::string sdlDir = stack->userDataDir(); !sdlDir.empty()) dataDir = sdlDir;
     }
 
     content::StartupScene::registerScene(rt.scenes());
@@ -502,6 +506,8 @@ int main(int argc, char** argv) {
             return refuseToStart(rt, opt, why);
     // What the run was started with (a replay's recorded run, not the backend it is shown on).
     const bool headlessRun = session.replaying() ? session.recordedHeadless() : opt.headless;
+    // Without a window nothing is ever seen: the purely visual motion is left out.
+    rt.setWatched(!opt.headless);
     rt.setPrefs(
         session.prefs([&] { return std::make_unique<engine::SqlitePrefsStore>(dataDir + "/prefs.sqlite"); }));
     if (!opt.printPrefs.empty()) {
@@ -546,7 +552,7 @@ int main(int argc, char** argv) {
     // The backend (its window, sound and Device) comes before the first scene, so the scene's
     // objects meet them.
     std::unique_ptr<engine::Backend> backend = makeBackend(opt);
-    if (!backend->open(rt)) {
+    if (!backend || !backend->open(rt)) {
         engine::Log::error("skyhop: no window could be opened (is there a display?); try --headless");
         return 1;
     }

@@ -6,3 +6,6 @@ add_test(NAME app_level_tables
          COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/level_tables.sh $<TARGET_FILE:skyhop> ${CMAKE_SOURCE_DIR}
                  ${CMAKE_BINARY_DIR}/app-data/level-tables)
 set_tests_properties(app_level_tables PROPERTIES TIMEOUT 300 LABELS app)
+add_test(NAME app_window_module
+         COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/window_module.sh $<TARGET_FILE:skyhop> ${CMAKE_BINARY_DIR}/app-data/window-module)
+set_tests_properties(app_window_module PROPERTIES TIMEOUT 120 LABELS app)

@@ -1,6 +1,7 @@
 #include "content/aircraft/AircraftAssets.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/anim/AnimationClip.h"
@@ -63,19 +64,17 @@ Livery makeLivery(const AircraftTuning& t) {
     return l;
 }
 
-const std::array<Livery, AircraftTable::kCount>& liveries() {
-    static const std::array<Livery, AircraftTable::kCount> all = [] {
-        std::array<Livery, AircraftTable::kCount> a;
-        for (const AircraftTuning& t : AircraftTable::all())
-            a[static_cast<size_t>(t.number - 1)] = makeLivery(t);
-        return a;
-    }();
-    return all;
-}
-
+// Each aircraft's livery is made the first time that aircraft asks for it: a level shows one
+// aircraft, the garage all of them.
 const Livery& livery(int aircraft) {
+    static std::array<std::unique_ptr<Livery>, AircraftTable::kCount> all;
     const int i = (aircraft >= 1 && aircraft <= AircraftTable::kCount) ? aircraft - 1 : 0;
-    return liveries()[static_cast<size_t>(i)];
+    std::unique_ptr<Livery>& l = all[static_cast<size_t>(i)];
+    if (!l) {
+        const AircraftTuning* t = AircraftTable::find(i + 1);
+        l = std::make_unique<Livery>(t ? makeLivery(*t) : Livery{});
+    }
+    return *l;
 }
 
 // A sticker's picture is drawn the first time something shows it: an aircraft carries all

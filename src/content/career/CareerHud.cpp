@@ -221,8 +221,10 @@ void buildFlyingControls(CareerHud& h) {
     GameObject& coinBox = UiBuilder::image(hudPanel, "CoinBox", at(0, 1, 245, -42, 170, 66),
                                            Color(0, 0, 0, 0.45f), ImageShape::RoundedRect)
                               .gameObject();
-    UiBuilder::image(coinBox, "CoinIcon", at(0, 0.5f, 30, 0, 40, 40), Color::yellow(), ImageShape::Coin);
-    h.hudCoins = engine::Ref<engine::Text>(&UiBuilder::text(coinBox, "Coins", at(1, 0.5f, -14, 0, 110, 50),
+    // The coin keeps to the left edge so that six digits fit beside it (the input watch draws a
+    // longer count smaller).
+    UiBuilder::image(coinBox, "CoinIcon", at(0, 0.5f, 10, 0, 36, 36), Color::yellow(), ImageShape::Coin);
+    h.hudCoins = engine::Ref<engine::Text>(&UiBuilder::text(coinBox, "Coins", at(1, 0.5f, -12, 0, 108, 50),
                                                             "0", 30, engine::TextAnchor::MiddleRight));
     readout(hudPanel, "SpeedBox", at(0, 1, 120, -118, 200, 70), "SPEED", "kt", tags::Speed);
     readout(hudPanel, "AltitudeBox", at(0, 1, 330, -118, 200, 70), "ALTITUDE", "m", tags::Alti);

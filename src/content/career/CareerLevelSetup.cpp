@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "game/missions/Level.h"
 #include "game/missions/manager.h"
-#include "game/scenery/ImageOff.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneNames.h"
 
@@ -82,17 +81,7 @@ void CareerLevelSetup::holdCountdownUntilPlay() {
     auto* m = getComponent<manager>();
     if (!m || !startScreen) return;
     const bool waiting = startScreen->activeInHierarchy();
-    if (waiting && lifeCard && lifeCard->activeSelf()) {
-        lifeCard->setActive(false);
-        lifeCardHeld_ = true;
-    } else if (!waiting && lifeCardHeld_) {
-        lifeCardHeld_ = false;
-        lifeCard->setActive(true);
-        if (auto* off = lifeCard->getComponent<ImageOff>()) {
-            off->cancelInvoke("Imagesetoff");
-            off->invoke("Imagesetoff", 8.0f, [off] { off->Imagesetoff(); });
-        }
-    }
+    lifeCardHold_.step(waiting, lifeCard);
     if (waiting && !countdownHeld_) {
         m->TimeStopper = true;
         countdownHeld_ = true;

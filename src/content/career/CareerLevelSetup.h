@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/career/LifeCardHold.h"
 #include "content/levels/LevelTable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -48,7 +49,7 @@ class CareerLevelSetup : public engine::Behaviour {
     bool landingApplied_ = false;
     bool windowsLayerHidden_ = false;
     bool countdownHeld_ = false;
-    bool lifeCardHeld_ = false;
+    LifeCardHold lifeCardHold_;
     void holdCountdownUntilPlay();
     void putAwayEmptyWindowsLayer();
     engine::Ref<engine::GameObject> forcePoint_, smokePoint_;

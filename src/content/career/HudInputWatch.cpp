@@ -1,6 +1,8 @@
 #include "content/career/HudInputWatch.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -81,7 +83,12 @@ void HudInputWatch::onUpdate() {
     const int c = Keys::TotalScore();
     if (coins && c != shownCoins_) {
         shownCoins_ = c;
-        coins->setText(std::to_string(c));
+        std::string shown = std::to_string(c);
+        // The box holds six digits; a longer count keeps to their width in a smaller size.
+        if (coinsFontSize_ == 0) coinsFontSize_ = coins->fontSize();
+        const int digits = static_cast<int>(shown.size());
+        coins->setFontSize(digits <= kCoinDigits ? coinsFontSize_ : coinsFontSize_ * kCoinDigits / digits);
+        coins->setText(std::move(shown));
     }
 }
 

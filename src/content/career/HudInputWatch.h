@@ -50,6 +50,8 @@ class HudInputWatch : public engine::Behaviour {
 
     static inline Kind current_ = Kind::Keys;
     int shownCoins_ = -1;
+    static constexpr int kCoinDigits = 6;
+    int coinsFontSize_ = 0; // the coins' own size, taken at the first count
     bool padHeld_ = false, touchHeld_ = false;
 };
 

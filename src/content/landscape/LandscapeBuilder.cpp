@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "content/landscape/LandscapeInfo.h"
@@ -69,7 +70,12 @@ std::vector<MeshData> wedges(const MeshData& m, float cx, float cz, int n) {
     return out;
 }
 
-void buildTerrain(GameObject& root, const LandscapeLayout& L) {
+// The meshes only a picture needs are made when first drawn (PropRenderer::attachDeferred):
+// they keep the layout they are made from.
+using Layout = std::shared_ptr<const LandscapeLayout>;
+
+void buildTerrain(GameObject& root, const Layout& layout) {
+    const LandscapeLayout& L = *layout;
     GameObject& terrain = GameObject::create("Terrain", &root);
     const HeightField& hf = L.terrain;
     float lo = hf.minHeight(), hi = hf.maxHeight();
@@ -84,28 +90,40 @@ void buildTerrain(GameObject& root, const LandscapeLayout& L) {
     GameObject& skirt = GameObject::create("Skirt", &terrain);
     MeshData solid = TerrainGeometry::skirt(L, kSkirtReach, true);
     skirt.addComponent<engine::MeshCollider>().setMesh(std::move(solid.vertices), std::move(solid.indices));
-    const std::vector<MeshData> parts =
-        wedges(TerrainGeometry::skirt(L, kSkirtReach, false), hf.originX() + hf.sizeX() * 0.5f,
-               hf.originZ() + hf.sizeZ() * 0.5f, kSkirtWedges);
-    for (size_t i = 0; i < parts.size(); ++i)
-        PropRenderer::attach(GameObject::create("Skirt " + std::to_string(i), &skirt), parts[i]);
+    // The drawn skirt is made once, when the first of its wedges is drawn.
+    auto parts = std::make_shared<std::vector<MeshData>>();
+    auto wedge = [layout, parts](size_t i) {
+        if (parts->empty()) {
+            const HeightField& f = layout->terrain;
+            *parts = wedges(TerrainGeometry::skirt(*layout, kSkirtReach, false),
+                            f.originX() + f.sizeX() * 0.5f, f.originZ() + f.sizeZ() * 0.5f, kSkirtWedges);
+        }
+        return std::move((*parts)[i]);
+    };
+    for (size_t i = 0; i < kSkirtWedges; ++i)
+        PropRenderer::attachDeferred(GameObject::create("Skirt " + std::to_string(i), &skirt),
+                                     [wedge, i] { return wedge(i); });
     int n = TerrainGeometry::chunksPerSide(hf);
     for (int cz = 0; cz < n; ++cz)
         for (int cx = 0; cx < n; ++cx) {
             GameObject& chunk =
                 GameObject::create("Chunk " + std::to_string(cx) + " " + std::to_string(cz), &terrain);
-            std::vector<PropRenderer::Level> levels;
+            // A chunk wholly under water draws nothing at any distance.
+            if (!TerrainGeometry::chunkHasGround(L, cx, cz)) continue;
+            std::vector<PropRenderer::DeferredLevel> levels;
             float from = 0;
             for (size_t k = 0; k < std::size(TerrainGeometry::kSteps); ++k) {
                 const int step = TerrainGeometry::kSteps[k];
-                levels.push_back({TerrainGeometry::chunk(L, cx, cz, step), kForever});
+                levels.push_back(
+                    {[layout, cx, cz, step] { return TerrainGeometry::chunk(*layout, cx, cz, step); },
+                     kForever});
                 if (k > 0) {
                     float err = TerrainGeometry::chunkError(hf, cx, cz, step);
                     from = std::max({from, kCoarsestNear[k], err * kFocalPixels / kMaxErrorPixels});
                     levels[k - 1].until = from;
                 }
             }
-            PropRenderer::attachLevels(chunk, levels);
+            PropRenderer::attachDeferredLevels(chunk, std::move(levels));
         }
 }
 
@@ -150,21 +168,19 @@ constexpr int kBuildingBlockChunks = 2;
 // of a night town are drawn as far as the town is.
 constexpr float kDayWindows = 1200.0f;
 
-void buildBuildings(GameObject& root, const LandscapeLayout& L) {
+void buildBuildings(GameObject& root, const Layout& layout) {
+    const LandscapeLayout& L = *layout;
     if (L.buildings.empty()) return;
     GameObject& all = GameObject::create("Buildings", &root);
     const HeightField& hf = L.terrain;
     const float block = hf.cellX() * TerrainGeometry::kChunkCells * kBuildingBlockChunks;
-    struct Block {
-        FlatMeshBuilder body, windows;
-    };
-    std::map<std::pair<int, int>, Block> blocks;
+    // Each block's buildings, in the layout's order.
+    std::map<std::pair<int, int>, std::vector<size_t>> blocks;
     for (size_t i = 0; i < L.buildings.size(); ++i) {
         const Building& b = L.buildings[i];
-        Block& k = blocks[{static_cast<int>(std::floor((b.base.x - hf.originX()) / block)),
-                           static_cast<int>(std::floor((b.base.z - hf.originZ()) / block))}];
-        BuildingGeometry::addBody(k.body, b);
-        BuildingGeometry::addWindows(k.windows, b, L.look.palette.glass);
+        blocks[{static_cast<int>(std::floor((b.base.x - hf.originX()) / block)),
+                static_cast<int>(std::floor((b.base.z - hf.originZ()) / block))}]
+            .push_back(i);
         GameObject& obstacle = GameObject::create("Building " + std::to_string(i), &all);
         obstacle.setTag(tags::Hurdles);
         obstacle.transform().setPosition(b.base);
@@ -173,15 +189,27 @@ void buildBuildings(GameObject& root, const LandscapeLayout& L) {
         box.setSize(b.size);
         box.setCenter({0, b.size.y * 0.5f, 0});
     }
-    for (auto& [key, k] : blocks) {
+    for (auto& [key, members] : blocks) {
         const std::string name = std::to_string(key.first) + " " + std::to_string(key.second);
+        auto ids = std::make_shared<const std::vector<size_t>>(std::move(members));
         GameObject& town = GameObject::create("Block " + name, &all);
-        PropRenderer::attach(town, k.body.data());
+        PropRenderer::attachDeferred(town, [layout, ids] {
+            FlatMeshBuilder body;
+            for (size_t i : *ids)
+                BuildingGeometry::addBody(body, layout->buildings[i]);
+            return body.take();
+        });
         GameObject& windows = GameObject::create("Windows " + name, &town);
+        PropRenderer::MeshMaker lit = [layout, ids] {
+            FlatMeshBuilder w;
+            for (size_t i : *ids)
+                BuildingGeometry::addWindows(w, layout->buildings[i], layout->look.palette.glass);
+            return w.take();
+        };
         if (L.look.nightLights)
-            PropRenderer::attach(windows, k.windows.data(), Surface::Unlit);
+            PropRenderer::attachDeferred(windows, std::move(lit), Surface::Unlit);
         else
-            PropRenderer::attachLevels(windows, {{k.windows.take(), kDayWindows}, {MeshData{}, kForever}});
+            PropRenderer::attachDeferredLevels(windows, {{std::move(lit), kDayWindows}, {nullptr, kForever}});
     }
 }
 
@@ -190,24 +218,21 @@ constexpr float kNearTrees = 600.0f;
 // A grove holds the trees of this many terrain chunks a side: fewer, fuller draws.
 constexpr int kGroveChunks = 2;
 
-void buildTrees(GameObject& root, const LandscapeLayout& L) {
+void buildTrees(GameObject& root, const Layout& layout) {
+    const LandscapeLayout& L = *layout;
     if (L.trees.empty()) return;
     GameObject& all = GameObject::create("Trees", &root);
     // One mesh per few terrain chunks, so groves out of view are skipped together.
     const HeightField& hf = L.terrain;
     const float chunk = hf.cellX() * TerrainGeometry::kChunkCells * kGroveChunks;
     const int last = (TerrainGeometry::chunksPerSide(hf) - 1) / kGroveChunks;
-    struct Grove {
-        FlatMeshBuilder near, far;
-    };
-    std::map<std::pair<int, int>, Grove> groves;
+    // Each grove's trees, in the layout's order.
+    std::map<std::pair<int, int>, std::vector<size_t>> groves;
     for (size_t i = 0; i < L.trees.size(); ++i) {
         const Tree& t = L.trees[i];
         int cx = std::clamp(static_cast<int>((t.base.x - hf.originX()) / chunk), 0, last);
         int cz = std::clamp(static_cast<int>((t.base.z - hf.originZ()) / chunk), 0, last);
-        Grove& grove = groves[{cx, cz}];
-        TreeGeometry::add(grove.near, t, L.look.palette);
-        TreeGeometry::addFar(grove.far, t, L.look.palette);
+        groves[{cx, cz}].push_back(i);
         GameObject& obstacle = GameObject::create("Tree " + std::to_string(i), &all);
         obstacle.setTag(tags::Hurdles);
         obstacle.transform().setPosition(t.base);
@@ -215,10 +240,25 @@ void buildTrees(GameObject& root, const LandscapeLayout& L) {
         box.setSize({t.radius * 1.6f, t.height, t.radius * 1.6f});
         box.setCenter({0, t.height * 0.5f, 0});
     }
-    for (auto& [key, grove] : groves)
-        PropRenderer::attachLevels(
+    for (auto& [key, members] : groves) {
+        auto ids = std::make_shared<const std::vector<size_t>>(std::move(members));
+        PropRenderer::attachDeferredLevels(
             GameObject::create("Grove " + std::to_string(key.first) + " " + std::to_string(key.second), &all),
-            {{grove.near.take(), kNearTrees}, {grove.far.take(), kForever}});
+            {{[layout, ids] {
+                  FlatMeshBuilder near;
+                  for (size_t i : *ids)
+                      TreeGeometry::add(near, layout->trees[i], layout->look.palette);
+                  return near.take();
+              },
+              kNearTrees},
+             {[layout, ids] {
+                  FlatMeshBuilder far;
+                  for (size_t i : *ids)
+                      TreeGeometry::addFar(far, layout->trees[i], layout->look.palette);
+                  return far.take();
+              },
+              kForever}});
+    }
 }
 
 void buildSpot(GameObject& root, const LandscapeLayout& L) {
@@ -259,11 +299,11 @@ GameObject& LandscapeBuilder::build(std::shared_ptr<const LandscapeLayout> layou
     const LandscapeLayout& L = *layout;
     GameObject& root = GameObject::create(L.name);
     root.addComponent<LandscapeInfo>(layout);
-    buildTerrain(root, L);
+    buildTerrain(root, layout);
     buildRunways(root, L);
     buildWater(root, L);
-    buildBuildings(root, L);
-    buildTrees(root, L);
+    buildBuildings(root, layout);
+    buildTrees(root, layout);
     buildSpot(root, L);
     FireSiteBuilder::build(root, L);
     SunBuilder::build(root, L.look);

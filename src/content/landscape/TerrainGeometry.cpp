@@ -87,6 +87,19 @@ struct ChunkCells {
 
 } // namespace
 
+bool TerrainGeometry::chunkHasGround(const LandscapeLayout& L, int cx, int cz) {
+    const HeightField& hf = L.terrain;
+    const ChunkCells c(hf, cx, cz);
+    auto v = [&](int i, int j) { return Vector3{hf.sampleX(i), hf.at(i, j), hf.sampleZ(j)}; };
+    // The same two triangles a cell of the full chunk is made of.
+    for (int j = c.j0; j < c.j1; ++j)
+        for (int i = c.i0; i < c.i1; ++i) {
+            Vector3 p00 = v(i, j), p10 = v(i + 1, j), p01 = v(i, j + 1), p11 = v(i + 1, j + 1);
+            if (!submerged(L, p00, p01, p11) || !submerged(L, p00, p11, p10)) return true;
+        }
+    return false;
+}
+
 MeshData TerrainGeometry::chunk(const LandscapeLayout& L, int cx, int cz, int step) {
     const HeightField& hf = L.terrain;
     FlatMeshBuilder b;

@@ -19,6 +19,9 @@ class TerrainGeometry {
     // cells a side).
     static constexpr int kSteps[] = {1, 2, 4};
     static MeshData chunk(const LandscapeLayout& layout, int cx, int cz, int step = 1);
+    // Whether the full chunk (step 1) has any ground above the water, i.e. is not empty,
+    // without building it.
+    static bool chunkHasGround(const LandscapeLayout& layout, int cx, int cz);
     // The most the coarse chunk's surface strays from the full one, in metres (0 at step 1).
     static float chunkError(const HeightField& hf, int cx, int cz, int step);
     // The ground past the map's edge out to `reach` metres beyond it: each edge sample runs on

@@ -64,7 +64,38 @@ std::shared_ptr<engine::Mesh> toMesh(const std::string& name, const MeshData& da
     return mesh;
 }
 
+std::shared_ptr<engine::Mesh> deferredMesh(const std::string& name, PropRenderer::MeshMaker make) {
+    return engine::Mesh::deferred(name, [make = std::move(make)](engine::Mesh& mesh) {
+        MeshData data = make();
+        mesh.vertices = std::move(data.vertices);
+        mesh.normals = std::move(data.normals);
+        mesh.colors = std::move(data.colors);
+        mesh.indices = std::move(data.indices);
+        mesh.recalculateBounds();
+    });
+}
+
+void addRenderer(engine::GameObject& obj, std::shared_ptr<engine::Mesh> mesh, Surface surface) {
+    auto& r = obj.addComponent<engine::MeshRenderer>(std::move(mesh), materials().of(surface));
+    // Flat ground and paint catch no useful shadow; the renderer decides for the rest.
+    r.setCastShadows(surface != Surface::Water);
+}
+
 } // namespace
+
+void PropRenderer::attachDeferred(engine::GameObject& obj, MeshMaker make, Surface surface) {
+    addRenderer(obj, deferredMesh(obj.name(), std::move(make)), surface);
+}
+
+void PropRenderer::attachDeferredLevels(engine::GameObject& obj, std::vector<DeferredLevel> levels,
+                                        Surface surface) {
+    if (levels.empty() || !levels[0].make) return;
+    std::vector<engine::LodGroup::Level> lods;
+    for (DeferredLevel& level : levels)
+        lods.push_back({level.make ? deferredMesh(obj.name(), std::move(level.make)) : nullptr, level.until});
+    addRenderer(obj, lods[0].mesh, surface);
+    if (lods.size() > 1) obj.addComponent<engine::LodGroup>().setLevels(std::move(lods));
+}
 
 void PropRenderer::attachLevels(engine::GameObject& obj, const std::vector<Level>& levels, Surface surface) {
     if (levels.empty() || levels[0].mesh.empty()) return;
@@ -82,10 +113,7 @@ void PropRenderer::attachLevels(engine::GameObject& obj, const std::vector<Level
 
 void PropRenderer::attach(engine::GameObject& obj, const MeshData& data, Surface surface) {
     if (data.empty()) return;
-    auto mesh = toMesh(obj.name(), data);
-    auto& r = obj.addComponent<engine::MeshRenderer>(mesh, materials().of(surface));
-    // Flat ground and paint catch no useful shadow; the renderer decides for the rest.
-    r.setCastShadows(surface != Surface::Water);
+    addRenderer(obj, toMesh(obj.name(), data), surface);
 }
 
 void PropRenderer::setGlow(engine::GameObject& obj, bool bright) {

@@ -1,6 +1,7 @@
 #pragma once
 // Gives content objects their look: a renderer drawing a MeshData with one of a few shared
 // materials. Colours travel in the mesh's vertex colours, so one material serves a whole prop.
+#include <functional>
 #include <vector>
 
 #include "content/props/MeshData.h"
@@ -31,6 +32,18 @@ class PropRenderer {
     };
     static void attachLevels(engine::GameObject& obj, const std::vector<Level>& levels,
                              Surface surface = Surface::Lit);
+    // The same with each mesh made the first time it is drawn (engine::Mesh::deferred), so a
+    // run that draws nothing never builds it. The caller knows the first level is not empty; a
+    // later level without a maker hides the object at its distances, one whose mesh turns out
+    // empty draws nothing there.
+    using MeshMaker = std::function<MeshData()>;
+    struct DeferredLevel {
+        MeshMaker make;
+        float until;
+    };
+    static void attachDeferred(engine::GameObject& obj, MeshMaker make, Surface surface = Surface::Lit);
+    static void attachDeferredLevels(engine::GameObject& obj, std::vector<DeferredLevel> levels,
+                                     Surface surface = Surface::Lit);
     // Switches an object's glow markers (its own renderer and its children's) between the
     // bright "next" look and the dim one.
     static void setGlow(engine::GameObject& obj, bool bright);

@@ -19,10 +19,8 @@ float smooth(float e0, float e1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
-std::shared_ptr<engine::Texture> puffTexture() {
-    constexpr int kSize = 96;
-    auto tex = engine::Texture::create("CloudPuff", kSize, kSize, Color::clear());
-    tex->wrap = engine::TextureWrap::Clamp;
+// Drawn the first time a cloud is drawn: a headless run never draws it.
+void drawPuff(engine::Texture& tex, int size) {
     // Heaps (centre x, centre y, radius) in the unit square, y up: a wide base, taller middle.
     struct Heap {
         float x, y, r;
@@ -31,10 +29,10 @@ std::shared_ptr<engine::Texture> puffTexture() {
                           {0.42f, 0.60f, 0.19f}, {0.60f, 0.62f, 0.17f}, {0.17f, 0.32f, 0.13f},
                           {0.84f, 0.31f, 0.12f}};
     const ValueNoise noise(0xc10d);
-    for (int py = 0; py < kSize; ++py)
-        for (int px = 0; px < kSize; ++px) {
-            const float x = (static_cast<float>(px) + 0.5f) / kSize,
-                        y = (static_cast<float>(py) + 0.5f) / kSize;
+    for (int py = 0; py < size; ++py)
+        for (int px = 0; px < size; ++px) {
+            const float x = (static_cast<float>(px) + 0.5f) / size,
+                        y = (static_cast<float>(py) + 0.5f) / size;
             // Edges broken up a little so the heaps read as vapour, not discs.
             const float wobble = 0.06f * noise.fbm(x * 7.0f, y * 7.0f, 3);
             float cover = 0.0f;
@@ -50,8 +48,15 @@ std::shared_ptr<engine::Texture> puffTexture() {
             const Color belly{0.66f, 0.70f, 0.78f}, crown{1.0f, 1.0f, 1.0f};
             Color c = Color::lerp(belly, crown, light);
             c.a = cover * 0.95f;
-            tex->setPixel(px, py, c);
+            tex.setPixel(px, py, c);
         }
+}
+
+std::shared_ptr<engine::Texture> puffTexture() {
+    constexpr int kSize = 96;
+    auto tex = engine::Texture::deferred("CloudPuff", kSize, kSize, Color::clear(),
+                                         [](engine::Texture& t) { drawPuff(t, kSize); });
+    tex->wrap = engine::TextureWrap::Clamp;
     return tex;
 }
 

@@ -1,14 +1,13 @@
 #include "content/race/RaceHud.h"
 
+#include "content/career/ModeHud.h"
 #include "content/race/RaceFailReason.h"
 
 #include <functional>
 
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/missions/LevelController.h"
@@ -17,7 +16,6 @@
 
 namespace content {
 
-using engine::Button;
 using engine::Color;
 using engine::GameObject;
 using engine::ImageShape;
@@ -37,12 +35,6 @@ UiPlacement at(float ax, float ay, float x, float y, float w, float h) {
     return UiPlacement::at({ax, ay}, {x, y}, {w, h});
 }
 
-void rewire(const engine::Ref<Button>& b, std::function<void()> fn) {
-    if (!b) return;
-    b->onClick.removeAllListeners();
-    b->onClick.addListener(std::move(fn));
-}
-
 GameObject* child(const engine::Ref<GameObject>& parent, const char* path) {
     return parent ? parent->child(path) : nullptr;
 }
@@ -55,29 +47,7 @@ RaceHud RaceHud::build() {
     CareerHud& h = r.base;
 
     // The career's screens call the career manager; here they call the race's.
-    auto startScreen = h.startScreen;
-    rewire(h.Play, [startScreen] {
-        if (manager2::instance) manager2::instance->letsplay();
-        if (startScreen) startScreen->setActive(false);
-    });
-    if (h.SpeedUp)
-        rewire(engine::Ref<Button>(h.SpeedUp->getComponent<Button>()),
-               onRace([](manager2& m) { m.Speed_Up(); }));
-    if (h.SpeedDown)
-        rewire(engine::Ref<Button>(h.SpeedDown->getComponent<Button>()),
-               onRace([](manager2& m) { m.Speed_Down(); }));
-    rewire(h.FailSkip, onRace([](manager2& m) { m.Skip(); }));
-    auto rew = h.rewpanel;
-    rewire(h.NoThanks, [rew] {
-        if (rew) rew->setActive(false);
-        if (manager2::instance) manager2::instance->Fail();
-    });
-    if (h.power) {
-        h.power->onValueChanged.removeAllListeners();
-        h.power->onValueChanged.addListener([](float) {
-            if (manager2::instance) manager2::instance->SliderSpeedchangebtn();
-        });
-    }
+    ModeHud::handTo(h, [] { return static_cast<LevelRun*>(manager2::instance.get()); });
     // The finish layer of a race greets the line, not an automatic landing.
     if (h.hd)
         if (GameObject* t = h.hd->child("Text"))
@@ -104,11 +74,12 @@ RaceHud RaceHud::build() {
     GameObject& box = UiBuilder::image(flying, "RacePosition", at(0, 1, 430, -42, 170, 66),
                                        Color(0, 0, 0, 0.4f), ImageShape::RoundedRect)
                           .gameObject();
-    UiBuilder::text(box, "Caption", at(0, 0.5f, 12, 10, 60, 30), "POS", 22);
+    // "POS 2nd" along the top, "1 finished ahead" under it along the bottom.
+    UiBuilder::text(box, "Caption", at(0, 1, 12, -6, 60, 30), "POS", 22);
     r.position =
-        engine::Ref<engine::Text>(&UiBuilder::text(box, "Position", at(1, 0.5f, -12, 8, 120, 50), "1st", 34));
-    r.finishedAhead = engine::Ref<engine::Text>(
-        &UiBuilder::text(box, "FinishedAhead", at(0.5f, 0, 0, 14, 190, 24), "", 16));
+        engine::Ref<engine::Text>(&UiBuilder::text(box, "Position", at(1, 1, -12, -2, 110, 42), "1st", 32));
+    r.finishedAhead =
+        engine::Ref<engine::Text>(&UiBuilder::text(box, "FinishedAhead", at(0.5f, 0, 0, 3, 156, 22), "", 16));
     r.positionBox = box.ref();
 
     r.throttlepoint = UiBuilder::image(flying, "ThrottlePointer", at(0, 0.5f, 140, 120, 80, 80),
@@ -140,24 +111,9 @@ RaceHud RaceHud::build() {
     r.celebration = party.ref();
     party.setActive(false);
 
-    // Rate us, shown by the scene when it asks; both buttons close it.
-    GameObject* windows = h.UICanvas.get();
-    GameObject& rate = UiBuilder::image(*windows, "RateUs_Panel", UiPlacement::centered({0, 0}, {600, 300}),
-                                        Color(0.1f, 0.12f, 0.18f, 0.95f), ImageShape::RoundedRect)
-                           .gameObject();
-    UiBuilder::text(rate, "Title", at(0.5f, 1, 0, -60, 540, 60), "ENJOYING THE RACES?", 36);
-    UiBuilder::button(rate, "RateNow", at(0.5f, 0, 130, 70, 200, 80), "RATE US",
-                      onRace([](manager2& m) { m.Rate_Us(); }), Color(0.3f, 0.8f, 0.3f));
-    UiBuilder::button(rate, "Later", at(0.5f, 0, -130, 70, 200, 80), "LATER",
-                      onRace([](manager2& m) { m.LaterRate(); }));
-    r.RateUs_Panel = rate.ref();
-
-    // The view from the wing, looked up by its tag.
-    GameObject& wing = GameObject::create("WingCamera");
-    wing.setTag(tags::WingCamera);
-    wing.addComponent<engine::Camera>();
-    wing.setActive(false);
-    r.WingCamera = wing.ref();
+    r.RateUs_Panel = ModeHud::rateUsPanel(h, "ENJOYING THE RACES?", onRace([](manager2& m) { m.Rate_Us(); }),
+                                          onRace([](manager2& m) { m.LaterRate(); }));
+    r.WingCamera = ModeHud::wingCamera();
     return r;
 }
 

@@ -61,4 +61,8 @@ void RaceLevelSetup::onUpdate() {
     }
 }
 
+void RaceLevelSetup::onLateUpdate() {
+    lifeCardHold_.step(startScreen && startScreen->activeInHierarchy(), lifeCard);
+}
+
 } // namespace content

@@ -4,6 +4,7 @@
 // keeps the race position on the screen.
 #include <memory>
 
+#include "content/career/LifeCardHold.h"
 #include "content/levels/LevelTable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +25,8 @@ class RaceLevelSetup : public engine::Behaviour {
     engine::Ref<engine::Text> position, finishedAhead;
     engine::Ref<engine::Text> objective;                // the start screen's task line
     engine::Ref<engine::Text> aircraftName, levelFacts; // the start screen's cards
+    // The start screen and the landscape's notice card, which waits for PLAY.
+    engine::Ref<engine::GameObject> startScreen, lifeCard;
 
     // "1st", "2nd", "3rd", "4th" ...
     static std::string ordinal(int n);
@@ -31,8 +34,10 @@ class RaceLevelSetup : public engine::Behaviour {
   protected:
     void onAwake() override;
     void onUpdate() override;
+    void onLateUpdate() override;
 
   private:
+    LifeCardHold lifeCardHold_;
     bool windowsLayerHidden_ = false;
     int shownCount_ = -1;
 };

@@ -202,6 +202,8 @@ void RaceScene::build(const std::string& raceTable) {
         setup.objective = h.objective;
         setup.aircraftName = h.aircraftName;
         setup.levelFacts = h.levelFacts;
+        setup.startScreen = h.startScreen;
+        setup.lifeCard = h.lifeCard;
         setup.finishedAhead = s.hud.finishedAhead;
         // Aircraft 8 and 9 are not placed by the race manager: they wait on the race's grid.
         LevelSceneParts::waitOn(s.fleet, {8, 9}, built.spawnpointplane1);

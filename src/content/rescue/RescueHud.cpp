@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "engine/render/Camera.h"
+#include "content/career/ModeHud.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/missions/manager3.h"
@@ -13,7 +13,6 @@
 
 namespace content {
 
-using engine::Button;
 using engine::Color;
 using engine::GameObject;
 using engine::ImageShape;
@@ -33,12 +32,6 @@ UiPlacement at(float ax, float ay, float x, float y, float w, float h) {
     return UiPlacement::at({ax, ay}, {x, y}, {w, h});
 }
 
-void rewire(const engine::Ref<Button>& b, std::function<void()> fn) {
-    if (!b) return;
-    b->onClick.removeAllListeners();
-    b->onClick.addListener(std::move(fn));
-}
-
 } // namespace
 
 RescueHud RescueHud::build() {
@@ -47,29 +40,7 @@ RescueHud RescueHud::build() {
     CareerHud& h = r.base;
 
     // The career's screens call the career manager; here they call the rescue's.
-    auto startScreen = h.startScreen;
-    rewire(h.Play, [startScreen] {
-        if (manager3::instance) manager3::instance->letsplay();
-        if (startScreen) startScreen->setActive(false);
-    });
-    if (h.SpeedUp)
-        rewire(engine::Ref<Button>(h.SpeedUp->getComponent<Button>()),
-               onRescue([](manager3& m) { m.Speed_Up(); }));
-    if (h.SpeedDown)
-        rewire(engine::Ref<Button>(h.SpeedDown->getComponent<Button>()),
-               onRescue([](manager3& m) { m.Speed_Down(); }));
-    rewire(h.FailSkip, onRescue([](manager3& m) { m.Skip(); }));
-    auto rew = h.rewpanel;
-    rewire(h.NoThanks, [rew] {
-        if (rew) rew->setActive(false);
-        if (manager3::instance) manager3::instance->Fail();
-    });
-    if (h.power) {
-        h.power->onValueChanged.removeAllListeners();
-        h.power->onValueChanged.addListener([](float) {
-            if (manager3::instance) manager3::instance->SliderSpeedchangebtn();
-        });
-    }
+    ModeHud::handTo(h, [] { return static_cast<LevelRun*>(manager3::instance.get()); });
     // The rescue manager finds these by their tags, so they are shown when it starts (the level
     // object puts the drop button away until the drop zone).
     if (h.DropButton) {
@@ -90,24 +61,10 @@ RescueHud RescueHud::build() {
         r.fireNotice = notice.ref();
     }
 
-    // Rate us, shown by the scene when it asks; both buttons close it.
-    GameObject* windows = h.UICanvas.get();
-    GameObject& rate = UiBuilder::image(*windows, "RateUs_Panel", UiPlacement::centered({0, 0}, {600, 300}),
-                                        Color(0.1f, 0.12f, 0.18f, 0.95f), ImageShape::RoundedRect)
-                           .gameObject();
-    UiBuilder::text(rate, "Title", at(0.5f, 1, 0, -60, 540, 60), "ENJOYING THE RESCUES?", 36);
-    UiBuilder::button(rate, "RateNow", at(0.5f, 0, 130, 70, 200, 80), "RATE US",
-                      onRescue([](manager3& m) { m.Rate_Us(); }), Color(0.3f, 0.8f, 0.3f));
-    UiBuilder::button(rate, "Later", at(0.5f, 0, -130, 70, 200, 80), "LATER",
-                      onRescue([](manager3& m) { m.LaterRate(); }));
-    r.RateUs_Panel = rate.ref();
-
-    // The view from the wing, looked up by its tag.
-    GameObject& wing = GameObject::create("WingCamera");
-    wing.setTag(tags::WingCamera);
-    wing.addComponent<engine::Camera>();
-    wing.setActive(false);
-    r.WingCamera = wing.ref();
+    r.RateUs_Panel =
+        ModeHud::rateUsPanel(h, "ENJOYING THE RESCUES?", onRescue([](manager3& m) { m.Rate_Us(); }),
+                             onRescue([](manager3& m) { m.LaterRate(); }));
+    r.WingCamera = ModeHud::wingCamera();
     return r;
 }
 

@@ -77,6 +77,7 @@ void RescueLevelSetup::answerWaterDrop() {
 }
 
 void RescueLevelSetup::onLateUpdate() {
+    lifeCardHold_.step(startScreen && startScreen->activeInHierarchy(), lifeCard);
     // On a goods level the drop's camera leaves the aircraft and watches the crate come down.
     auto* m = getComponent<manager3>();
     if (m && m->Goods && m->GoodsOBJ && m->GoodsOBJ->activeSelf() && m->AnimCamera &&

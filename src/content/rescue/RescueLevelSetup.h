@@ -5,6 +5,7 @@
 // landing cut-scene's camera).
 #include <memory>
 
+#include "content/career/LifeCardHold.h"
 #include "content/levels/LevelTable.h"
 #include "content/rescue/RescueProps.h"
 #include "engine/core/Behaviour.h"
@@ -29,6 +30,8 @@ class RescueLevelSetup : public engine::Behaviour {
     std::shared_ptr<const LandscapeLayout> layout;
     engine::Ref<engine::Text> objective;
     engine::Ref<engine::Text> aircraftName, levelFacts; // the start screen's cards
+    // The start screen and the landscape's notice card, which waits for PLAY.
+    engine::Ref<engine::GameObject> startScreen, lifeCard;
     engine::Ref<engine::Button> dropButton;
     engine::Ref<engine::GameObject> fireNotice; // hidden again a few seconds after it shows
     engine::Ref<WATERSHOWER> shower;
@@ -40,6 +43,7 @@ class RescueLevelSetup : public engine::Behaviour {
     void onLateUpdate() override;
 
   private:
+    LifeCardHold lifeCardHold_;
     void answerWaterDrop();
     bool windowsLayerHidden_ = false;
     bool waterAnswered_ = false;

@@ -230,6 +230,8 @@ void RescueScene::build(const std::string& rescueTable) {
         setup.objective = h.objective;
         setup.aircraftName = h.aircraftName;
         setup.levelFacts = h.levelFacts;
+        setup.startScreen = h.startScreen;
+        setup.lifeCard = h.lifeCard;
         setup.dropButton = h.DropButton;
         setup.fireNotice = s.hud.fireNotice;
         buildChosenLevel(level, *entry, *layout, m, setup, s);

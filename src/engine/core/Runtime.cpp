@@ -115,6 +115,7 @@ void Runtime::runStarts() {
             Lifecycle::startQueued(*b) = false;
             if (Lifecycle::started(*b) || !Lifecycle::registered(*b)) continue;
             Lifecycle::started(*b) = true;
+            in.noteHooks(*b);
             b->onStart();
         }
         in.startScratch.clear();
@@ -131,12 +132,7 @@ void Runtime::fixedSteps() {
         t.fixedTime += step;
         runStarts();
         t.inFixedStep = true;
-        ++in.iterating;
-        for (size_t i = 0; i < in.behaviours.size(); ++i) {
-            Behaviour* b = in.behaviours[i];
-            if (b && Lifecycle::runsFixedUpdate(*b)) b->onFixedUpdate();
-        }
-        --in.iterating;
+        in.eachRunning(Lifecycle::kFixedUpdate, [](Behaviour& b) { b.onFixedUpdate(); });
         eachSubsystem([&](Subsystem* s) { s->onPhysicsStep(static_cast<float>(step)); });
         t.inFixedStep = false;
         in.compactBehaviours();
@@ -168,30 +164,17 @@ void Runtime::runFrame(double realDelta) {
     runStarts();
 
     eachSubsystem([&](Subsystem* s) { s->onBeforeUpdate(); });
-    ++in.iterating;
-    for (size_t i = 0; i < in.behaviours.size(); ++i) {
-        Behaviour* b = in.behaviours[i];
-        if (b && Lifecycle::runsUpdate(*b)) b->onUpdate();
-    }
-    --in.iterating;
+    in.eachRunning(Lifecycle::kUpdate, [](Behaviour& b) { b.onUpdate(); });
 
     in.runDelayedCalls();
     in.runRoutines();
 
-    ++in.iterating;
-    for (size_t i = 0; i < in.behaviours.size(); ++i) {
-        Behaviour* b = in.behaviours[i];
-        if (b && Lifecycle::runsLateUpdate(*b)) b->onLateUpdate();
-    }
-    --in.iterating;
+    in.eachRunning(Lifecycle::kLateUpdate, [](Behaviour& b) { b.onLateUpdate(); });
     eachSubsystem([&](Subsystem* s) { s->onAfterLateUpdate(); });
 
     if (rendering_) {
         eachSubsystem([&](Subsystem* s) { s->onRender(); });
-        ++in.iterating;
-        for (size_t i = 0; i < in.behaviours.size(); ++i)
-            if (Behaviour* b = in.behaviours[i]; b && Lifecycle::runsGUI(*b)) b->onGUI();
-        --in.iterating;
+        in.eachRunning(Lifecycle::kGUI, [](Behaviour& b) { b.onGUI(); });
     }
     in.compactBehaviours();
 
@@ -218,6 +201,7 @@ void Runtime::Internals::registerBehaviour(Behaviour& b) {
     Lifecycle::registered(b) = true;
     Lifecycle::slot(b) = static_cast<int>(behaviours.size());
     behaviours.push_back(&b);
+    hooks.push_back(Lifecycle::hooksRun(b));
     if (!Lifecycle::started(b) && !Lifecycle::startQueued(b)) {
         Lifecycle::startQueued(b) = true;
         pendingStarts.push_back(&b);
@@ -229,6 +213,7 @@ void Runtime::Internals::unregisterBehaviour(Behaviour& b) {
     int s = Lifecycle::slot(b);
     if (s >= 0 && s < static_cast<int>(behaviours.size()) && behaviours[static_cast<size_t>(s)] == &b) {
         behaviours[static_cast<size_t>(s)] = nullptr;
+        hooks[static_cast<size_t>(s)] = 0;
         behaviourHoles = true;
     }
     Lifecycle::slot(b) = -1;
@@ -243,9 +228,11 @@ void Runtime::Internals::compactBehaviours() {
     for (size_t r = 0; r < behaviours.size(); ++r)
         if (Behaviour* b = behaviours[r]) {
             Lifecycle::slot(*b) = static_cast<int>(w);
+            hooks[w] = hooks[r];
             behaviours[w++] = b;
         }
     behaviours.resize(w);
+    hooks.resize(w);
     behaviourHoles = false;
 }
 

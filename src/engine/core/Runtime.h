@@ -50,6 +50,11 @@ class Runtime {
     void endDeferral();
     bool rendering() const { return rendering_; }
     void setRendering(bool r) { rendering_ = r; }
+    // Whether what the run shows can ever be seen. A headless run of the game (bots, the
+    // autopilot, replays) says no: motion that is only there for the eye (lamps turning,
+    // birds circling, sparks) may then be left out. Tests and windows keep the default.
+    bool watched() const { return watched_; }
+    void setWatched(bool w) { watched_ = w; }
 
     // Services are made on first use and live as long as the runtime.
     template <class T> T& subsystem() {
@@ -108,6 +113,7 @@ class Runtime {
     std::vector<std::function<void()>> mainThreadRun_;
     bool inFrame_ = false;
     bool rendering_ = false;
+    bool watched_ = true;
     bool quitRequested_ = false;
     int deferDepth_ = 0;
 };

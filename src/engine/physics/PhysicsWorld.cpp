@@ -79,7 +79,13 @@ class PairFilter : public btOverlapFilterCallback {
 PhysicsWorld::Impl::Impl() {
     for (uint32_t& row : collides)
         row = ~0u;
-    config = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's pools for contact manifolds and collision algorithms hold 4096 of each by default,
+    // a few MB touched page by page when a world is made (about 2 ms of every level load). A
+    // level has a few dozen touching pairs at once; any beyond the pools come from the heap.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    config = std::make_unique<btDefaultCollisionConfiguration>(pools);
     // A box lying on a mesh gets several contact points from its first step, so it rests on its
     // face instead of rocking on one point.
     config->setConvexConvexMultipointIterations();
@@ -97,7 +103,7 @@ PhysicsWorld::Impl::Impl() {
 
 PhysicsWorld::Impl::~Impl() {
     for (auto& p : colliders)
-        if (p->object && p->object->getBroadphaseHandle()) world->removeCollisionObject(p->object.get());
+        removeObject(*p);
     for (auto& bp : bodies)
         if (bp->inWorld) world->removeRigidBody(bp->body.get());
     for (auto& p : colliders)
@@ -140,6 +146,8 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::get() {
+    // Every ray cast asks: the world of the one runtime is known without the service lookup.
+    if (g_world) return *g_world;
     return Runtime::current().subsystem<PhysicsWorld>();
 }
 PhysicsWorld* PhysicsWorld::current() {
@@ -214,7 +222,7 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, Rayc
 }
 
 int PhysicsWorld::simulatedObjectCount() const {
-    return impl_->world->getNumCollisionObjects();
+    return impl_->world->getNumCollisionObjects() + impl_->broadphaseOnlyObjects;
 }
 
 void PhysicsWorld::addBody(Rigidbody& rb) {

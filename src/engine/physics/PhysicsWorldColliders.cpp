@@ -12,7 +12,18 @@
 
 namespace engine {
 
-Rigidbody* PhysicsWorld::Impl::registeredBodyOn(const GameObject& g) {
+Rigidbody* PhysicsWorld::Impl::registeredBodyOn(const GameObject& g) const {
+    // Asked for every ancestor of every wheel and body member each step: the few bodies say
+    // at once whether this object carries one (a registered body is always in the list).
+    Rigidbody* only = nullptr;
+    int carried = 0;
+    for (const auto& bp : bodies)
+        if (bp->rb && &bp->rb->gameObject() == &g) {
+            only = bp->rb;
+            ++carried;
+        }
+    if (carried == 0) return nullptr;
+    if (carried == 1) return only->proxy_ ? only : nullptr;
     for (const auto& c : g.components())
         if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->proxy_) return rb;
     return nullptr;
@@ -56,14 +67,37 @@ void PhysicsWorld::Impl::addObject(ColliderProxy& p) {
     // Objects riding on a body move every step; the rest sleep until code moves them.
     obj->forceActivationState(p.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     p.info.layer = p.collider->gameObject().layer();
-    world->addCollisionObject(obj.get(), 1, -1);
+    if (p.body) {
+        world->addCollisionObject(obj.get(), 1, -1);
+    } else {
+        // A collider on no body never moves by itself: it needs the broadphase (pairs, rays)
+        // but not the world's object list, which the step walks several times (bounds of
+        // moving objects, islands, kinematic state). With a landscape's hundreds of static
+        // colliders those walks were a good part of each step. Same proxy as the world makes.
+        btVector3 lo, hi;
+        obj->getCollisionShape()->getAabb(obj->getWorldTransform(), lo, hi);
+        obj->setBroadphaseHandle(broadphase->createProxy(lo, hi, obj->getCollisionShape()->getShapeType(),
+                                                         obj.get(), 1, -1, dispatcher.get()));
+        p.broadphaseOnly = true;
+        ++broadphaseOnlyObjects;
+    }
     p.object = std::move(obj);
     p.version = p.collider->transform().watchedVersion();
 }
 
 void PhysicsWorld::Impl::removeObject(ColliderProxy& p) {
     if (!p.object) return;
-    world->removeCollisionObject(p.object.get());
+    if (p.broadphaseOnly) {
+        if (btBroadphaseProxy* handle = p.object->getBroadphaseHandle()) {
+            broadphase->getOverlappingPairCache()->cleanProxyFromPairs(handle, dispatcher.get());
+            broadphase->destroyProxy(handle, dispatcher.get());
+            p.object->setBroadphaseHandle(nullptr);
+        }
+        p.broadphaseOnly = false;
+        --broadphaseOnlyObjects;
+    } else {
+        world->removeCollisionObject(p.object.get());
+    }
     p.object.reset();
 }
 

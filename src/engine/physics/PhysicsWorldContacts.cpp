@@ -1,6 +1,7 @@
 // Which objects may touch, contact materials, contacts handed to the tracker, and ray casts.
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -147,24 +148,94 @@ class RayFilter : public btCollisionWorld::RayResultCallback {
 };
 } // namespace
 
-PhysicsWorld::Impl::RayResult PhysicsWorld::Impl::castRay(const Vector3& origin, const Vector3& direction,
-                                                          float maxDistance, int mask, bool triggers,
-                                                          const BodyProxy* exclude) const {
-    RayResult out;
+PhysicsWorld::Impl::RayReach PhysicsWorld::Impl::rayReach() const {
+    btVector3 lo, hi;
+    broadphase->getBroadphaseAabb(lo, hi);
+    return {fromBt((lo + hi) * 0.5f), fromBt(hi - lo).magnitude() * 0.5f};
+}
+
+bool PhysicsWorld::Impl::rayEnds(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                 Vector3& dir, float& length, const RayReach* known) const {
     float len2 = direction.sqrMagnitude();
     if (!(len2 > 0.0f) || !std::isfinite(len2) || !(maxDistance > 0.0f) || !std::isfinite(origin.x) ||
         !std::isfinite(origin.y) || !std::isfinite(origin.z))
-        return out;
-    Vector3 dir = direction / std::sqrt(len2);
+        return false;
+    dir = direction / std::sqrt(len2);
     // An endless ray ends just past the world's bounds, which keeps the hit distance precise.
-    btVector3 lo, hi;
-    broadphase->getBroadphaseAabb(lo, hi);
-    Vector3 center = fromBt((lo + hi) * 0.5f);
-    float reach = (origin - center).magnitude() + fromBt(hi - lo).magnitude() * 0.5f + 1.0f;
-    float length = std::min(maxDistance, reach);
+    const RayReach world = known ? *known : rayReach();
+    float reach = (origin - world.center).magnitude() + world.halfDiagonal + 1.0f;
+    length = std::min(maxDistance, reach);
+    return true;
+}
+
+void PhysicsWorld::Impl::broadphaseLeaves(const Vector3& lo, const Vector3& hi,
+                                          std::vector<const btDbvtNode*>& out) const {
+    out.clear();
+    const btDbvtVolume box = btDbvtVolume::FromMM(bt(lo), bt(hi));
+    std::vector<const btDbvtNode*>& stack = leafWalk;
+    // Both trees, each depth first with the second child first: the broadphase's ray walk.
+    for (const btDbvt& tree : broadphase->m_sets) {
+        if (!tree.m_root) continue;
+        stack.clear();
+        stack.push_back(tree.m_root);
+        while (!stack.empty()) {
+            const btDbvtNode* n = stack.back();
+            stack.pop_back();
+            if (!Intersect(n->volume, box)) continue;
+            if (n->isleaf()) {
+                out.push_back(n);
+            } else {
+                stack.push_back(n->childs[0]);
+                stack.push_back(n->childs[1]);
+            }
+        }
+    }
+}
+
+PhysicsWorld::Impl::RayResult PhysicsWorld::Impl::castRay(const Vector3& origin, const Vector3& direction,
+                                                          float maxDistance, int mask, bool triggers,
+                                                          const BodyProxy* exclude,
+                                                          const std::vector<const btDbvtNode*>* leaves,
+                                                          const RayReach* reach) const {
+    RayResult out;
+    Vector3 dir;
+    float length = 0.0f;
+    if (!rayEnds(origin, direction, maxDistance, dir, length, reach)) return out;
     btVector3 from = bt(origin), to = bt(origin + dir * length);
     RayFilter cb(*this, mask, triggers, exclude);
-    world->rayTest(from, to, cb);
+    if (!leaves) {
+        world->rayTest(from, to, cb);
+    } else {
+        // What the world's ray test does for each leaf its walk reaches: the same ray-box test
+        // (reached exactly when the leaf's own box passes it: every box above holds it), then
+        // the exact test against the object.
+        btVector3 rayDir = to - from;
+        rayDir.normalize();
+        btVector3 inverse;
+        unsigned int signs[3];
+        for (int i = 0; i < 3; ++i) {
+            inverse[i] = rayDir[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / rayDir[i];
+            signs[i] = inverse[i] < 0.0;
+        }
+        const btScalar lambdaMax = rayDir.dot(to - from);
+        btTransform fromPose, toPose;
+        fromPose.setIdentity();
+        fromPose.setOrigin(from);
+        toPose.setIdentity();
+        toPose.setOrigin(to);
+        const btVector3 zero(0, 0, 0);
+        for (const btDbvtNode* leaf : *leaves) {
+            btVector3 bounds[2] = {leaf->volume.Mins() - zero, leaf->volume.Maxs() - zero};
+            btScalar tmin = 1.0f;
+            if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0.0f, lambdaMax)) continue;
+            if (cb.m_closestHitFraction == btScalar(0.0)) continue;
+            auto* object =
+                static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf->data)->m_clientObject);
+            if (cb.needsCollision(object->getBroadphaseHandle()))
+                btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), cb);
+        }
+    }
     if (!cb.collider) return out;
     out.hit = true;
     out.distance = cb.m_closestHitFraction * length;

@@ -17,11 +17,9 @@
 namespace engine {
 
 void PhysicsWorld::Impl::stepWheels(float dt) {
-    struct Item {
-        WheelCollider* wheel;
-        BodyProxy* body;
-    };
-    std::vector<Item> items;
+    WheelScratch& scratch = wheelScratch;
+    auto& items = scratch.items;
+    items.clear();
     for (WheelCollider* w : wheels) {
         w->grounded_ = false;
         w->hitCollider_.reset();
@@ -34,12 +32,21 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
         }
         items.push_back({w, bp});
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.body->order < b.body->order; });
+    // By body, keeping the wheels' own order within each (a stable insertion sort: a handful of
+    // wheels, and no buffer to allocate).
+    for (size_t i = 1; i < items.size(); ++i)
+        for (size_t j = i; j > 0 && items[j].body->order < items[j - 1].body->order; --j)
+            std::swap(items[j], items[j - 1]);
+    if (items.empty()) return;
+    const RayReach worldReach = rayReach();
 
-    std::vector<WheelContact> contacts;
-    std::vector<WheelCollider*> grounded;
-    std::vector<const SimInfo*> groundInfo;
+    auto& offsets = scratch.offsets;
+    auto& tops = scratch.tops;
+    auto& turns = scratch.turns;
+    auto& leaves = scratch.leaves;
+    auto& contacts = scratch.contacts;
+    auto& grounded = scratch.grounded;
+    auto& groundInfo = scratch.groundInfo;
     for (size_t first = 0; first < items.size();) {
         size_t end = first;
         while (end < items.size() && items[end].body == items[first].body)
@@ -67,12 +74,34 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
         // The weight each wheel carries, from where the wheels sit about the centre of mass.
         const Transform& bt_ = rb.transform();
         Vector3 bodyRight = bt_.right(), bodyForward = bt_.forward();
-        std::vector<Vector3> offsets;
+        offsets.clear();
+        tops.clear();
+        turns.clear();
+        Vector3 lo{INFINITY, INFINITY, INFINITY}, hi{-INFINITY, -INFINITY, -INFINITY};
         for (size_t i = first; i < end; ++i) {
             WheelCollider& w = *items[i].wheel;
-            Vector3 top = w.transform().transformPoint(w.center()) - state.centerOfMass;
-            offsets.push_back({Vector3::dot(top, bodyRight), 0.0f, Vector3::dot(top, bodyForward)});
+            Vector3 top = w.transform().transformPoint(w.center());
+            Quaternion wr = w.transform().rotation();
+            tops.push_back(top);
+            turns.push_back(wr);
+            Vector3 fromCentre = top - state.centerOfMass;
+            offsets.push_back(
+                {Vector3::dot(fromCentre, bodyRight), 0.0f, Vector3::dot(fromCentre, bodyForward)});
+            // The box holding every wheel's ray: one look into the broadphase for all of them.
+            Vector3 dir;
+            float length = 0.0f;
+            if (!rayEnds(top, -(wr * Vector3::up()), w.suspensionDistance() + w.radius(), dir, length,
+                         &worldReach))
+                continue;
+            Vector3 tip = top + dir * length;
+            lo = Vector3::min(lo, Vector3::min(top, tip));
+            hi = Vector3::max(hi, Vector3::max(top, tip));
         }
+        const Vector3 margin{0.05f, 0.05f, 0.05f};
+        if (lo.x <= hi.x)
+            broadphaseLeaves(lo - margin, hi + margin, leaves);
+        else
+            leaves.clear();
         std::vector<float> shares = sprungMasses(offsets, rb.mass());
 
         contacts.clear();
@@ -82,13 +111,13 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             WheelCollider& w = *items[i].wheel;
             float share = shares[i - first];
             w.sprungMass_ = share;
-            const Transform& wt = w.transform();
-            Quaternion wr = wt.rotation();
+            Quaternion wr = turns[i - first];
             Vector3 up = wr * Vector3::up();
-            Vector3 top = wt.transformPoint(w.center());
+            Vector3 top = tops[i - first];
             float travel = w.suspensionDistance(), radius = w.radius();
-            RayResult hit = castRay(top, -up, travel + radius,
-                                    static_cast<int>(collides[w.gameObject().layer() & 31]), false, &bp);
+            RayResult hit =
+                castRay(top, -up, travel + radius, static_cast<int>(collides[w.gameObject().layer() & 31]),
+                        false, &bp, &leaves, &worldReach);
             if (!hit.hit) {
                 w.extension_ = travel;
                 // In the air the wheel spins up under its motor and down under its brake.

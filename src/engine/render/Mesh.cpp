@@ -4,13 +4,29 @@
 
 namespace engine {
 
+std::shared_ptr<Mesh> Mesh::deferred(std::string n, std::function<void(Mesh&)> make) {
+    auto mesh = create(std::move(n));
+    mesh->make_ = std::move(make);
+    return mesh;
+}
+
+void Mesh::runMake() const {
+    // Taken out first: whatever `make` calls on the mesh sees it made already.
+    std::function<void(Mesh&)> make = std::move(make_);
+    make_ = nullptr;
+    // Every mesh is made non-const (create()), so filling it here is sound.
+    make(const_cast<Mesh&>(*this));
+}
+
 SubMesh Mesh::subMesh(int i) const {
+    realize();
     if (submeshes.empty()) return i == 0 ? SubMesh{0, uint32_t(indices.size())} : SubMesh{};
     if (i < 0 || i >= int(submeshes.size())) return {};
     return submeshes[size_t(i)];
 }
 
 void Mesh::addSubMesh(const std::vector<uint32_t>& tris) {
+    realize();
     if (submeshes.empty() && !indices.empty()) submeshes.push_back({0, uint32_t(indices.size())});
     submeshes.push_back({uint32_t(indices.size()), uint32_t(tris.size())});
     indices.insert(indices.end(), tris.begin(), tris.end());
@@ -18,6 +34,7 @@ void Mesh::addSubMesh(const std::vector<uint32_t>& tris) {
 }
 
 void Mesh::recalculateNormals() {
+    realize();
     normals.assign(vertices.size(), Vector3::zero());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
@@ -35,6 +52,7 @@ void Mesh::recalculateNormals() {
 }
 
 void Mesh::recalculateBounds() {
+    realize();
     if (vertices.empty()) {
         bounds_ = Bounds();
     } else {
@@ -49,6 +67,8 @@ void Mesh::recalculateBounds() {
 }
 
 void Mesh::append(const Mesh& other, const Matrix4x4& m, Color tint) {
+    realize();
+    other.realize();
     const uint32_t base = uint32_t(vertices.size());
     const bool hadNormals = !normals.empty() || vertices.empty();
     const bool hadUv = !uv.empty() || vertices.empty();
@@ -81,6 +101,7 @@ void Mesh::append(const Mesh& other, const Matrix4x4& m, Color tint) {
 }
 
 bool Mesh::valid() const {
+    realize();
     const size_t n = vertices.size();
     if (!normals.empty() && normals.size() != n) return false;
     if (!uv.empty() && uv.size() != n) return false;

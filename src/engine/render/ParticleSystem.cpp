@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -68,6 +69,9 @@ float ParticleSystem::random01() {
 
 void ParticleSystem::spawn(int n) {
     if (n <= 0 || int(particles_.size()) >= maxParticles_) return;
+    // Particles are only ever looked at: a run nobody watches makes none (the cycle, bursts
+    // and playing state still keep their time).
+    if (Runtime::exists() && !Runtime::current().watched()) return;
     const bool world = space_ == ParticleSimulationSpace::World && awoken();
     // The emitter's pose once for the whole batch, not once per particle.
     Matrix4x4 toWorld = Matrix4x4::identity();

@@ -13,14 +13,39 @@ uint8_t toByte(float v) {
 
 Texture::Texture(std::string n, int w, int h, Color fill)
     : name(std::move(n)), width(std::max(1, w)), height(std::max(1, h)) {
+    this->fill(fill);
+}
+
+void Texture::fill(Color c) {
     rgba.resize(size_t(width) * size_t(height) * 4);
-    const uint8_t px[4] = {toByte(fill.r), toByte(fill.g), toByte(fill.b), toByte(fill.a)};
+    const uint8_t px[4] = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
     for (size_t i = 0; i < rgba.size(); i += 4)
         std::copy(px, px + 4, rgba.begin() + long(i));
 }
 
 std::shared_ptr<Texture> Texture::create(std::string n, int w, int h, Color fill) {
     return std::make_shared<Texture>(std::move(n), w, h, fill);
+}
+
+std::shared_ptr<Texture> Texture::deferred(std::string n, int w, int h, Color fill,
+                                           std::function<void(Texture&)> draw) {
+    auto t = std::make_shared<Texture>();
+    t->name = std::move(n);
+    t->width = std::max(1, w);
+    t->height = std::max(1, h);
+    t->draw_ = [fill, draw = std::move(draw)](Texture& tex) {
+        tex.fill(fill);
+        draw(tex);
+    };
+    return t;
+}
+
+void Texture::runDraw() const {
+    // Taken out first: the drawing's own reads and writes see the texture as made.
+    std::function<void(Texture&)> draw = std::move(draw_);
+    draw_ = nullptr;
+    // Every texture is made non-const (create(), deferred()), so drawing into it here is sound.
+    draw(const_cast<Texture&>(*this));
 }
 
 Color Texture::getPixel(int x, int y) const {

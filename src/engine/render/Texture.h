@@ -1,7 +1,12 @@
 #pragma once
 // An RGBA8 picture held in memory. Textures are shared assets: whoever holds the pointer sees
 // every change, and markChanged() tells a GPU backend to upload it again.
+//
+// A texture may be deferred: its pixels are drawn the first time anything reads them (valid(),
+// getPixel, sample, realize()), so a picture only the screen needs is never drawn by a run that
+// shows nothing. Whoever reads `rgba` directly asks valid() (or realize()) first.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +31,18 @@ struct Texture {
     Texture(std::string name, int width, int height, Color fill = Color::white());
     static std::shared_ptr<Texture> create(std::string name, int width, int height,
                                            Color fill = Color::white());
+    // A deferred texture: when first read, filled with `fill`, then `draw` paints it.
+    static std::shared_ptr<Texture> deferred(std::string name, int width, int height, Color fill,
+                                             std::function<void(Texture&)> draw);
+
+    // Draws a deferred texture's pixels now; nothing for any other texture, or once drawn.
+    void realize() const {
+        if (draw_) runDraw();
+    }
+    bool realized() const { return !draw_; }
 
     bool valid() const {
+        realize();
         return width > 0 && height > 0 && rgba.size() == size_t(width) * size_t(height) * 4;
     }
     // Out-of-range coordinates read transparent black and writes are ignored.
@@ -40,7 +55,11 @@ struct Texture {
     uint64_t version() const { return version_; }
 
   private:
+    void fill(Color c);
+    void runDraw() const;
+
     uint64_t version_ = 1;
+    mutable std::function<void(Texture&)> draw_;
 };
 
 } // namespace engine

@@ -8,5 +8,9 @@ class AxisRotator : public engine::Behaviour {
     engine::Vector3 Axis;
     float smooth = 1.0f;
 
+    void onStart() override;
     void onUpdate() override;
+
+  private:
+    bool onlySeen_ = false; // nothing under it collides: its turning is only seen
 };

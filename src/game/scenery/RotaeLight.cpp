@@ -2,10 +2,12 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/scenery/SightOnly.h"
 
 using namespace engine;
 
 void RotaeLight::onUpdate() {
+    if (scenery::nobodyWatches()) return; // a turning lamp is only seen
     const float dt = Time::deltaTime();
     if (NoUP)
         transform().rotate(Vector3(0.0f, 0.0f, 800.0f * dt));

@@ -4,11 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/scenery/SightOnly.h"
 
 using namespace engine;
 
 void WaterFallmOVE::onFixedUpdate() {
-    if (!scroll) return;
+    if (!scroll || scenery::nobodyWatches()) return; // the scrolling picture is only seen
     auto* r = getComponent<Renderer>();
     if (!r) return;
     auto m = r->material();

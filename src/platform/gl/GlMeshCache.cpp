@@ -119,6 +119,7 @@ void GlMeshCache::measure(GlMesh& gl, const engine::Mesh& m) {
 
 const GlMesh* GlMeshCache::get(const std::shared_ptr<engine::Mesh>& mesh, Form form) {
     if (!mesh) return nullptr;
+    mesh->realize(); // a deferred mesh is made when first drawn
     Entry& e = entries_[mesh.get()];
     if (e.mesh.expired() || e.mesh.lock() != mesh) { // a new mesh at a reused address
         release(e.gl);

@@ -36,17 +36,6 @@ int SdlDevice::systemMemorySize() const {
     return memoryOverride_ > 0 ? memoryOverride_ : SDL_GetSystemRAM();
 }
 
-std::string SdlDevice::localeFromEnvironment() {
-    for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (!v || !*v) continue;
-        std::string s(v);
-        s = s.substr(0, s.find(':')); // LANGUAGE lists several
-        if (!s.empty() && s != "C" && s != "POSIX") return s;
-    }
-    return {};
-}
-
 std::string SdlDevice::preferredLocale() {
     std::string out;
     if (SDL_Locale* list = SDL_GetPreferredLocales()) {
@@ -128,17 +117,6 @@ void SdlDevice::applyVibrate() {
     ++vibrations_;
     // Phones buzz; on a desktop only a pad with motors can.
     if (pads_) pads_->rumble(0.75f, 400);
-}
-
-bool SdlDevice::safeWebAddress(const std::string& url) {
-    if (url.size() < 9 || url.size() > 2048) return false;
-    std::string scheme = url.substr(0, 8);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (scheme != "https://") return false;
-    for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
-    return url.size() > 8 && url[8] != '/';
 }
 
 bool SdlDevice::applyOpenURL(const std::string& url) {

@@ -193,6 +193,36 @@ TEST_P(LandscapeScene, FarGroundIsDrawnCoarserThanTheGroundBelowTheCamera) {
     EXPECT_EQ(PropRenderer::triangleCount(*terrain), full) << "the budget counts the full detail";
 }
 
+// Loaded without drawing, the landscape makes none of its ground's meshes; drawn, a chunk's
+// mesh is exactly the one the geometry gives for it.
+TEST_P(LandscapeScene, GroundMeshesWaitForTheirFirstDrawAndThenMatchTheGeometry) {
+    const LandscapeLayout& L = layout();
+    const int n = TerrainGeometry::chunksPerSide(L.terrain);
+    int checked = 0;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            GameObject* chunk = GameObject::find("Chunk " + std::to_string(i) + " " + std::to_string(j));
+            ASSERT_NE(chunk, nullptr);
+            auto* lod = chunk->getComponent<engine::LodGroup>();
+            if (!lod) {
+                EXPECT_TRUE(TerrainGeometry::chunk(L, i, j).empty())
+                    << "only chunks under the sea go undrawn";
+                continue;
+            }
+            for (const engine::LodGroup::Level& level : lod->levels())
+                EXPECT_FALSE(level.mesh && level.mesh->realized()) << GetParam();
+            if ((i + j) % 5 != 0) continue;
+            const engine::Mesh& drawn = *lod->levels()[1].mesh;
+            const MeshData made = TerrainGeometry::chunk(L, i, j, TerrainGeometry::kSteps[1]);
+            drawn.realize();
+            EXPECT_EQ(drawn.vertices.size(), made.vertices.size());
+            EXPECT_EQ(drawn.indices, made.indices);
+            EXPECT_TRUE(drawn.colors == made.colors && drawn.vertices == made.vertices) << i << " " << j;
+            ++checked;
+        }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_P(LandscapeScene, OpenedAloneItSetsItsOwnSky) {
     EXPECT_EQ(engine::RenderSettings::skybox()->skyKind(), LandscapeCatalog::find(GetParam())->look.sky);
 }

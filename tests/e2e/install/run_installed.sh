@@ -15,7 +15,12 @@ for f in share/applications/org.skyhop.Skyhop.desktop share/metainfo/org.skyhop.
          share/icons/hicolor/256x256/apps/org.skyhop.Skyhop.png share/skyhop/data/career.json; do
     [ -f "$prefix/$f" ] || { echo "install left out $f"; exit 1; }
 done
+[ -n "$(find "$prefix" -name skyhop_window.so)" ] || { echo "install left out the window module"; exit 1; }
 cd "$work/elsewhere"
+# A windowed start finds the installed window module (no display here: it then says it has no window).
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen-none "$bin" --frames 1 --data-dir "$work/window-data" \
+    >"$work/window.log" 2>&1 || true
+if grep -q "window module" "$work/window.log"; then cat "$work/window.log"; exit 1; fi
 version=$("$bin" --version)
 echo "$version"
 case "$version" in

@@ -4,6 +4,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshGenerator.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 
@@ -103,6 +104,46 @@ TEST(MeshTest, AppendBatchesAndValidityCatchesBadIndices) {
     EXPECT_EQ(parts.subMeshCount(), 2);
     EXPECT_EQ(parts.subMesh(1).indexStart, 3u);
     EXPECT_EQ(parts.subMesh(5).indexCount, 0u);
+}
+
+// Deferred geometry and pictures are made once, by whichever read comes first, and not before:
+// a run that never draws must never pay for them, and one that draws must see them whole.
+TEST(MeshTest, DeferredMeshesAndTexturesAreMadeOnceByTheirFirstRead) {
+    int made = 0;
+    auto mesh = Mesh::deferred("Later", [&made](Mesh& m) {
+        ++made;
+        m.vertices = {{0, 0, 0}, {4, 0, 0}, {0, 2, 0}};
+        m.indices = {0, 2, 1};
+        m.recalculateBounds(); // a maker may use the mesh's own functions
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(mesh->realized());
+    EXPECT_NEAR(mesh->bounds().max().x, 4.0f, 1e-5f) << "bounds are a first read";
+    EXPECT_EQ(mesh->triangleCount(), 1u);
+    EXPECT_TRUE(mesh->valid());
+    Mesh batch;
+    batch.append(*mesh);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(batch.vertexCount(), 3u);
+    auto other = Mesh::deferred("Appended", [](Mesh& m) {
+        m.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+        m.indices = {0, 2, 1};
+    });
+    batch.append(*other);
+    EXPECT_EQ(batch.triangleCount(), 2u) << "appending reads the other mesh";
+
+    int drawn = 0;
+    auto tex = Texture::deferred("Later", 4, 2, Color::blue(), [&drawn](Texture& t) {
+        ++drawn;
+        t.setPixel(1, 1, Color::red());
+    });
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(tex->width, 4);
+    EXPECT_TRUE(tex->valid());
+    EXPECT_EQ(tex->getPixel(1, 1), Color::red());
+    EXPECT_EQ(tex->getPixel(0, 0), Color::blue()) << "drawn over its fill";
+    EXPECT_EQ(tex->rgba.size(), 4u * 2u * 4u);
+    EXPECT_EQ(drawn, 1);
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/scenery/AxisRotator.h"
 #include "game/scenery/Example.h"
 #include "game/scenery/Lighthouse.h"
@@ -119,4 +121,48 @@ TEST(MoversTest, ExampleKeepsItsTextureAtTheOrigin) {
     rt.advanceFrames(100, 0.02);
     EXPECT_EQ(ex.image->mainTextureOffset(), Vector2(0.0f, 0.0f));
     EXPECT_FLOAT_EQ(ex.offset, 0.0f);
+}
+
+// A run nobody watches (the headless program) leaves out motion only the eye sees, but a mover
+// carrying something that collides still moves, and particles keep their cycle without any.
+TEST(MoversTest, NobodyWatchingLeavesOutOnlyWhatIsSeen) {
+    Runtime rt;
+    rt.setWatched(false);
+    GameObject& seen = GameObject::create("Lamps and birds");
+    seen.addComponent<RotaeLight4>();
+    seen.addComponent<Lighthouse>();
+    seen.addComponent<AxisRotator>().Axis = {10, 20, 30};
+    seen.addComponent<TranslateOverTime>();
+    GameObject& flier = GameObject::create("Flier");
+    flier.addComponent<TranslateOverTime>();
+    flier.addComponent<AxisRotator>().Axis = {0, 20, 0};
+    GameObject& body = GameObject::create("Body", &flier);
+    body.addComponent<BoxCollider>();
+    GameObject& fall = GameObject::create("Waterfall");
+    auto& ren = fall.addComponent<MeshRenderer>();
+    ren.setMaterial(Material::create("Water"));
+    fall.addComponent<WaterFallmOVE>();
+    GameObject& sparks = GameObject::create("Sparks");
+    auto& ps = sparks.addComponent<ParticleSystem>();
+    ps.setDuration(0.5f);
+    ps.setLoop(false);
+    ps.setEmissionRate(100.0f);
+    ps.addBurst(0.0f, 10);
+    ps.play();
+
+    rt.advanceFrames(10, 0.02);
+    EXPECT_EQ(seen.transform().position(), Vector3::zero());
+    EXPECT_EQ(seen.transform().rotation(), Quaternion::identity());
+    EXPECT_EQ(ren.material()->mainTextureOffset(), Vector2(0.0f, 0.0f));
+    EXPECT_NE(flier.transform().position(), Vector3::zero());
+    EXPECT_NE(flier.transform().rotation(), Quaternion::identity());
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_TRUE(ps.isEmitting());
+    rt.advanceFrames(20, 0.02);
+    EXPECT_FALSE(ps.isEmitting()); // its cycle ended on time
+
+    rt.setWatched(true); // a window again: everything takes up its motion
+    rt.advanceFrames(2, 0.02);
+    EXPECT_NE(seen.transform().position(), Vector3::zero());
+    EXPECT_GT(ren.material()->mainTextureOffset().x, 0.0f);
 }

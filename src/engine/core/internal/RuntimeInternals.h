@@ -21,13 +21,14 @@ class Lifecycle {
     static bool& started(Behaviour& b) { return b.started_; }
     static bool& startQueued(Behaviour& b) { return b.startQueued_; }
     static int& slot(Behaviour& b) { return b.slot_; }
-    // Started and not known to leave that hook empty.
-    static bool runsUpdate(const Behaviour& b) { return runs(b, Behaviour::kEmptyUpdate); }
-    static bool runsFixedUpdate(const Behaviour& b) { return runs(b, Behaviour::kEmptyFixedUpdate); }
-    static bool runsLateUpdate(const Behaviour& b) { return runs(b, Behaviour::kEmptyLateUpdate); }
-    static bool runsGUI(const Behaviour& b) { return runs(b, Behaviour::kEmptyGUI); }
-    static bool runs(const Behaviour& b, uint8_t emptyHook) {
-        return b.started_ && !(b.emptyHooks_ & emptyHook);
+    // The hooks a behaviour takes part in, one bit each: started and not known to leave that
+    // hook empty (the empty-hook bits).
+    static constexpr uint8_t kUpdate = Behaviour::kEmptyUpdate, kFixedUpdate = Behaviour::kEmptyFixedUpdate,
+                             kLateUpdate = Behaviour::kEmptyLateUpdate, kGUI = Behaviour::kEmptyGUI;
+    static uint8_t hooksRun(const Behaviour& b) {
+        return b.started_
+                   ? static_cast<uint8_t>(~b.emptyHooks_ & (kUpdate | kFixedUpdate | kLateUpdate | kGUI))
+                   : uint8_t{0};
     }
     static bool enabledValue(const Behaviour& b) { return b.enabled.value_; }
     static void setEnabledValue(Behaviour& b, bool v) { b.enabled.value_ = v; }
@@ -48,8 +49,11 @@ struct Runtime::Internals {
     std::vector<GameObject*> all;
     bool allHoles = false;
 
-    // Frame list of behaviours that are active and enabled.
+    // Frame list of behaviours that are active and enabled, and beside it the hooks each one
+    // still runs (Lifecycle::hooksRun): the frame loops read these bytes, not thousands of
+    // behaviours that have nothing to do.
     std::vector<Behaviour*> behaviours;
+    std::vector<uint8_t> hooks;
     bool behaviourHoles = false;
     int iterating = 0;
     std::vector<Behaviour*> pendingStarts;
@@ -96,6 +100,10 @@ struct Runtime::Internals {
     void registerBehaviour(Behaviour& b);
     void unregisterBehaviour(Behaviour& b);
     void compactBehaviours();
+    // Calls `hook` on every behaviour in the frame list that runs it (bit `bit`), in list order.
+    template <class Hook> void eachRunning(uint8_t bit, Hook hook);
+    // After a behaviour's hook or start: what it runs from now on.
+    void noteHooks(Behaviour& b);
     void syncBehaviour(Behaviour& b);
 
     // Calls and sequences
@@ -112,5 +120,24 @@ struct Runtime::Internals {
     void removeFromStore(GameObject& g);
     void destroyAllObjects(bool keepPersistent);
 };
+
+template <class Hook> void Runtime::Internals::eachRunning(uint8_t bit, Hook hook) {
+    ++iterating;
+    // The list may grow while it runs (new behaviours join at the end): read its size each time.
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        if (!(hooks[i] & bit)) continue;
+        Behaviour* b = behaviours[i];
+        hook(*b);
+        // It may have left the list (disabled, destroyed) during the call.
+        if (behaviours[i] == b) hooks[i] = Lifecycle::hooksRun(*b);
+    }
+    --iterating;
+}
+
+inline void Runtime::Internals::noteHooks(Behaviour& b) {
+    int s = Lifecycle::slot(b);
+    if (s >= 0 && static_cast<size_t>(s) < behaviours.size() && behaviours[static_cast<size_t>(s)] == &b)
+        hooks[static_cast<size_t>(s)] = Lifecycle::hooksRun(b);
+}
 
 } // namespace engine

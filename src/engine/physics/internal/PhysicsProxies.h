@@ -42,6 +42,7 @@ struct ColliderProxy {
     bool shapeDirty = true;
     Vector3 builtScale;
     std::unique_ptr<btCollisionObject> object; // Static, Trigger
+    bool broadphaseOnly = false;               // object is in the broadphase, not the world's list
     SimInfo info;
     uint64_t version = ~0ull;
     // Child: pose relative to the body's object, in its frame (its scale applied).

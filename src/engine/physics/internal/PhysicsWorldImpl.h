@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/PhysicsProxies.h"
+#include "engine/physics/internal/WheelSolver.h"
 #include "engine/physics/PhysicsWorld.h"
 
 class btCollisionDispatcher;
@@ -18,6 +19,7 @@ class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 class btSequentialImpulseConstraintSolver;
 class btTransform;
+struct btDbvtNode;
 
 namespace engine {
 
@@ -46,8 +48,31 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<WheelCollider*> wheels;
     uint64_t bodyOrder = 0;
+    int broadphaseOnlyObjects = 0;
     ContactTracker tracker;
-    std::vector<Transform*> movedTransforms; // kept to reuse its storage
+    std::vector<Transform*> movedTransforms;         // kept to reuse its storage
+    mutable std::vector<const btDbvtNode*> leafWalk; // broadphaseLeaves' stack, kept likewise
+    // The wheels' working lists, kept from step to step so that a step allocates nothing.
+    struct WheelItem {
+        WheelCollider* wheel;
+        BodyProxy* body;
+    };
+    struct WheelScratch {
+        std::vector<WheelItem> items;
+        std::vector<Vector3> offsets, tops;
+        std::vector<Quaternion> turns;
+        std::vector<const btDbvtNode*> leaves;
+        std::vector<WheelContact> contacts;
+        std::vector<WheelCollider*> grounded;
+        std::vector<const SimInfo*> groundInfo;
+    } wheelScratch;
+    // The world's bounds as castRay measures an endless ray against them: centre and half the
+    // diagonal. Taken once for all of a step's wheel rays (nothing moves while they are cast).
+    struct RayReach {
+        Vector3 center;
+        float halfDiagonal = 0;
+    };
+    RayReach rayReach() const;
 
     struct RayResult {
         bool hit = false;
@@ -58,7 +83,7 @@ struct PhysicsWorld::Impl {
     };
 
     // Finding the body a collider belongs to, and placing colliders.
-    static Rigidbody* registeredBodyOn(const GameObject& g);
+    Rigidbody* registeredBodyOn(const GameObject& g) const;
     Rigidbody* findBody(const GameObject& g) const;
     void attach(ColliderProxy& p, bool force);
     void detach(ColliderProxy& p);
@@ -87,8 +112,16 @@ struct PhysicsWorld::Impl {
     void applyMaterials();
     void capSpin();
     void gatherContacts();
+    // With `leaves` (from broadphaseLeaves, for a box holding the whole ray) only those are
+    // looked at: the same objects, in the same order, as the broadphase's own ray walk.
     RayResult castRay(const Vector3& origin, const Vector3& dir, float maxDistance, int mask, bool triggers,
-                      const BodyProxy* exclude) const;
+                      const BodyProxy* exclude, const std::vector<const btDbvtNode*>* leaves = nullptr,
+                      const RayReach* reach = nullptr) const;
+    // The broadphase leaves whose bounds touch the box, in the order a ray walk meets them.
+    void broadphaseLeaves(const Vector3& lo, const Vector3& hi, std::vector<const btDbvtNode*>& out) const;
+    // The ends of the ray castRay casts (an endless one ends past the world's bounds).
+    bool rayEnds(const Vector3& origin, const Vector3& direction, float maxDistance, Vector3& dir,
+                 float& length, const RayReach* reach = nullptr) const;
 
     // Wheels.
     void stepWheels(float dt);

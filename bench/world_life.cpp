@@ -3,7 +3,9 @@
 // particles only) and windowed at 1280x720 under a virtual display with software GL, each
 // against the same landscape with its life switched off. Goal: >= 60 fps windowed on two
 // cores. Run the windowed cases through bench/world_life.sh (it starts Xvfb). The headless
-// case also reports the heap allocations a warm frame makes (the life should make none).
+// case also reports the heap allocations a warm frame makes (the life should make none), and
+// is measured once more with everything on as the headless program runs it (nobody watching:
+// the purely visual motion left out).
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -57,8 +59,15 @@ void loadLandscape(Runtime& rt, const std::string& name, int parts) {
 void BM_LifeFrameHeadless(benchmark::State& state) {
     const std::string name = landscapeAt(static_cast<int>(state.range(0)));
     const int parts = static_cast<int>(state.range(1));
-    state.SetLabel(name + (parts == 0 ? " bare" : parts == 1 ? " life, no weather" : " life and weather"));
+    const bool watched = state.range(2) != 0;
+    state.SetLabel(name +
+                   (parts == 0   ? " bare"
+                    : parts == 1 ? " life, no weather"
+                                 : " life and weather") +
+                   (watched ? "" : ", nobody watching"));
     Runtime rt;
+    // As the headless program runs (nobody watching), or as a test does (everything moves).
+    rt.setWatched(watched);
     loadLandscape(rt, name, parts);
     for (int i = 0; i < 120; ++i) // past the spawners' start and the particles' first fill
         rt.runFrame(1.0 / 60.0);
@@ -72,7 +81,8 @@ void BM_LifeFrameHeadless(benchmark::State& state) {
         frames ? double(bench::g_allocations.load() - before) / double(frames) : 0.0;
 }
 BENCHMARK(BM_LifeFrameHeadless)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {0, 1, 2}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {0, 1, 2}, {1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {2}, {0}})
     ->Unit(benchmark::kMicrosecond);
 
 platform::WindowedOptions benchOptions() {

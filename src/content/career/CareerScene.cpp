@@ -263,25 +263,15 @@ void CareerScene::build(const std::string& careerTable) {
 
     GameObject::create("Sky Lighting").addComponent<SkyLighting>();
     goodsLoad();
-    GameObject& rain = GameObject::create("Rain");
-    // Drops streaming down through a box over the camera (RainCurtain keeps it there).
-    GameObject& drops = GameObject::create("Drops", &rain);
-    drops.transform().setLocalRotation(engine::Quaternion::euler(90, 0, 0));
-    auto& ps = drops.addComponent<engine::ParticleSystem>();
-    ps.setShape(engine::ParticleShape::Box);
-    ps.setShapeBoxSize({80.0f, 80.0f, 1.0f}); // streaks read denser than dots: a smaller box
-    ps.setStartColor({0.78f, 0.82f, 0.95f, 0.75f});
-    WeatherSprites::drawAsStreaks(ps);
-    ps.setStartSpeed(55.0f);
-    ps.setStartLifetime(1.4f);
-    ps.setEmissionRate(1000.0f);
-    ps.setMaxParticles(1600);
-    ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
-    ps.setLoop(true);
-    ps.setPlayOnAwake(true);
-    rain.addComponent<RainCurtain>();
-    rain.setActive(false);
-    wiring.Rain = rain.ref();
+    // Denser than the other modes' rain: streaks through a smaller box (RainCurtain keeps it over
+    // the camera).
+    LevelSceneParts::RainLook rain;
+    rain.box = 80.0f;
+    rain.color = {0.78f, 0.82f, 0.95f, 0.75f};
+    rain.speed = 55.0f;
+    rain.lifetime = 1.4f;
+    rain.rate = 1000.0f;
+    wiring.Rain = LevelSceneParts::simpleRain(rain);
     for (auto [cloud, name] : {std::pair{&wiring.cloud1, "cloud1"},
                                {&wiring.cloud2, "cloud2"},
                                {&wiring.cloud3, "cloud3"},

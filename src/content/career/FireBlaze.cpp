@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/props/RisingPlume.h"
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,28 +18,10 @@ namespace {
 
 constexpr float kGlow = 3.0f;
 
-// Pointing up (+z turned to +y), in the world: what left the fire stays where it rose.
+// A blaze's plumes spread a little more than the fire site's.
 ParticleSystem& plume(GameObject& parent, const char* name, Color from, Color to, float rate, float life,
                       float speed, float size, float grow, float radius, float angle) {
-    GameObject& g = GameObject::create(name, &parent);
-    g.transform().setLocalRotation(engine::Quaternion::euler(-90, 0, 0));
-    auto& ps = g.addComponent<ParticleSystem>();
-    ps.setLoop(true);
-    ps.setPlayOnAwake(true);
-    ps.setShape(engine::ParticleShape::Cone);
-    ps.setShapeAngle(angle);
-    ps.setShapeRadius(radius);
-    ps.setEmissionRate(rate);
-    ps.setStartLifetime(life);
-    ps.setStartSpeed(speed);
-    ps.setStartSize(size);
-    ps.setStartVariation(0.4f);
-    ps.setStartColor(from);
-    ps.setColorOverLifetime(Color::white(), Color{to.r / from.r, to.g / from.g, to.b / from.b, 0.0f});
-    ps.setSizeOverLifetime(1.0f, grow);
-    ps.setMaxParticles(static_cast<int>(rate * life * 1.3f) + 8);
-    ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
-    return ps;
+    return RisingPlume{from, to, rate, life, speed, size, grow, angle, radius, 0.4f, 1.3f}.add(parent, name);
 }
 
 ParticleSystem* effect(GameObject& blaze, const char* name) {

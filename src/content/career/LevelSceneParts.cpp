@@ -1,7 +1,12 @@
 #include "content/career/LevelSceneParts.h"
 
 #include "content/aircraft/AircraftBuilder.h"
+#include "content/career/FlyingKeys.h"
+#include "content/career/HintStack.h"
 #include "content/career/RainCurtain.h"
+#include "content/landscape/LandscapeLibrary.h"
+#include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelTableLoader.h"
 #include "content/levels/LevelTable.h"
 #include "content/props/SceneEffects.h"
 #include "content/props/WeatherSprites.h"
@@ -9,7 +14,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/cameras/CameraFarScript.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/flight/PA46.h"
 #include "game/flight/WheelContactRelay.h"
@@ -157,19 +164,18 @@ void LevelSceneParts::waitOn(const LevelFleet& fleet, std::initializer_list<int>
             }
 }
 
-Ref<GameObject> LevelSceneParts::simpleRain() {
-    // Streaks falling through a box that rides over and ahead of the camera.
+Ref<GameObject> LevelSceneParts::simpleRain(const RainLook& look) {
     GameObject& rain = GameObject::create("Rain");
     GameObject& drops = GameObject::create("Drops", &rain);
     drops.transform().setLocalRotation(engine::Quaternion::euler(90, 0, 0));
     auto& ps = drops.addComponent<engine::ParticleSystem>();
     ps.setShape(engine::ParticleShape::Box);
-    ps.setShapeBoxSize({90.0f, 90.0f, 1.0f});
-    ps.setStartColor({0.7f, 0.75f, 0.9f, 0.6f});
+    ps.setShapeBoxSize({look.box, look.box, 1.0f});
+    ps.setStartColor(look.color);
     WeatherSprites::drawAsStreaks(ps);
-    ps.setStartSpeed(40.0f);
-    ps.setStartLifetime(1.6f);
-    ps.setEmissionRate(900.0f);
+    ps.setStartSpeed(look.speed);
+    ps.setStartLifetime(look.lifetime);
+    ps.setEmissionRate(look.rate);
     ps.setMaxParticles(1600);
     ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
     ps.setLoop(true);
@@ -177,6 +183,65 @@ Ref<GameObject> LevelSceneParts::simpleRain() {
     rain.addComponent<RainCurtain>();
     rain.setActive(false);
     return rain.ref();
+}
+
+void LevelSceneParts::wireInput(const CareerHud& h, std::vector<HudInputWatch::Wording> wordings) {
+    auto& input = h.NormanlCanvas->addComponent<HudInputWatch>();
+    input.touchControls = h.touchControls;
+    input.inputHint = h.inputHint;
+    input.coins = h.hudCoins;
+    input.touchOnly = {h.tuto, h.tuto1, h.tuto2};
+    input.wordings = std::move(wordings);
+    if (h.hints) h.hints->addComponent<HintStack>();
+    GameObject::create("FlyingKeys").addComponent<FlyingKeys>();
+}
+
+void LevelSceneParts::farClipCameras(const CareerCameras& cams) {
+    for (const auto* cam : {&cams.MainCamera, &cams.MainCameratwofan, &cams.MainCameraboeing,
+                            &cams.CockCamera, &cams.finishviewcamera})
+        if (*cam) (*cam)->addComponent<CameraFarScript>();
+}
+
+ModeLevelSlots LevelSceneParts::buildModeLevels(LevelController& controller, const LevelTableResult& loaded,
+                                                const std::string& table, const ModeLevels& spec) {
+    const auto n = static_cast<size_t>(spec.count);
+    ModeLevelSlots out{std::vector<std::string>(n), std::vector<Ref<GameObject>>(n),
+                       std::vector<Ref<GameObject>>(n), std::vector<Ref<GameObject>>(n)};
+    for (int slot = 0; slot < spec.count; ++slot) {
+        const int index = spec.firstLevel + slot;
+        const LevelEntry* entry = loaded.ok() ? loaded.table->find(index) : nullptr;
+        GameObject& level = GameObject::create(entry ? entry->name : "Level" + std::to_string(slot + 1));
+        level.setActive(false);
+        controller.LevelIns.push_back(level.ref());
+        controller.Level.push_back(level.ref());
+        controller.conver.push_back(briefing(slot == spec.storedSlot,
+                                             spec.briefingSeconds + static_cast<float>(slot % 3),
+                                             spec.briefingSeed + static_cast<uint32_t>(slot)));
+        LevelRun& m = spec.addManager(level, entry);
+        if (!entry) {
+            engine::Log::error(engine::Log::cat(spec.mode, ": no level ", index, " in ", table));
+            continue;
+        }
+        out.names[static_cast<size_t>(slot)] = entry->landscape;
+        takeFlags(m, *entry);
+        if (spec.takeRow) spec.takeRow(m, *entry);
+        // Only the stored level can start in this load of the scene (the next level loads it
+        // again), so only it is built into the world.
+        if (slot != spec.storedSlot) continue;
+
+        std::shared_ptr<const LandscapeLayout> layout = LandscapeLibrary::layout(entry->landscape);
+        if (!layout) {
+            engine::Log::error(engine::Log::cat(spec.mode, ": level ", index, ": no landscape named \"",
+                                                entry->landscape, "\""));
+            continue;
+        }
+        BuiltLevel built = LevelBuilder::build(*entry, *layout, &level);
+        out.sp1[static_cast<size_t>(slot)] = built.spawnpointplane1;
+        out.sp2[static_cast<size_t>(slot)] = built.spawnpointplane2;
+        out.sp34[static_cast<size_t>(slot)] = built.spawnpointplane3and4;
+        if (spec.buildStored) spec.buildStored(level, m, *entry, layout, built);
+    }
+    return out;
 }
 
 } // namespace content

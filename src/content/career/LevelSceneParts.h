@@ -7,13 +7,17 @@
 // A level scene shows one level with one aircraft, and the next level loads the scene again,
 // so only the aircraft the store says is flown is built (the garage's models belong to the
 // menu); the others stay empty entries, which the managers already treat as "not there".
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/career/CareerCameras.h"
 #include "content/career/CareerHud.h"
+#include "content/career/HudInputWatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class AudioClip;
@@ -25,7 +29,10 @@ class LevelRun;
 
 namespace content {
 
+struct BuiltLevel;
+struct LandscapeLayout;
 struct LevelEntry;
+struct LevelTableResult;
 
 struct LevelFleet {
     // By aircraft number, entry 0 unused: the flown aircraft (inactive until its manager places
@@ -33,6 +40,29 @@ struct LevelFleet {
     std::vector<engine::Ref<engine::GameObject>> planes;
     CareerCameras cams;
     int flown = 0; // the aircraft number built, 0 when the store names none
+};
+
+// How a race or rescue scene makes its level objects, one per table row.
+struct ModeLevels {
+    const char* mode = ""; // names the mode in the log
+    int firstLevel = 0, count = 0;
+    int storedSlot = 0;           // only this level can start in this load of the scene
+    float briefingSeconds = 0.0f; // the voiced briefing lasts this plus slot % 3 seconds
+    uint32_t briefingSeed = 0;
+    // Adds the mode's manager to a level object.
+    std::function<LevelRun&(engine::GameObject& level, const LevelEntry* entry)> addManager;
+    // What a manager takes from its row besides the shared flags.
+    std::function<void(LevelRun& m, const LevelEntry& entry)> takeRow;
+    // What only the stored level needs once it is built into the world.
+    std::function<void(engine::GameObject& level, LevelRun& m, const LevelEntry& entry,
+                       const std::shared_ptr<const LandscapeLayout>& layout, const BuiltLevel& built)>
+        buildStored;
+};
+
+// By slot: the landscape of each level and the spawn points of the stored one.
+struct ModeLevelSlots {
+    std::vector<std::string> names;
+    std::vector<engine::Ref<engine::GameObject>> sp1, sp2, sp34;
 };
 
 class LevelSceneParts {
@@ -55,8 +85,26 @@ class LevelSceneParts {
     // The aircraft its manager does not place (aircraft `a` of `numbers`) waits on `spawn`.
     static void waitOn(const LevelFleet& fleet, std::initializer_list<int> numbers,
                        const engine::Ref<engine::GameObject>& spawn);
-    // A rain of streaks, hidden: the race and rescue scenes' weather.
-    static engine::Ref<engine::GameObject> simpleRain();
+    // The look of a scene's rain.
+    struct RainLook {
+        float box = 90.0f; // the width and depth of the box the streaks fall through
+        engine::Color color{0.7f, 0.75f, 0.9f, 0.6f};
+        float speed = 40.0f, lifetime = 1.6f, rate = 900.0f;
+    };
+    // A rain of streaks falling through a box that rides over and ahead of the camera, hidden:
+    // the race and rescue scenes' weather by default.
+    static engine::Ref<engine::GameObject> simpleRain(const RainLook& look);
+    static engine::Ref<engine::GameObject> simpleRain() { return simpleRain(RainLook{}); }
+
+    // The race and rescue flying screen: it follows the input in use (with the hints' words for
+    // each), the hints take turns and the keys press the on-screen buttons.
+    static void wireInput(const CareerHud& hud, std::vector<HudInputWatch::Wording> wordings);
+    // Every level camera's far distance follows the level.
+    static void farClipCameras(const CareerCameras& cams);
+    // The level objects of a race or rescue scene with their managers; the stored level's is
+    // built into the world.
+    static ModeLevelSlots buildModeLevels(LevelController& controller, const LevelTableResult& loaded,
+                                          const std::string& table, const ModeLevels& spec);
 };
 
 } // namespace content

@@ -20,7 +20,7 @@ using engine::UiPlacement;
 
 namespace {
 
-template <class F> std::function<void()> onRunning(ModeHud::Running running, F op) {
+template <class F> std::function<void()> whenRunning(ModeHud::Running running, F op) {
     return [running, op] {
         if (LevelRun* m = running()) op(*m);
     };
@@ -46,11 +46,11 @@ void ModeHud::handTo(CareerHud& h, Running running) {
     });
     if (h.SpeedUp)
         rewire(engine::Ref<Button>(h.SpeedUp->getComponent<Button>()),
-               onRunning(running, [](LevelRun& m) { m.Speed_Up(); }));
+               whenRunning(running, [](LevelRun& m) { m.Speed_Up(); }));
     if (h.SpeedDown)
         rewire(engine::Ref<Button>(h.SpeedDown->getComponent<Button>()),
-               onRunning(running, [](LevelRun& m) { m.Speed_Down(); }));
-    rewire(h.FailSkip, onRunning(running, [](LevelRun& m) { m.Skip(); }));
+               whenRunning(running, [](LevelRun& m) { m.Speed_Down(); }));
+    rewire(h.FailSkip, whenRunning(running, [](LevelRun& m) { m.Skip(); }));
     auto rew = h.rewpanel;
     rewire(h.NoThanks, [running, rew] {
         if (rew) rew->setActive(false);

@@ -9,6 +9,7 @@
 #include "content/props/LifeGeometry.h"
 #include "content/props/Oscillator.h"
 #include "content/props/PropRenderer.h"
+#include "content/props/RisingPlume.h"
 #include "content/props/WeatherSprites.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -359,25 +360,7 @@ void creatures(GameObject& life, const LandscapeLayout& L) {
 
 engine::ParticleSystem& smokeAndFire(GameObject& parent, const char* name, Color from, Color to, float rate,
                                      float life, float speed, float size, float grow) {
-    GameObject& g = GameObject::create(name, &parent);
-    g.transform().setLocalRotation(Quaternion::euler(-90, 0, 0));
-    auto& ps = g.addComponent<engine::ParticleSystem>();
-    ps.setLoop(true);
-    ps.setPlayOnAwake(true);
-    ps.setShape(engine::ParticleShape::Cone);
-    ps.setShapeAngle(20.0f);
-    ps.setShapeRadius(5.0f);
-    ps.setEmissionRate(rate);
-    ps.setStartLifetime(life);
-    ps.setStartSpeed(speed);
-    ps.setStartSize(size);
-    ps.setStartVariation(0.35f);
-    ps.setStartColor(from);
-    ps.setColorOverLifetime(Color::white(), Color{to.r / from.r, to.g / from.g, to.b / from.b, 0.0f});
-    ps.setSizeOverLifetime(1.0f, grow);
-    ps.setMaxParticles(static_cast<int>(rate * life * 1.2f) + 8);
-    ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
-    return ps;
+    return RisingPlume{from, to, rate, life, speed, size, grow, 20.0f, 5.0f}.add(parent, name);
 }
 
 // A small aircraft on a long dive into its crash site, well away from the runways: the

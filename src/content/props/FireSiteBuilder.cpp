@@ -2,6 +2,7 @@
 
 #include "content/props/MarkerGeometry.h"
 #include "content/props/PropRenderer.h"
+#include "content/props/RisingPlume.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -13,28 +14,10 @@ using engine::GameObject;
 
 namespace {
 
-// Flames low and quick, smoke rising slowly and spreading: both point up (+z turned to +y).
+// Flames low and quick, smoke rising slowly and spreading, over a wide patch of ground.
 engine::ParticleSystem& effect(GameObject& site, const char* name, Color from, Color to, float rate,
                                float life, float speed, float size, float grow) {
-    GameObject& g = GameObject::create(name, &site);
-    g.transform().setLocalRotation(engine::Quaternion::euler(-90, 0, 0));
-    auto& ps = g.addComponent<engine::ParticleSystem>();
-    ps.setLoop(true);
-    ps.setPlayOnAwake(true);
-    ps.setShape(engine::ParticleShape::Cone);
-    ps.setShapeAngle(18.0f);
-    ps.setShapeRadius(14.0f);
-    ps.setEmissionRate(rate);
-    ps.setStartLifetime(life);
-    ps.setStartSpeed(speed);
-    ps.setStartSize(size);
-    ps.setStartVariation(0.35f);
-    ps.setStartColor(from);
-    ps.setColorOverLifetime(Color::white(), Color{to.r / from.r, to.g / from.g, to.b / from.b, 0.0f});
-    ps.setSizeOverLifetime(1.0f, grow);
-    ps.setMaxParticles(static_cast<int>(rate * life * 1.2f) + 8);
-    ps.setSimulationSpace(engine::ParticleSimulationSpace::World);
-    return ps;
+    return RisingPlume{from, to, rate, life, speed, size, grow, 18.0f, 14.0f}.add(site, name);
 }
 
 } // namespace

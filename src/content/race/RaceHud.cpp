@@ -24,13 +24,6 @@ using engine::UiPlacement;
 
 namespace {
 
-// Only the chosen race's manager has started; a press before that does nothing.
-template <class F> std::function<void()> onRace(F op) {
-    return [op] {
-        if (manager2::instance) op(*manager2::instance);
-    };
-}
-
 UiPlacement at(float ax, float ay, float x, float y, float w, float h) {
     return UiPlacement::at({ax, ay}, {x, y}, {w, h});
 }
@@ -47,7 +40,7 @@ RaceHud RaceHud::build() {
     CareerHud& h = r.base;
 
     // The career's screens call the career manager; here they call the race's.
-    ModeHud::handTo(h, [] { return static_cast<LevelRun*>(manager2::instance.get()); });
+    ModeHud::handTo<manager2>(h);
     // The finish layer of a race greets the line, not an automatic landing.
     if (h.hd)
         if (GameObject* t = h.hd->child("Text"))
@@ -65,7 +58,8 @@ RaceHud RaceHud::build() {
 
     // The faster fast-forward, brought out by a zone on an opponent's route.
     r.speed3x = UiBuilder::button(flying, "Speed3x", at(1, 1, -160, -165, 90, 70), ">>>",
-                                  onRace([](manager2& m) { m.Speed_Upfast(); }), Color(0.95f, 0.4f, 0.2f))
+                                  ModeHud::onRunning<manager2>([](manager2& m) { m.Speed_Upfast(); }),
+                                  Color(0.95f, 0.4f, 0.2f))
                     .gameObject()
                     .ref();
     r.speed3x->setActive(false);
@@ -111,8 +105,9 @@ RaceHud RaceHud::build() {
     r.celebration = party.ref();
     party.setActive(false);
 
-    r.RateUs_Panel = ModeHud::rateUsPanel(h, "ENJOYING THE RACES?", onRace([](manager2& m) { m.Rate_Us(); }),
-                                          onRace([](manager2& m) { m.LaterRate(); }));
+    r.RateUs_Panel = ModeHud::rateUsPanel(h, "ENJOYING THE RACES?",
+                                          ModeHud::onRunning<manager2>([](manager2& m) { m.Rate_Us(); }),
+                                          ModeHud::onRunning<manager2>([](manager2& m) { m.LaterRate(); }));
     r.WingCamera = ModeHud::wingCamera();
     return r;
 }

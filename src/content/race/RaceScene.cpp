@@ -8,9 +8,6 @@
 
 #include "content/ads/AdsCallerSetup.h"
 #include "content/aircraft/AircraftBuilder.h"
-#include "content/career/FlyingKeys.h"
-#include "content/career/HintStack.h"
-#include "content/career/HudInputWatch.h"
 #include "content/career/LevelSceneParts.h"
 #include "game/flight/WheelContactRelay.h"
 #include "content/landscape/LandscapeLibrary.h"
@@ -30,7 +27,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
-#include "game/cameras/CameraFarScript.h"
 #include "game/cameras/CameraFollow.h"
 #include "engine/render/Camera.h"
 #include "game/flight/AeroplaneController.h"
@@ -110,19 +106,10 @@ void RaceScene::build(const std::string& raceTable) {
     Shared s;
     s.hud = RaceHud::build();
     const CareerHud& h = s.hud.base;
-    // The flying screen follows the input in use, the hints take turns and the keys press the
-    // on-screen buttons (PLAY, pause, gear...), as on a career level.
-    auto& input = h.NormanlCanvas->addComponent<HudInputWatch>();
-    input.touchControls = h.touchControls;
-    input.inputHint = h.inputHint;
-    input.coins = h.hudCoins;
-    input.touchOnly = {h.tuto, h.tuto1, h.tuto2};
-    input.wordings = {{h.TutorialObj, "Hold Shift (or R) for full power and take off",
-                       "Push the power slider up to take off",
-                       "Hold the right trigger (RT) for full power and take off"}};
-    if (h.hints) h.hints->addComponent<HintStack>();
-    GameObject::create("FlyingKeys").addComponent<FlyingKeys>();
-
+    // As on a career level, with the take-off hint in the words of the input in use.
+    LevelSceneParts::wireInput(h, {{h.TutorialObj, "Hold Shift (or R) for full power and take off",
+                                    "Push the power slider up to take off",
+                                    "Hold the right trigger (RT) for full power and take off"}});
     s.fleet = LevelSceneParts::buildFleet(h);
     CareerCameras& cams = s.fleet.cams;
     // The race's finish view watches the aircraft cross the line from behind and above.
@@ -137,9 +124,7 @@ void RaceScene::build(const std::string& raceTable) {
         cams.finishviewcamera = finish.ref();
     }
     // How far a race camera sees depends on the race.
-    for (const auto* cam : {&cams.MainCamera, &cams.MainCameratwofan, &cams.MainCameraboeing,
-                            &cams.CockCamera, &cams.finishviewcamera})
-        if (*cam) (*cam)->addComponent<CameraFarScript>();
+    LevelSceneParts::farClipCameras(cams);
     // The celebration plays over the finish view when the race is won.
     if (cams.finishviewcamera) {
         auto& party = cams.finishviewcamera->addComponent<celebrationstopfail>();
@@ -153,50 +138,28 @@ void RaceScene::build(const std::string& raceTable) {
 
     LevelController& controller = LevelSceneParts::levelController(h);
 
-    const int storedSlot = Keys::RWhichLevel() - kFirstLevel;
-    std::vector<std::string> names(kLevels);
-    std::vector<Ref<GameObject>> sp1(kLevels), sp2(kLevels), sp34(kLevels), groups(kLevels), pacers(kLevels);
+    std::vector<Ref<GameObject>> groups(kLevels), pacers(kLevels);
     std::vector<std::pair<manager2*, const LevelEntry*>> managers;
-    for (int slot = 0; slot < kLevels; ++slot) {
-        const int index = kFirstLevel + slot;
-        const LevelEntry* entry = loaded.ok() ? loaded.table->find(index) : nullptr;
-        GameObject& level = GameObject::create(entry ? entry->name : "Level" + std::to_string(slot + 1));
-        level.setActive(false);
-        controller.LevelIns.push_back(level.ref());
-        controller.Level.push_back(level.ref());
-        controller.conver.push_back(LevelSceneParts::briefing(
-            slot == storedSlot, 2.5f + static_cast<float>(slot % 3), 41u + static_cast<uint32_t>(slot)));
+    const int storedSlot = Keys::RWhichLevel() - kFirstLevel;
+    auto addManager = [&managers](GameObject& level, const LevelEntry* entry) -> LevelRun& {
         manager2& m = level.addComponent<manager2>();
         managers.emplace_back(&m, entry);
-        if (!entry) {
-            engine::Log::error(engine::Log::cat("race: no level ", index, " in ", raceTable));
-            continue;
-        }
-        names[static_cast<size_t>(slot)] = entry->landscape;
-        LevelSceneParts::takeFlags(m, *entry);
-        m.racebool1 = entry->flags.racebool;
-        // Only the stored race can start in this load of the scene (the next race loads it
-        // again), so only it is built into the world.
-        if (slot != storedSlot) continue;
-
-        std::shared_ptr<const LandscapeLayout> layout = LandscapeLibrary::layout(entry->landscape);
-        if (!layout) {
-            engine::Log::error(
-                engine::Log::cat("race: level ", index, ": no landscape named \"", entry->landscape, "\""));
-            continue;
-        }
-        BuiltLevel built = LevelBuilder::build(*entry, *layout, &level);
-        sp1[static_cast<size_t>(slot)] = built.spawnpointplane1;
-        sp2[static_cast<size_t>(slot)] = built.spawnpointplane2;
-        sp34[static_cast<size_t>(slot)] = built.spawnpointplane3and4;
-        BuiltOpponents opponents =
-            RaceOpponents::build(*entry, built.opponentPaths, &m, level, s.hud.speed3x);
-        groups[static_cast<size_t>(slot)] = opponents.group;
-        pacers[static_cast<size_t>(slot)] = opponents.pacers;
+        return m;
+    };
+    auto takeRow = [](LevelRun& m, const LevelEntry& entry) {
+        static_cast<manager2&>(m).racebool1 = entry.flags.racebool;
+    };
+    auto buildStored = [&](GameObject& level, LevelRun& run, const LevelEntry& entry,
+                           const std::shared_ptr<const LandscapeLayout>& layout, const BuiltLevel& built) {
+        auto& m = static_cast<manager2&>(run);
+        const auto slot = static_cast<size_t>(storedSlot);
+        BuiltOpponents opponents = RaceOpponents::build(entry, built.opponentPaths, &m, level, s.hud.speed3x);
+        groups[slot] = opponents.group;
+        pacers[slot] = opponents.pacers;
         m.AI = opponents.followers;
 
         auto& setup = level.addComponent<RaceLevelSetup>();
-        setup.entry = *entry;
+        setup.entry = entry;
         setup.layout = layout;
         setup.position = s.hud.position;
         setup.objective = h.objective;
@@ -207,13 +170,16 @@ void RaceScene::build(const std::string& raceTable) {
         setup.finishedAhead = s.hud.finishedAhead;
         // Aircraft 8 and 9 are not placed by the race manager: they wait on the race's grid.
         LevelSceneParts::waitOn(s.fleet, {8, 9}, built.spawnpointplane1);
-    }
+    };
+    const ModeLevels spec{"race", kFirstLevel, kLevels, storedSlot, 2.5f,
+                          41u,    addManager,  takeRow, buildStored};
+    const ModeLevelSlots slots = LevelSceneParts::buildModeLevels(controller, loaded, raceTable, spec);
     for (auto& [m, entry] : managers) {
         configureManager(*m, s, entry);
-        m->LevelNamesRace = names;
-        m->Lvlspawnpointplane1 = sp1;
-        m->Lvlspawnpointplane2 = sp2;
-        m->Lvlspawnpointplane3and4 = sp34;
+        m->LevelNamesRace = slots.names;
+        m->Lvlspawnpointplane1 = slots.sp1;
+        m->Lvlspawnpointplane2 = slots.sp2;
+        m->Lvlspawnpointplane3and4 = slots.sp34;
         m->AIplanes = groups;
     }
     // The aircraft bring in a race's pacers when they pass its "checkforAi" zone.

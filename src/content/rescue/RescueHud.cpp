@@ -21,13 +21,6 @@ using engine::UiPlacement;
 
 namespace {
 
-// Only the chosen rescue's manager has started; a press before that does nothing.
-template <class F> std::function<void()> onRescue(F op) {
-    return [op] {
-        if (manager3::instance) op(*manager3::instance);
-    };
-}
-
 UiPlacement at(float ax, float ay, float x, float y, float w, float h) {
     return UiPlacement::at({ax, ay}, {x, y}, {w, h});
 }
@@ -40,7 +33,7 @@ RescueHud RescueHud::build() {
     CareerHud& h = r.base;
 
     // The career's screens call the career manager; here they call the rescue's.
-    ModeHud::handTo(h, [] { return static_cast<LevelRun*>(manager3::instance.get()); });
+    ModeHud::handTo<manager3>(h);
     // The rescue manager finds these by their tags, so they are shown when it starts (the level
     // object puts the drop button away until the drop zone).
     if (h.DropButton) {
@@ -61,9 +54,9 @@ RescueHud RescueHud::build() {
         r.fireNotice = notice.ref();
     }
 
-    r.RateUs_Panel =
-        ModeHud::rateUsPanel(h, "ENJOYING THE RESCUES?", onRescue([](manager3& m) { m.Rate_Us(); }),
-                             onRescue([](manager3& m) { m.LaterRate(); }));
+    r.RateUs_Panel = ModeHud::rateUsPanel(h, "ENJOYING THE RESCUES?",
+                                          ModeHud::onRunning<manager3>([](manager3& m) { m.Rate_Us(); }),
+                                          ModeHud::onRunning<manager3>([](manager3& m) { m.LaterRate(); }));
     r.WingCamera = ModeHud::wingCamera();
     return r;
 }

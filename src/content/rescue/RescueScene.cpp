@@ -8,9 +8,6 @@
 #include "content/ads/AdsCallerSetup.h"
 #include "content/aircraft/AircraftBuilder.h"
 #include "content/career/LevelSceneParts.h"
-#include "content/career/FlyingKeys.h"
-#include "content/career/HintStack.h"
-#include "content/career/HudInputWatch.h"
 #include "content/landscape/LandscapeLibrary.h"
 #include "content/landscape/SkyLighting.h"
 #include "content/levels/LevelBuilder.h"
@@ -34,7 +31,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/cameras/CameraFarScript.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/flight/PA46.h"
 #include "game/flight/WheelContactRelay.h"
@@ -164,21 +160,11 @@ void RescueScene::build(const std::string& rescueTable) {
     Shared s;
     s.hud = RescueHud::build();
     const CareerHud& h = s.hud.base;
-    // The flying screen follows the input in use, the hints take turns and the keys press the
-    // on-screen buttons, as on a career level.
-    auto& input = h.NormanlCanvas->addComponent<HudInputWatch>();
-    input.touchControls = h.touchControls;
-    input.inputHint = h.inputHint;
-    input.coins = h.hudCoins;
-    input.touchOnly = {h.tuto, h.tuto1, h.tuto2};
-    if (h.hints) h.hints->addComponent<HintStack>();
-    GameObject::create("FlyingKeys").addComponent<FlyingKeys>();
-
+    // As on a career level.
+    LevelSceneParts::wireInput(h, {});
     s.fleet = LevelSceneParts::buildFleet(h);
     CareerCameras& cams = s.fleet.cams;
-    for (const auto* cam : {&cams.MainCamera, &cams.MainCameratwofan, &cams.MainCameraboeing,
-                            &cams.CockCamera, &cams.finishviewcamera})
-        if (*cam) (*cam)->addComponent<CameraFarScript>();
+    LevelSceneParts::farClipCameras(cams);
     s.landingAnimations = buildLandingAnimations();
 
     LevelSceneParts::levelSounds();
@@ -188,44 +174,16 @@ void RescueScene::build(const std::string& rescueTable) {
 
     LevelController& controller = LevelSceneParts::levelController(h);
 
-    const int storedSlot = Keys::RescueLevels() - kFirstLevel;
-    std::vector<std::string> names(kLevels);
-    std::vector<Ref<GameObject>> sp1(kLevels), sp2(kLevels), sp34(kLevels);
     std::vector<std::pair<manager3*, const LevelEntry*>> managers;
-    for (int slot = 0; slot < kLevels; ++slot) {
-        const int index = kFirstLevel + slot;
-        const LevelEntry* entry = loaded.ok() ? loaded.table->find(index) : nullptr;
-        GameObject& level = GameObject::create(entry ? entry->name : "Level" + std::to_string(slot + 1));
-        level.setActive(false);
-        controller.LevelIns.push_back(level.ref());
-        controller.Level.push_back(level.ref());
-        controller.conver.push_back(LevelSceneParts::briefing(
-            slot == storedSlot, 2.8f + static_cast<float>(slot % 3), 71u + static_cast<uint32_t>(slot)));
+    auto addManager = [&managers](GameObject& level, const LevelEntry* entry) -> LevelRun& {
         manager3& m = level.addComponent<manager3>();
         managers.emplace_back(&m, entry);
-        if (!entry) {
-            engine::Log::error(engine::Log::cat("rescue: no level ", index, " in ", rescueTable));
-            continue;
-        }
-        names[static_cast<size_t>(slot)] = entry->landscape;
-        LevelSceneParts::takeFlags(m, *entry);
-        // Only the stored level can start in this load of the scene (the next level loads it
-        // again), so only it is built into the world.
-        if (slot != storedSlot) continue;
-
-        std::shared_ptr<const LandscapeLayout> layout = LandscapeLibrary::layout(entry->landscape);
-        if (!layout) {
-            engine::Log::error(
-                engine::Log::cat("rescue: level ", index, ": no landscape named \"", entry->landscape, "\""));
-            continue;
-        }
-        BuiltLevel built = LevelBuilder::build(*entry, *layout, &level);
-        sp1[static_cast<size_t>(slot)] = built.spawnpointplane1;
-        sp2[static_cast<size_t>(slot)] = built.spawnpointplane2;
-        sp34[static_cast<size_t>(slot)] = built.spawnpointplane3and4;
-
+        return m;
+    };
+    auto buildStored = [&](GameObject& level, LevelRun& run, const LevelEntry& entry,
+                           const std::shared_ptr<const LandscapeLayout>& layout, const BuiltLevel& built) {
         auto& setup = level.addComponent<RescueLevelSetup>();
-        setup.entry = *entry;
+        setup.entry = entry;
         setup.layout = layout;
         setup.objective = h.objective;
         setup.aircraftName = h.aircraftName;
@@ -234,16 +192,19 @@ void RescueScene::build(const std::string& rescueTable) {
         setup.lifeCard = h.lifeCard;
         setup.dropButton = h.DropButton;
         setup.fireNotice = s.hud.fireNotice;
-        buildChosenLevel(level, *entry, *layout, m, setup, s);
+        buildChosenLevel(level, entry, *layout, static_cast<manager3&>(run), setup, s);
         // Aircraft 9 is not placed by the rescue manager: it waits on the level's runway.
         LevelSceneParts::waitOn(s.fleet, {9}, built.spawnpointplane1);
-    }
+    };
+    const ModeLevels spec{"rescue",   kFirstLevel, kLevels,    Keys::RescueLevels() - kFirstLevel, 2.8f, 71u,
+                          addManager, nullptr,     buildStored};
+    const ModeLevelSlots slots = LevelSceneParts::buildModeLevels(controller, loaded, rescueTable, spec);
     for (auto& [m, entry] : managers) {
         configureManager(*m, s, entry);
-        m->LevelNamesRescue = names;
-        m->Lvlspawnpointplane1 = sp1;
-        m->Lvlspawnpointplane2 = sp2;
-        m->Lvlspawnpointplane3and4 = sp34;
+        m->LevelNamesRescue = slots.names;
+        m->Lvlspawnpointplane1 = slots.sp1;
+        m->Lvlspawnpointplane2 = slots.sp2;
+        m->Lvlspawnpointplane3and4 = slots.sp34;
     }
     if (!managers.empty()) controller.manager3script = Ref<manager3>(managers.front().first);
     // Every fixed label of the rescue screens reads in the player's language.

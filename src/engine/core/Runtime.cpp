@@ -214,7 +214,7 @@ void Runtime::Internals::unregisterBehaviour(Behaviour& b) {
     if (s >= 0 && s < static_cast<int>(behaviours.size()) && behaviours[static_cast<size_t>(s)] == &b) {
         behaviours[static_cast<size_t>(s)] = nullptr;
         hooks[static_cast<size_t>(s)] = 0;
-        behaviourHoles = true;
+        ++behaviourHoles;
     }
     Lifecycle::slot(b) = -1;
     for (Behaviour*& p : pendingStarts)
@@ -223,7 +223,9 @@ void Runtime::Internals::unregisterBehaviour(Behaviour& b) {
 }
 
 void Runtime::Internals::compactBehaviours() {
-    if (!behaviourHoles || iterating > 0) return;
+    // Holes cost the loops one byte each: the list closes up once they are a quarter of it,
+    // not after every frame in which something was switched off.
+    if (behaviourHoles == 0 || iterating > 0 || behaviourHoles * 4 < behaviours.size()) return;
     size_t w = 0;
     for (size_t r = 0; r < behaviours.size(); ++r)
         if (Behaviour* b = behaviours[r]) {
@@ -233,7 +235,7 @@ void Runtime::Internals::compactBehaviours() {
         }
     behaviours.resize(w);
     hooks.resize(w);
-    behaviourHoles = false;
+    behaviourHoles = 0;
 }
 
 // Brings one behaviour's registration in line with its object's state.

@@ -50,22 +50,7 @@ int manager::modePage(int n) {
 }
 
 const LevelRun::ObjectRef* manager::spawnPointOf(int a) const {
-    switch (a) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return &spawnpointplane1;
-    case 5:
-        return &spawnpointplane2;
-    case 6:
-    case 7:
-        return &spawnpointplane3and4;
-    case 8:
-        return &spawnpointplane4and5and6and7and8;
-    default:
-        return nullptr;
-    }
+    return a == 8 ? &spawnpointplane4and5and6and7and8 : LevelRun::spawnPointOf(a);
 }
 
 LevelRun::GearCamera manager::gearCameraOf(int a) const {

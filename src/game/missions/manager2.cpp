@@ -2,15 +2,12 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/TweenAnimation.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/device/Device.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdsCallerManager.h"
 #include "game/flight/PA46.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
@@ -48,24 +45,6 @@ void manager2::storeLevelIndex(int level) {
     Keys::setRWhichLevel(level);
 }
 
-const LevelRun::ObjectRef* manager2::spawnPointOf(int a) const {
-    // Aircraft 8 and 9 stay where the scene put them.
-    switch (a) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return &spawnpointplane1;
-    case 5:
-        return &spawnpointplane2;
-    case 6:
-    case 7:
-        return &spawnpointplane3and4;
-    default:
-        return nullptr;
-    }
-}
-
 engine::Text* manager2::countdownText() const {
     return TimeText.get();
 }
@@ -92,11 +71,7 @@ void manager2::onAwake() {
     const int R = levelIndex();
     loadLandscape(LevelNamesRace, R);
     takeSpawnPoints(levelSlot(R));
-    if (findAdvertising()) {
-        // Race and rescue ask the advertising manager for the pause ad at once.
-        AdsCallerManagerScript->PauseAdCall();
-        Keys::setFirstTimeAd(1);
-    }
+    askForThePauseAd();
     // The two landing races end on the runway; the others at the finish line.
     if (R >= 25 && R <= 36) landinglvl = R == 33 || R == 34;
 }
@@ -214,46 +189,6 @@ LevelRun::PauseRules manager2::pauseRules() const {
     return {true, true, true, kFastForward};
 }
 
-void manager2::Fail() {
-    if (completed || failedOnce) return;
-    failedOnce = true;
-    ShowInterstitial();
-    Keys::setLvlFailedAdCallDB(1);
-    openWindow(FailWindow);
-    invoke("Time0", 1.5f, [this] { Time0(); });
-    ShowBanner_Func();
-    IsAlreadyPaused = true;
-    rectbannerShow();
-}
-
-void manager2::Failed() {
-    LevelRun::Failed();
-    HideBanner_Func();
-    rectbannerhide();
-}
-
-void manager2::MissonComp() {
-    if (completed || failedOnce) return;
-    completed = true;
-    const int R = levelIndex();
-    ShowInterstitial();
-    levelrun::setCanvasDrawn(tags::hd, false);
-    if (R == levels().last) disableNextButton();
-    writeStar(R);
-    Keys::setLvlCompleteAdCallDB(1);
-    if (LCOBj) LCOBj->completead();
-    // The flying controls go a little later than the window comes.
-    invoke("normalcanvasoff", 3.0f, [this] { normalcanvasoff(); });
-    show(UICanvas, true);
-    show(MissionCompWindow, true);
-    engine::AudioListener::setPause(true);
-    Keys::setUnlockKey(R + 1, 1);
-    ShowBanner_Func();
-    rectbannerShow();
-    invoke("Time0", 1.5f, [this] { Time0(); });
-    IsAlreadyPaused = true;
-}
-
 void manager2::normalcanvasoff() {
     show(NormanlCanvas, false);
 }
@@ -272,11 +207,6 @@ void manager2::lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) {
     Plane2 = body;
 }
 
-void manager2::AnimCam() {
-    LevelRun::AnimCam();
-    show(WingCamera, false);
-}
-
 // ---- race order, leaving ------------------------------------------------------------------
 
 void manager2::calculatepostion(bool opponentFinished) {
@@ -290,33 +220,11 @@ void manager2::calculatepostion(bool opponentFinished) {
         invoke("MissonComp", 8.8f, [this] { MissonComp(); });
 }
 
-void manager2::Next() {
-    show(loadingscreen, true);
-    Keys::setrespawnvalue(0);
-    Keys::setrespawnvalue1(0);
-    IsAlreadyPaused = false;
-    const int n = moveOnTo(levelIndex() + 1, MoveOn::Next);
-    engine::Log::info(engine::Log::cat("LoadRacelevel =", n));
-    Keys::setNext(1);
-    HideBanner_Func();
-    rectbannerhide();
-    leaveTo(sceneNumber(), false);
-}
-
-void manager2::Menufunc() {
-    leaveTo(state::kMenuScene, true);
+void manager2::movedOn(int level) {
+    engine::Log::info(engine::Log::cat("LoadRacelevel =", level));
 }
 
 // ---- fast-forward -------------------------------------------------------------------------
-
-void manager2::Speed_Up() {
-    show(familySpeedEffect(Keys::currentplane()), true);
-    // The frame step holds it at 1.7 from the next frame on.
-    Time::setTimeScale(2.0f);
-    show(SpeedDown, true);
-    show(SpeedUp, false);
-    checker = true;
-}
 
 void manager2::Speed_Upfast() {
     checker = false;
@@ -331,18 +239,4 @@ void manager2::Speed_Upfast() {
 engine::Routine manager2::Afterspeed() {
     co_await engine::seconds(6.5f);
     Time::setTimeScale(2.5f);
-}
-
-// ---- rate-us panel ------------------------------------------------------------------------
-
-void manager2::Rate_Us() {
-    if (engine::Device::current().internetReachability() != engine::NetworkReachability::NotReachable) {
-        engine::Device::current().openURL(kRateUsUrl);
-        Keys::setRateUs_Counter(11);
-    }
-    show(RateUs_Panel, false);
-}
-
-void manager2::LaterRate() {
-    show(RateUs_Panel, false);
 }

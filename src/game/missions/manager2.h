@@ -1,11 +1,12 @@
 #pragma once
-// Runs one race level. What it shares with the career manager lives in LevelRun; this class
-// holds only the race's own fields, operations and per-level choices.
+// Runs one race level. What it shares with the career manager lives in LevelRun, what it shares
+// with the rescue manager in RaceRescueRun; this class holds only the race's own fields,
+// operations and per-level choices.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/missions/levelrun/LevelRun.h"
+#include "game/missions/levelrun/RaceRescueRun.h"
 
 namespace engine {
 class Material;
@@ -13,7 +14,7 @@ class Material;
 
 class TrafficController;
 
-class manager2 : public LevelRun {
+class manager2 : public RaceRescueRun {
   public:
     static engine::Ref<manager2> instance;
     static int Counter; // checkpoints passed in this race
@@ -25,7 +26,7 @@ class manager2 : public LevelRun {
     std::vector<ObjectRef> AIplanes; // opponent group of each race level
     // The opponents' path followers, started when the countdown says "GO".
     std::vector<engine::Ref<TrafficController>> AI;
-    ObjectRef Adsbreakssrace, RateUs_Panel, pausebutton, WingCamera;
+    ObjectRef Adsbreakssrace, pausebutton;
     ObjectRef startcounting, throttlepoint;
     engine::Ref<engine::Text> TimeText, StartCountText;
     std::shared_ptr<engine::Material> sb, sbb, sbbb, cloudy, skyboxcloud;
@@ -34,22 +35,10 @@ class manager2 : public LevelRun {
     ButtonRef NCRestart, NCMenu, NCNext, NCSkip, NPRestart, NPMenu, NPResume, NFRestart, NFMenu;
     ObjectRef gearupobjM2, geardownobjM2;
 
-    // The store page the rate-us panel opens.
-    static constexpr const char* kRateUsUrl = "https://skyhop.example.org/rate";
-
-    void Fail() override;
-    void Failed() override;
-    void MissonComp() override;
     void lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) override;
-    void AnimCam() override;
     void calculatepostion(bool opponentFinished) override;
     void letsplay() override;
     void StartBtn_Click() override;
-    void Next() override;
-    void Speed_Up() override;
-    void Menufunc();
-    void Rate_Us();
-    void LaterRate();
     void startbtndelay();
     void countingfunction();
     void throttletut();
@@ -59,6 +48,12 @@ class manager2 : public LevelRun {
 
   protected:
     PauseRules pauseRules() const override;
+    // The race's ad comes before anything else, and its flying controls go 3 s after the
+    // completion window comes.
+    AdAt failAdAt() const override { return AdAt::First; }
+    AdAt completionAdAt() const override { return AdAt::First; }
+    float flyingControlsLinger() const override { return 3.0f; }
+    void movedOn(int level) override;
     void onAwake() override;
     void onStart() override;
     float autoThrottleDelay(int level) const override;
@@ -67,7 +62,6 @@ class manager2 : public LevelRun {
     void storeLevelIndex(int level) override;
     state::LevelRange levels() const override { return state::kRaceLevels; }
     int sceneNumber() const override { return state::kRaceScene; }
-    const ObjectRef* spawnPointOf(int aircraft) const override;
     engine::Text* countdownText() const override;
     engine::Button* completeNextButton() const override;
     void writeStar(int level) override;

@@ -1,15 +1,12 @@
 #include "game/missions/manager3.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/device/Device.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdsCallerManager.h"
 #include "game/flight/AeroplaneController.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/levelrun/LevelRunUtil.h"
@@ -33,21 +30,8 @@ void manager3::storeLevelIndex(int level) {
 }
 
 const LevelRun::ObjectRef* manager3::spawnPointOf(int a) const {
-    switch (a) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 8:
-        return &spawnpointplane1;
-    case 5:
-        return &spawnpointplane2;
-    case 6:
-    case 7:
-        return &spawnpointplane3and4;
-    default:
-        return nullptr;
-    }
+    // Aircraft 8 starts with the small ones.
+    return a == 8 ? &spawnpointplane1 : LevelRun::spawnPointOf(a);
 }
 
 engine::Text* manager3::countdownText() const {
@@ -87,11 +71,7 @@ float manager3::autoThrottleDelay(int n) const {
 void manager3::onAwake() {
     const int n = levelIndex();
     takeSpawnPoints(levelSlot(n));
-    if (findAdvertising()) {
-        // Race and rescue ask the advertising manager for the pause ad at once.
-        AdsCallerManagerScript->PauseAdCall();
-        Keys::setFirstTimeAd(1);
-    }
+    askForThePauseAd();
     setUpLanding(n);
 }
 
@@ -184,34 +164,7 @@ LevelRun::PauseRules manager3::pauseRules() const {
     return {true, false, true, 2.0f};
 }
 
-void manager3::Speed_Up() {
-    show(familySpeedEffect(Keys::currentplane()), true);
-    // The frame step holds it at 1.7 from the next frame on.
-    Time::setTimeScale(2.0f);
-    show(SpeedDown, true);
-    show(SpeedUp, false);
-    checker = true;
-}
-
 // ---- outcomes -----------------------------------------------------------------------------
-
-void manager3::Fail() {
-    if (complete || completed || failedOnce) return;
-    failedOnce = true;
-    Keys::setLvlFailedAdCallDB(1);
-    openWindow(FailWindow);
-    invoke("Time0", 1.5f, [this] { Time0(); });
-    ShowInterstitial();
-    ShowBanner_Func();
-    IsAlreadyPaused = true;
-    rectbannerShow();
-}
-
-void manager3::Failed() {
-    LevelRun::Failed();
-    HideBanner_Func();
-    rectbannerhide();
-}
 
 void manager3::onMissionComplete(int level) {
     complete = true;
@@ -231,37 +184,4 @@ void manager3::lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) {
     if (GameObject* player = GameObject::findWithTag(tags::Player)) player->setActive(false);
 }
 
-void manager3::AnimCam() {
-    LevelRun::AnimCam();
-    show(WingCamera, false);
-}
-
 // ---- leaving ------------------------------------------------------------------------------
-
-void manager3::Next() {
-    show(loadingscreen, true);
-    Keys::setrespawnvalue(0);
-    Keys::setrespawnvalue1(0);
-    IsAlreadyPaused = false;
-    moveOnTo(state::addHeld(levelIndex(), 1), MoveOn::Next);
-    Keys::setNext(1);
-    HideBanner_Func();
-    rectbannerhide();
-    leaveTo(sceneNumber(), false);
-}
-
-void manager3::Menufunc() {
-    leaveTo(state::kMenuScene, true);
-}
-
-void manager3::Rate_Us() {
-    if (engine::Device::current().internetReachability() != engine::NetworkReachability::NotReachable) {
-        engine::Device::current().openURL(kRateUsUrl);
-        Keys::setRateUs_Counter(11);
-    }
-    show(RateUs_Panel, false);
-}
-
-void manager3::LaterRate() {
-    show(RateUs_Panel, false);
-}

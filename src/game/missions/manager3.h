@@ -1,11 +1,12 @@
 #pragma once
-// Runs one rescue level. What it shares with the career manager lives in LevelRun; this class
-// holds only the rescue's own fields, operations and per-level choices.
+// Runs one rescue level. What it shares with the career manager lives in LevelRun, what it
+// shares with the race manager in RaceRescueRun; this class holds only the rescue's own fields,
+// operations and per-level choices.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/missions/levelrun/LevelRun.h"
+#include "game/missions/levelrun/RaceRescueRun.h"
 
 namespace engine {
 class Animator;
@@ -14,13 +15,11 @@ class Material;
 
 class AeroplaneController;
 
-class manager3 : public LevelRun {
+class manager3 : public RaceRescueRun {
   public:
     static engine::Ref<manager3> instance;
     // The render layer "new1" the aircraft is drawn on once play starts.
     static constexpr int kNew1Layer = 8;
-    // The store page the rate-us panel opens.
-    static constexpr const char* kRateUsUrl = "https://skyhop.example.org/rate";
 
     bool complete = false; // set by mission complete; a crash after it fails nothing
 
@@ -29,7 +28,7 @@ class manager3 : public LevelRun {
     std::vector<ObjectRef> LandingAnimations;
     engine::Ref<engine::Animator> anim;
     engine::Ref<AeroplaneController> obj12, obj12a, obj12b, obj12c;
-    ObjectRef Adsbreakrescue, RateUs_Panel, currentPLANE, WingCamera;
+    ObjectRef Adsbreakrescue, currentPLANE;
     engine::Ref<engine::Text> TimeTxt;
     std::shared_ptr<engine::Material> sb;
 
@@ -37,16 +36,8 @@ class manager3 : public LevelRun {
     ButtonRef CRestart, CMenu, CNext, CSkip, PRestart, PMenu, PResume, FRestart, FMenu;
     ObjectRef gearupobjM3, geardownobjM3;
 
-    void Fail() override;
-    void Failed() override;
     void lvlcompleteHandler(engine::Ref<engine::Rigidbody> body) override;
-    void AnimCam() override;
     void StartBtn_Click() override;
-    void Next() override;
-    void Speed_Up() override;
-    void Menufunc();
-    void Rate_Us();
-    void LaterRate();
 
     // Rain falls on the second and fifth rescue levels only.
     static bool rains(int level) { return level == 38 || level == 41; }
@@ -54,7 +45,9 @@ class manager3 : public LevelRun {
   protected:
     PauseRules pauseRules() const override;
     void onMissionComplete(int level) override;
-    bool completionAdFirst() const override { return true; }
+    // The rescue's ad comes just before the banners.
+    AdAt failAdAt() const override { return AdAt::BeforeBanners; }
+    AdAt completionAdAt() const override { return AdAt::BeforeBanners; }
     void onAwake() override;
     void onStart() override;
     float autoThrottleDelay(int level) const override;

@@ -54,7 +54,7 @@ struct Runtime::Internals {
     // behaviours that have nothing to do.
     std::vector<Behaviour*> behaviours;
     std::vector<uint8_t> hooks;
-    bool behaviourHoles = false;
+    size_t behaviourHoles = 0; // slots left empty by behaviours that left the list
     int iterating = 0;
     std::vector<Behaviour*> pendingStarts;
     std::vector<Behaviour*> startScratch;

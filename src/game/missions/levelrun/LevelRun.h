@@ -200,11 +200,18 @@ class LevelRun : public engine::Behaviour {
         float fastForward = 1.7f;  // the time scale a resumed fast-forward comes back at
     };
     virtual PauseRules pauseRules() const { return {}; }
+    // The time scale fast-forward starts at; the frame step holds it at 1.7 from the next frame.
+    virtual float fastForwardStart() const { return 1.7f; }
 
-    // What a mode adds to the shared completion (called once it counts), and whether its
-    // full-screen ad comes before the banners rather than after them.
+    // Where a mode's full-screen ad comes among the steps of the fail and completion windows:
+    // before anything else, just before the banners, or last (the career's).
+    enum class AdAt { First, BeforeBanners, Last };
+    virtual AdAt failAdAt() const { return AdAt::Last; }
+    virtual AdAt completionAdAt() const { return AdAt::Last; }
+    // What a mode adds to the shared completion (called once it counts).
     virtual void onMissionComplete(int level) { (void)level; }
-    virtual bool completionAdFirst() const { return false; }
+    // Seconds the flying controls stay under the completion window; 0 puts them away with it.
+    virtual float flyingControlsLinger() const { return 0.0f; }
 
     // The stored level index of this mode and the levels it runs.
     virtual int levelIndex() const = 0;
@@ -216,8 +223,9 @@ class LevelRun : public engine::Behaviour {
     // The number the player sees for a level index.
     int shownNumber(int level) const { return state::addHeld(state::slotFrom(level, levels().first), 1); }
     // The spawn point field of an aircraft number, or none: that aircraft stays where the
-    // scene put it and gets the tutorial links instead.
-    virtual const ObjectRef* spawnPointOf(int aircraft) const = 0;
+    // scene put it and gets the tutorial links instead. Every mode places 1 to 7 alike (1-4,
+    // 5, 6-7); aircraft 8 and 9 stay unless the mode says otherwise.
+    virtual const ObjectRef* spawnPointOf(int aircraft) const;
     // The gear-up camera of an aircraft number and the camera it swaps with.
     struct GearCamera {
         ObjectRef camera, swapsWith;

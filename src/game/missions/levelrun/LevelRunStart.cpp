@@ -63,6 +63,23 @@ engine::Ref<engine::Animator> LevelRun::familyStartAnimation(int a) const {
     return familyColumn(*this, a, &FamilyRow::start);
 }
 
+const LevelRun::ObjectRef* LevelRun::spawnPointOf(int a) const {
+    switch (a) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        return &spawnpointplane1;
+    case 5:
+        return &spawnpointplane2;
+    case 6:
+    case 7:
+        return &spawnpointplane3and4;
+    default:
+        return nullptr;
+    }
+}
+
 LevelRun::GearCamera LevelRun::gearCameraOf(int a) const {
     // For aircraft 2, 3 and 4 the gear-up camera swaps with the camera of the twin-fan and
     // airliner families, not with the one those aircraft fly with.

@@ -62,7 +62,7 @@ void LevelRun::CollectedWaterFuncOFF() {
 
 void LevelRun::Speed_Up() {
     show(familySpeedEffect(Keys::currentplane()), true);
-    Time::setTimeScale(1.7f);
+    Time::setTimeScale(fastForwardStart());
     show(SpeedDown, true);
     show(SpeedUp, false);
     checker = true;

@@ -137,13 +137,16 @@ void LevelRun::disableNextButton() {
 void LevelRun::Fail() {
     if (completed || failedOnce) return;
     failedOnce = true;
+    const AdAt ad = failAdAt();
+    if (ad == AdAt::First) ShowInterstitial();
     Keys::setLvlFailedAdCallDB(1);
     openWindow(FailWindow);
     invoke("Time0", 1.5f, [this] { Time0(); });
+    if (ad == AdAt::BeforeBanners) ShowInterstitial();
     ShowBanner_Func();
     IsAlreadyPaused = true;
     rectbannerShow();
-    ShowInterstitial();
+    if (ad == AdAt::Last) ShowInterstitial();
 }
 
 void LevelRun::Failed() {
@@ -169,19 +172,27 @@ void LevelRun::MissonComp() {
     // Star, ad request, coins and unlock are stored together or not at all.
     engine::PrefsGroup group("level complete");
     const int L = levelIndex();
+    const AdAt ad = completionAdAt();
+    if (ad == AdAt::First) ShowInterstitial();
     levelrun::setCanvasDrawn(tags::hd, false);
     onMissionComplete(L);
     if (L == levels().last) disableNextButton();
     writeStar(L);
     Keys::setLvlCompleteAdCallDB(1);
     if (LCOBj) LCOBj->completead();
-    openWindow(MissionCompWindow);
+    if (const float linger = flyingControlsLinger(); linger > 0.0f) {
+        invoke("normalcanvasoff", linger, [this] { show(NormanlCanvas, false); });
+        show(UICanvas, true);
+        show(MissionCompWindow, true);
+        engine::AudioListener::setPause(true);
+    } else {
+        openWindow(MissionCompWindow);
+    }
     Keys::setUnlockKey(state::addHeld(L, 1), 1);
-    const bool adFirst = completionAdFirst();
-    if (adFirst) ShowInterstitial();
+    if (ad == AdAt::BeforeBanners) ShowInterstitial();
     ShowBanner_Func();
     rectbannerShow();
-    if (!adFirst) ShowInterstitial();
+    if (ad == AdAt::Last) ShowInterstitial();
     invoke("Time0", 1.5f, [this] { Time0(); });
     IsAlreadyPaused = true;
 }

@@ -41,7 +41,8 @@ class GlSkyPass {
     Program& start(int key);
     GlShader* program(int key);
     std::array<Program, kVariants> programs_;
-    unsigned int vao_ = 0;
+    unsigned int vao_ = 0, vbo_ = 0, ibo_ = 0;
+    int indexCount_ = 0;
     unsigned int clouds_ = 0;
 };
 

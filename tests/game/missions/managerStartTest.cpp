@@ -95,7 +95,9 @@ TEST_F(managerStart, AircraftStartsAtItsFamilySpawnPointWithItsCamera) {
         {6, 3, &CareerObjects::boeingCamera, &CareerObjects::seBoeing},
         {7, 3, &CareerObjects::boeingCamera, &CareerObjects::seBoeing},
         {8, 4, &CareerObjects::mainCamera, &CareerObjects::seFoker},
-        {9, 0, nullptr, nullptr},
+        // The scene puts the transport on a runway; it flies behind the airliners' camera (with
+        // none the player saw a black screen).
+        {9, 0, &CareerObjects::boeingCamera, &CareerObjects::seBoeing},
     };
     const int level = 11;
     for (const auto& c : cases) {
@@ -106,16 +108,14 @@ TEST_F(managerStart, AircraftStartsAtItsFamilySpawnPointWithItsCamera) {
         if (c.family) {
             EXPECT_TRUE(near(plane.position(), spawnAt(c.family, level))) << c.aircraft;
             EXPECT_NEAR(plane.eulerAngles().y, 10.0f * static_cast<float>(c.family), 1e-3f);
-            EXPECT_TRUE(active(s.*(c.camera))) << c.aircraft;
-            EXPECT_EQ(running().currentcam.get(), (s.*(c.camera)).get());
         } else {
             EXPECT_TRUE(near(plane.position(), engine::Vector3::zero()));
-            EXPECT_FALSE(running().currentcam);
-            EXPECT_FALSE(active(s.mainCamera));
             auto* tutorial = s.planes[9]->getComponent<GamePlayingtutorial>();
             EXPECT_EQ(tutorial->AnimAircraft.get(), s.animAircraft.get());
             EXPECT_EQ(tutorial->Animcamera.get(), s.animCamera2.get());
         }
+        EXPECT_TRUE(active(s.*(c.camera))) << c.aircraft;
+        EXPECT_EQ(running().currentcam.get(), (s.*(c.camera)).get());
         EXPECT_FALSE(active(s.cockCamera));
 
         seconds(3.0);

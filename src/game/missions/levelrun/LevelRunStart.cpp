@@ -26,16 +26,18 @@ using levelrun::show;
 
 namespace {
 
-// What the stored aircraft number selects in every mode. Aircraft 9 (and any number outside 1
-// to 8) has no row: it gets no camera, effect or animation from here.
+// What the stored aircraft number selects in every mode. Aircraft 9, the four-engined
+// transport, has no spawn point here (the scene sets it on a runway) and no start animation, but
+// it is flown behind the airliners' camera with their effect: without a camera the player saw
+// a black screen. A number outside 1 to 9 gets nothing from here.
 struct FamilyRow {
     LevelRun::ObjectRef LevelRun::*camera;
     LevelRun::ObjectRef LevelRun::*effect;
-    engine::Ref<engine::Animator> LevelRun::*start;
+    engine::Ref<engine::Animator> LevelRun::*start; // null: none
 };
 
 using R = LevelRun;
-const FamilyRow kFamilies[8] = {
+const FamilyRow kFamilies[9] = {
     {&R::MainCamera, &R::SEFoker, &R::roatationcameraplane1},
     {&R::MainCamera, &R::SEFoker, &R::roatationcameraplane2},
     {&R::MainCamera, &R::SEFoker, &R::roatationcameraplane3},
@@ -44,11 +46,13 @@ const FamilyRow kFamilies[8] = {
     {&R::MainCameraboeing, &R::SEBoeing, &R::roatationcameraplane6},
     {&R::MainCameraboeing, &R::SEBoeing, &R::roatationcameraplane7},
     {&R::MainCamera, &R::SEFoker, &R::roatationcameraplane8},
+    {&R::MainCameraboeing, &R::SEBoeing, nullptr},
 };
 
 template <class T> T familyColumn(const LevelRun& m, int aircraft, T LevelRun::*FamilyRow::*column) {
-    if (aircraft < 1 || aircraft > 8) return {};
-    return m.*(kFamilies[aircraft - 1].*column);
+    if (aircraft < 1 || aircraft > 9) return {};
+    T LevelRun::*field = kFamilies[aircraft - 1].*column;
+    return field ? m.*field : T{};
 }
 
 } // namespace

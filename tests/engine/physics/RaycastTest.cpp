@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "PhysicsFixture.h"
 #include "engine/core/Log.h"
@@ -65,6 +66,55 @@ TEST_F(RaycastTest, LayerMaskTriggersAndMaxDistancePickTheHit) {
         EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
         EXPECT_NEAR(hit.point.z, c.distance, 1e-3f);
         EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    }
+}
+
+// Rays cast together (a vehicle's sensors) hit exactly what each would alone, the first that
+// hits deciding; rays far apart, a zero one and an endless one among them.
+TEST_F(RaycastTest, RaysCastTogetherHitWhatEachWouldAlone) {
+    box("ahead", {0, 0, 5});
+    box("right", {6, 0, 3});
+    onLayer(box("water", {-6, 0, 4}), "Water");
+    hills({-100, -30, -100});
+    trigger("volume", {0, 0, 2}, {1, 1, 1});
+    steps(1);
+    const PhysicsRay ahead{{0, 0, 0}, {0, 0, 1}, 10}, shortAhead{{0, 0, 0}, {0, 0, 1}, 3},
+        right{{6, 0, 0}, {0, 0, 2}, 10}, water{{-6, 0, 0}, {0, 0, 1}, 10}, none{{0, 0, 0}, {0, 0, 0}, 10},
+        down{{-70, 50, -85}, {0, -1, 0}, Mathf::Infinity}, away{{0, 0, 0}, {0, 0, -1}, 10};
+    struct Case {
+        std::vector<PhysicsRay> rays;
+        int mask;
+        QueryTriggerInteraction triggers;
+        int expected; // the ray that hits, -1 none
+    } cases[] = {
+        {{ahead, right}, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, 0},
+        {{shortAhead, right}, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, 1},
+        {{shortAhead, right}, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Collide, 0},
+        {{none, away, water, right}, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, 2},
+        {{none, away, water}, LayerMask::getMask({"Default"}), QueryTriggerInteraction::Ignore, -1},
+        {{away, down}, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, 1},
+        {{}, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, -1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case " << n++);
+        RaycastHit together;
+        const int i = Physics::raycastFirst(c.rays.data(), static_cast<int>(c.rays.size()), together, c.mask,
+                                            c.triggers);
+        EXPECT_EQ(i, c.expected);
+        // Each ray alone, in turn: the first that hits gives the same hit to the last bit.
+        int alone = -1;
+        RaycastHit hit;
+        for (size_t k = 0; k < c.rays.size() && alone < 0; ++k)
+            if (Physics::raycast(c.rays[k].origin, c.rays[k].direction, hit, c.rays[k].maxDistance, c.mask,
+                                 c.triggers))
+                alone = static_cast<int>(k);
+        EXPECT_EQ(alone, i);
+        if (i < 0 || alone < 0) continue;
+        EXPECT_EQ(together.collider, hit.collider);
+        EXPECT_EQ(together.point, hit.point);
+        EXPECT_EQ(together.normal, hit.normal);
+        EXPECT_EQ(together.distance, hit.distance);
     }
 }
 

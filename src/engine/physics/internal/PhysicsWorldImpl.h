@@ -52,6 +52,7 @@ struct PhysicsWorld::Impl {
     ContactTracker tracker;
     std::vector<Transform*> movedTransforms;         // kept to reuse its storage
     mutable std::vector<const btDbvtNode*> leafWalk; // broadphaseLeaves' stack, kept likewise
+    std::vector<const btDbvtNode*> rayLeaves;        // raycastFirst's leaves, kept likewise
     // The wheels' working lists, kept from step to step so that a step allocates nothing.
     struct WheelItem {
         WheelCollider* wheel;

@@ -5,35 +5,30 @@
 #     frame with its landscape, the game's own waits stepped over), mean and worst of 24;
 #   - the headless autopilot flying career level 1, race 1 and rescue 1, whole process, best of
 #     3: game seconds per wall second, and the outcome line (it must not change).
-# Wall times, plus the CPU time the kernel counted (less sensitive to a busy machine).
-#   bench/headless_startup.sh [build-dir]    SKYHOP=path runs another build; CPU=n picks the core
+# Wall times, plus the CPU time the kernel counted (less sensitive to a busy machine), both
+# measured by bench_process_clock around the program alone (the kernel's own accounting, to the
+# microsecond).
+#   bench/headless_startup.sh [build-dir]    SKYHOP=path runs another build (RELOAD=path its
+#   bench_next_reload); CPU=n picks the core
 build=${1:-build}
 bin=${SKYHOP:-$build/skyhop}
 cpu=${CPU:-0}
 levels="$(dirname "$0")/../data"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
 echo "# $(date -u +%FT%TZ) load average $(cut -d' ' -f1-3 /proc/loadavg), core $cpu"
-now() { date +%s.%N; }
-# best WALL_MS CPU_MS of N runs of the program with the given arguments (output of the last in $out)
+clock="$build/bench/bench_process_clock"
+# best N ARGS...: bw, bc = the best wall and CPU milliseconds of N runs of the program with
+# ARGS, each with a fresh data folder; out = the last run's output.
 best() {
     n=$1; shift
-    bw=""; bc=""
-    for i in $(seq "$n"); do
-        t0=$(now)
-        out=$(/usr/bin/time -f "%U %S" -o "$data/time" taskset -c "$cpu" "$bin" --headless --levels "$levels" \
-            --data-dir "$data/$i" "$@" 2>/dev/null)
-        t1=$(now)
-        w=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
-        c=$(awk '{ printf "%.0f", ($1 + $2) * 1000 }' "$data/time")
-        bw=$(awk -v a="$bw" -v b="$w" 'BEGIN { if (a == "" || b < a) print b; else print a }')
-        bc=$(awk -v a="$bc" -v b="$c" 'BEGIN { if (a == "" || b < a) print b; else print a }')
-        rm -rf "${data:?}/$i"
-    done
+    res=$(taskset -c "$cpu" "$clock" "$n" "$bin" --headless --levels "$levels" --data-dir "{dir}" "$@")
+    figures=$(printf '%s\n' "$res" | tail -n 1)
+    out=$(printf '%s\n' "$res" | sed '$d')
+    bw=$(printf '%s\n' "$figures" | sed 's/.*wall_ms=\([0-9.]*\).*/\1/')
+    bc=$(printf '%s\n' "$figures" | sed 's/.*cpu_ms=\([0-9.]*\).*/\1/')
 }
 best 5 --level career:1 --frames 1
 echo "start-up to the first career frame (whole process, best of 5): $bw ms wall, $bc ms cpu (goal 30)"
-reload="$build/bench/bench_next_reload"
+reload="${RELOAD:-$build/bench/bench_next_reload}"
 if [ -x "$reload" ]; then
     line=$(taskset -c "$cpu" "$reload" 2>/dev/null | grep BM_CareerNextReload)
     echo "$line" | awk '{ for (i = 1; i <= NF; ++i) { split($i, p, "="); v[p[1]] = p[2] } }
@@ -45,5 +40,5 @@ for level in career:1 race:1 rescue:1; do
     best 3 --level "$level" --autopilot
     echo "autopilot $level: $out"
     echo "$out" | awk -v w="$bw" -v c="$bc" '{ for (i = 1; i <= NF; ++i) if ($i ~ /^game_seconds=/) { split($i, p, "="); s = p[2] + 0 } }
-        END { if (s > 0) printf "  %.0f game s per wall s (%.1f s in %.0f ms wall, %.0f ms cpu; goal 3000)\n", s * 1000 / w, s, w, c }'
+        END { if (s > 0) printf "  %.0f game s per wall s (%.1f s in %.1f ms wall, %.1f ms cpu; goal 3000)\n", s * 1000 / w, s, w, c }'
 done

@@ -177,25 +177,22 @@ GameObject& waterLoad() {
 // The HUD's helpers: the input watch and its wordings, the hints' stack, the pointer, the
 // edge of the world, and the loads a level lets go.
 FireDrop& wireHud(const CareerHud& h) {
-    auto& input = h.NormanlCanvas->addComponent<HudInputWatch>();
-    input.touchControls = h.touchControls;
-    input.inputHint = h.inputHint;
-    input.coins = h.hudCoins;
-    input.touchOnly = {h.tuto, h.tuto1, h.tuto2};
-    input.wordings = {
-        {h.TutorialObj, "Hold Shift (or R) for full power and take off",
-         "Push the power slider up to take off", "Hold the right trigger (RT) for full power and take off"},
-        {h.steady, "Let go of the keys: the aircraft flies level",
-         "Let go of the stick: the aircraft flies level", "Let go of the stick: the aircraft flies level"},
-        {h.lftright, "Left and right (A, D) bank the aircraft into a turn",
-         "Left and right bank the aircraft into a turn",
-         "Push the left stick left or right to bank into a turn"},
-        {h.updowntag, "Down (S) lifts the nose, up (W) lowers it", "Pull to lift the nose, push to lower it",
-         "Pull the left stick back to lift the nose, push it to lower it"},
-        {h.upanimturtl, "Press G to lower the gear, Ctrl to throttle back and land",
-         "Lower the gear and throttle back to land",
-         "Press Y to lower the gear, LT to throttle back and land"},
-    };
+    LevelSceneParts::watchInput(
+        h, {
+               LevelSceneParts::takeOffWording(h),
+               {h.steady, "Let go of the keys: the aircraft flies level",
+                "Let go of the stick: the aircraft flies level",
+                "Let go of the stick: the aircraft flies level"},
+               {h.lftright, "Left and right (A, D) bank the aircraft into a turn",
+                "Left and right bank the aircraft into a turn",
+                "Push the left stick left or right to bank into a turn"},
+               {h.updowntag, "Down (S) lifts the nose, up (W) lowers it",
+                "Pull to lift the nose, push to lower it",
+                "Pull the left stick back to lift the nose, push it to lower it"},
+               {h.upanimturtl, "Press G to lower the gear, Ctrl to throttle back and land",
+                "Lower the gear and throttle back to land",
+                "Press Y to lower the gear, LT to throttle back and land"},
+           });
     h.hints->addComponent<HintStack>();
     h.pointer->addComponent<CheckpointPointer>();
     GameObject& watch = GameObject::create("FlightWatch");

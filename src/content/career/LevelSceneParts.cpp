@@ -185,13 +185,24 @@ Ref<GameObject> LevelSceneParts::simpleRain(const RainLook& look) {
     return rain.ref();
 }
 
-void LevelSceneParts::wireInput(const CareerHud& h, std::vector<HudInputWatch::Wording> wordings) {
+HudInputWatch& LevelSceneParts::watchInput(const CareerHud& h, std::vector<HudInputWatch::Wording> wordings) {
     auto& input = h.NormanlCanvas->addComponent<HudInputWatch>();
     input.touchControls = h.touchControls;
     input.inputHint = h.inputHint;
     input.coins = h.hudCoins;
     input.touchOnly = {h.tuto, h.tuto1, h.tuto2};
     input.wordings = std::move(wordings);
+    return input;
+}
+
+HudInputWatch::Wording LevelSceneParts::takeOffWording(const CareerHud& h) {
+    return {h.TutorialObj, "Hold Shift (or R) for full power and take off",
+            "Push the power slider up to take off",
+            "Hold the right trigger (RT) for full power and take off"};
+}
+
+void LevelSceneParts::wireInput(const CareerHud& h, std::vector<HudInputWatch::Wording> wordings) {
+    watchInput(h, std::move(wordings));
     if (h.hints) h.hints->addComponent<HintStack>();
     GameObject::create("FlyingKeys").addComponent<FlyingKeys>();
 }

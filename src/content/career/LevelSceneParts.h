@@ -96,8 +96,13 @@ class LevelSceneParts {
     static engine::Ref<engine::GameObject> simpleRain(const RainLook& look);
     static engine::Ref<engine::GameObject> simpleRain() { return simpleRain(RainLook{}); }
 
-    // The race and rescue flying screen: it follows the input in use (with the hints' words for
-    // each), the hints take turns and the keys press the on-screen buttons.
+    // The flying screen follows the input in use (touch controls, the keys' line, the hints'
+    // words for each input) and shows the player's coins.
+    static HudInputWatch& watchInput(const CareerHud& hud, std::vector<HudInputWatch::Wording> wordings);
+    // The take-off hint in the words of each input, as every mode shows it.
+    static HudInputWatch::Wording takeOffWording(const CareerHud& hud);
+    // The race and rescue flying screen: the input watch, the hints taking turns and the keys
+    // pressing the on-screen buttons.
     static void wireInput(const CareerHud& hud, std::vector<HudInputWatch::Wording> wordings);
     // Every level camera's far distance follows the level.
     static void farClipCameras(const CareerCameras& cams);

@@ -107,9 +107,7 @@ void RaceScene::build(const std::string& raceTable) {
     s.hud = RaceHud::build();
     const CareerHud& h = s.hud.base;
     // As on a career level, with the take-off hint in the words of the input in use.
-    LevelSceneParts::wireInput(h, {{h.TutorialObj, "Hold Shift (or R) for full power and take off",
-                                    "Push the power slider up to take off",
-                                    "Hold the right trigger (RT) for full power and take off"}});
+    LevelSceneParts::wireInput(h, {LevelSceneParts::takeOffWording(h)});
     s.fleet = LevelSceneParts::buildFleet(h);
     CareerCameras& cams = s.fleet.cams;
     // The race's finish view watches the aircraft cross the line from behind and above.

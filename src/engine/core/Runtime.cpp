@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/internal/RuntimeInternals.h"
@@ -541,17 +542,26 @@ void Runtime::Internals::destroyNow(GameObject& root) {
         sib.erase(std::remove(sib.begin(), sib.end(), &root), sib.end());
         Lifecycle::parent(root) = nullptr;
     }
+    // Where each one sits in the store, found in one pass: a landscape's subtree holds thousands
+    // of objects, and a search of the store per object made tearing a scene down quadratic.
+    std::unordered_map<const GameObject*, size_t> at;
+    at.reserve(objs.size());
+    for (GameObject* g : objs)
+        at.emplace(g, all.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i])
+            if (auto it = at.find(all[i]); it != at.end() && it->second == all.size()) it->second = i;
     for (auto it = objs.rbegin(); it != objs.rend(); ++it)
-        removeFromStore(**it);
+        removeFromStore(**it, at[*it]);
 }
 
-void Runtime::Internals::removeFromStore(GameObject& g) {
-    for (GameObject*& a : all)
-        if (a == &g) {
-            a = nullptr;
-            allHoles = true;
-            break;
-        }
+void Runtime::Internals::removeFromStore(GameObject& g, size_t at) {
+    if (at >= all.size() || all[at] != &g)
+        at = static_cast<size_t>(std::find(all.begin(), all.end(), &g) - all.begin());
+    if (at < all.size()) {
+        all[at] = nullptr;
+        allHoles = true;
+    }
     auto it = owned.find(&g);
     if (it != owned.end()) {
         std::unique_ptr<GameObject> dying = std::move(it->second);

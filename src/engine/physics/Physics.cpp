@@ -16,6 +16,11 @@ bool Physics::raycast(const Vector3& origin, const Vector3& direction, float max
     return PhysicsWorld::get().raycast(origin, direction, nullptr, maxDistance, layerMask, triggers);
 }
 
+int Physics::raycastFirst(const PhysicsRay* rays, int count, RaycastHit& hit, int layerMask,
+                          QueryTriggerInteraction triggers) {
+    return PhysicsWorld::get().raycastFirst(rays, count, &hit, layerMask, triggers);
+}
+
 Vector3 Physics::gravity() {
     return PhysicsWorld::get().gravity();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsRay.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -28,6 +29,11 @@ class Physics {
                         int layerMask = kDefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
 
+    // The rays in turn until one hits; the index of that ray (its hit in `hit`), or -1. The
+    // same hits as raycast on each ray in turn, for less.
+    static int raycastFirst(const PhysicsRay* rays, int count, RaycastHit& hit,
+                            int layerMask = kDefaultRaycastLayers,
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     static Vector3 gravity();
     static void setGravity(const Vector3& g);
 

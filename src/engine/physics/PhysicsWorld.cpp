@@ -204,21 +204,59 @@ bool PhysicsWorld::layersCollide(int a, int b) const {
     return (impl_->collides[a] >> b) & 1u;
 }
 
+namespace {
+void fillHit(const PhysicsWorld::Impl::RayResult& r, RaycastHit* hit) {
+    if (!hit) return;
+    hit->point = r.point;
+    hit->normal = r.normal;
+    hit->distance = r.distance;
+    hit->collider = r.collider;
+    hit->rigidbody = r.collider->attachedRigidbody();
+    hit->gameObject = &r.collider->gameObject();
+    hit->transform = hit->rigidbody ? &hit->rigidbody->transform() : &r.collider->transform();
+}
+} // namespace
+
 bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit,
                            float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
     Impl::RayResult r = impl_->castRay(origin, direction, maxDistance, layerMask,
                                        triggers == QueryTriggerInteraction::Collide, nullptr);
     if (!r.hit) return false;
-    if (hit) {
-        hit->point = r.point;
-        hit->normal = r.normal;
-        hit->distance = r.distance;
-        hit->collider = r.collider;
-        hit->rigidbody = r.collider->attachedRigidbody();
-        hit->gameObject = &r.collider->gameObject();
-        hit->transform = hit->rigidbody ? &hit->rigidbody->transform() : &r.collider->transform();
-    }
+    fillHit(r, hit);
     return true;
+}
+
+int PhysicsWorld::raycastFirst(const PhysicsRay* rays, int count, RaycastHit* hit, int layerMask,
+                               QueryTriggerInteraction triggers) {
+    if (!rays || count <= 0) return -1;
+    // The box holding every ray, looked into once; each ray then meets the leaves its own walk
+    // of the broadphase would (see castRay).
+    const Impl::RayReach reach = impl_->rayReach();
+    Vector3 lo{INFINITY, INFINITY, INFINITY}, hi{-INFINITY, -INFINITY, -INFINITY};
+    for (int i = 0; i < count; ++i) {
+        Vector3 dir;
+        float length = 0.0f;
+        if (!impl_->rayEnds(rays[i].origin, rays[i].direction, rays[i].maxDistance, dir, length, &reach))
+            continue;
+        Vector3 tip = rays[i].origin + dir * length;
+        lo = Vector3::min(lo, Vector3::min(rays[i].origin, tip));
+        hi = Vector3::max(hi, Vector3::max(rays[i].origin, tip));
+    }
+    std::vector<const btDbvtNode*>& leaves = impl_->rayLeaves;
+    const Vector3 margin{0.05f, 0.05f, 0.05f};
+    if (lo.x <= hi.x)
+        impl_->broadphaseLeaves(lo - margin, hi + margin, leaves);
+    else
+        leaves.clear();
+    for (int i = 0; i < count; ++i) {
+        Impl::RayResult r =
+            impl_->castRay(rays[i].origin, rays[i].direction, rays[i].maxDistance, layerMask,
+                           triggers == QueryTriggerInteraction::Collide, nullptr, &leaves, &reach);
+        if (!r.hit) continue;
+        fillHit(r, hit);
+        return i;
+    }
+    return -1;
 }
 
 int PhysicsWorld::simulatedObjectCount() const {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Subsystem.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsRay.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -36,6 +37,11 @@ class PhysicsWorld : public Subsystem {
 
     bool raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
                  int layerMask, QueryTriggerInteraction triggers);
+    // The rays in turn until one hits, each hitting what raycast would give it, with one look
+    // into the simulation for all of them (a vehicle's sensors). The index of the ray that hit,
+    // or -1.
+    int raycastFirst(const PhysicsRay* rays, int count, RaycastHit* hit, int layerMask,
+                     QueryTriggerInteraction triggers);
 
     // Objects in the simulation (bodies, static colliders, triggers), for tests and benchmarks.
     int simulatedObjectCount() const;

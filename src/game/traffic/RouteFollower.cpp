@@ -90,15 +90,13 @@ void RouteFollower::CheckSensors() {
     Raycast2Direction = LeftRaycastPosition->transform().forward();
     Raycast3Direction = RightRaycastPosition->transform().forward();
 
+    // Ahead, then left, then right: the first that sees something counts.
+    const engine::PhysicsRay sensors[] = {
+        {transform().position() + sensorOrigin, Raycast1Direction, SensorLength},
+        {LeftRaycastPosition->transform().position() + sensorOrigin, Raycast2Direction, SensorLength},
+        {RightRaycastPosition->transform().position() + sensorOrigin, Raycast3Direction, SensorLength}};
     engine::RaycastHit hit;
-    bool hitSomething = engine::Physics::raycast(transform().position() + sensorOrigin, Raycast1Direction,
-                                                 hit, SensorLength, layer);
-    if (!hitSomething)
-        hitSomething = engine::Physics::raycast(LeftRaycastPosition->transform().position() + sensorOrigin,
-                                                Raycast2Direction, hit, SensorLength, layer);
-    if (!hitSomething)
-        hitSomething = engine::Physics::raycast(RightRaycastPosition->transform().position() + sensorOrigin,
-                                                Raycast3Direction, hit, SensorLength, layer);
+    const bool hitSomething = engine::Physics::raycastFirst(sensors, 3, hit, layer) >= 0;
     if (!hitSomething) {
         if (!Colliding) ApplyBrakes = false;
         return;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "PhysicsFixture.h"
 #include "engine/core/Log.h"
@@ -68,6 +69,55 @@ TEST_F(RaycastTest, LayerMaskTriggersAndMaxDistancePickTheHit) {
     }
 }
 
+// Rays cast together (a vehicle's sensors) hit exactly what each would alone, the first that
+// hits deciding; rays far apart, a zero one and an endless one among them.
+TEST_F(RaycastTest, RaysCastTogetherHitWhatEachWouldAlone) {
+    box("ahead", {0, 0, 5});
+    box("right", {6, 0, 3});
+    onLayer(box("water", {-6, 0, 4}), "Water");
+    hills({-100, -30, -100});
+    trigger("volume", {0, 0, 2}, {1, 1, 1});
+    steps(1);
+    const PhysicsRay ahead{{0, 0, 0}, {0, 0, 1}, 10}, shortAhead{{0, 0, 0}, {0, 0, 1}, 3},
+        right{{6, 0, 0}, {0, 0, 2}, 10}, water{{-6, 0, 0}, {0, 0, 1}, 10}, none{{0, 0, 0}, {0, 0, 0}, 10},
+        down{{-70, 50, -85}, {0, -1, 0}, Mathf::Infinity}, away{{0, 0, 0}, {0, 0, -1}, 10};
+    struct Case {
+        std::vector<PhysicsRay> rays;
+        int mask;
+        QueryTriggerInteraction triggers;
+        int expected; // the ray that hits, -1 none
+    } cases[] = {
+        {{ahead, right}, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, 0},
+        {{shortAhead, right}, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, 1},
+        {{shortAhead, right}, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Collide, 0},
+        {{none, away, water, right}, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, 2},
+        {{none, away, water}, LayerMask::getMask({"Default"}), QueryTriggerInteraction::Ignore, -1},
+        {{away, down}, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, 1},
+        {{}, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, -1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case " << n++);
+        RaycastHit together;
+        const int i = Physics::raycastFirst(c.rays.data(), static_cast<int>(c.rays.size()), together, c.mask,
+                                            c.triggers);
+        EXPECT_EQ(i, c.expected);
+        // Each ray alone, in turn: the first that hits gives the same hit to the last bit.
+        int alone = -1;
+        RaycastHit hit;
+        for (size_t k = 0; k < c.rays.size() && alone < 0; ++k)
+            if (Physics::raycast(c.rays[k].origin, c.rays[k].direction, hit, c.rays[k].maxDistance, c.mask,
+                                 c.triggers))
+                alone = static_cast<int>(k);
+        EXPECT_EQ(alone, i);
+        if (i < 0 || alone < 0) continue;
+        EXPECT_EQ(together.collider, hit.collider);
+        EXPECT_EQ(together.point, hit.point);
+        EXPECT_EQ(together.normal, hit.normal);
+        EXPECT_EQ(together.distance, hit.distance);
+    }
+}
+
 TEST_F(RaycastTest, HitNamesTheColliderItsBodyAndItsObject) {
     GameObject& plane = GameObject::create("plane");
     plane.transform().setPosition({0, 0, 10});
@@ -106,6 +156,42 @@ TEST_F(RaycastTest, HitNamesTheColliderItsBodyAndItsObject) {
     wingBox.enabled = false;
     antenna.setActive(false);
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, Mathf::Infinity, Physics::kAllLayers));
+}
+
+// A part's place on its body is worked out again only when something on its way up to the body
+// changed: each such change must still move it.
+TEST_F(RaycastTest, PartsOfABodyGoWhereverTheirWayUpMovesThem) {
+    GameObject& plane = GameObject::create("plane");
+    body(plane).setIsKinematic(true);
+    GameObject& arm = GameObject::create("arm", &plane);
+    GameObject& part = GameObject::create("part", &arm);
+    part.transform().setLocalPosition({0, 0, 10});
+    part.addComponent<BoxCollider>();
+    auto distanceAhead = [&] {
+        RaycastHit hit;
+        return Physics::raycast({0, 0, 0}, {0, 0, 1}, hit) ? hit.distance : -1.0f;
+    };
+    steps(2);
+    EXPECT_NEAR(distanceAhead(), 9.5f, 1e-3f);
+    part.transform().setLocalPosition({0, 0, 8}); // the part itself
+    steps(1);
+    EXPECT_NEAR(distanceAhead(), 7.5f, 1e-3f);
+    arm.transform().setLocalPosition({0, 0, -2}); // an object between it and the body
+    steps(1);
+    EXPECT_NEAR(distanceAhead(), 5.5f, 1e-3f);
+    plane.transform().setLocalScale({1, 1, 2}); // the body's scale
+    steps(1);
+    EXPECT_NEAR(distanceAhead(), 11.0f, 1e-3f);
+    GameObject& other = GameObject::create("other");
+    other.transform().setPosition({0, 0, 20});
+    part.setParent(&other, false); // off this body, under nothing that moves it
+    steps(1);
+    EXPECT_NEAR(distanceAhead(), 27.5f, 1e-3f);
+    part.setParent(&arm, false); // back, and a nearer body takes it (its box scaled by the plane)
+    body(arm).setIsKinematic(true);
+    arm.transform().setLocalPosition({0, 0, 1});
+    steps(1);
+    EXPECT_NEAR(distanceAhead(), 17.0f, 1e-3f);
 }
 
 TEST_F(RaycastTest, AltitudeRayFromTenMetresUnderTheBodyMeasuresTheGround) {

@@ -117,7 +117,8 @@ struct Runtime::Internals {
     void flushDestroys();
     void destroyNow(GameObject& g);
     void destroyComponentNow(Component& c);
-    void removeFromStore(GameObject& g);
+    // `at` is where g was last seen in `all` (checked; searched for when it moved).
+    void removeFromStore(GameObject& g, size_t at);
     void destroyAllObjects(bool keepPersistent);
 };
 

@@ -52,6 +52,7 @@ struct PhysicsWorld::Impl {
     ContactTracker tracker;
     std::vector<Transform*> movedTransforms;         // kept to reuse its storage
     mutable std::vector<const btDbvtNode*> leafWalk; // broadphaseLeaves' stack, kept likewise
+    std::vector<const btDbvtNode*> rayLeaves;        // raycastFirst's leaves, kept likewise
     // The wheels' working lists, kept from step to step so that a step allocates nothing.
     struct WheelItem {
         WheelCollider* wheel;
@@ -96,7 +97,7 @@ struct PhysicsWorld::Impl {
     // Bodies.
     void addToWorld(BodyProxy& bp);
     void removeFromWorld(BodyProxy& bp);
-    bool refreshMemberPose(BodyProxy& bp, ColliderProxy& p);
+    bool refreshMemberPose(BodyProxy& bp, ColliderProxy& p, const Vector3& bodyScale);
     void rebuildBody(BodyProxy& bp);
     void updateChildTransforms(BodyProxy& bp);
     void applyBodyProps(BodyProxy& bp);

@@ -8,7 +8,8 @@
 # Wall times, plus the CPU time the kernel counted (less sensitive to a busy machine), both
 # measured by bench_process_clock around the program alone (the kernel's own accounting, to the
 # microsecond).
-#   bench/headless_startup.sh [build-dir]    SKYHOP=path runs another build; CPU=n picks the core
+#   bench/headless_startup.sh [build-dir]    SKYHOP=path runs another build (RELOAD=path its
+#   bench_next_reload); CPU=n picks the core
 build=${1:-build}
 bin=${SKYHOP:-$build/skyhop}
 cpu=${CPU:-0}
@@ -27,7 +28,7 @@ best() {
 }
 best 5 --level career:1 --frames 1
 echo "start-up to the first career frame (whole process, best of 5): $bw ms wall, $bc ms cpu (goal 30)"
-reload="$build/bench/bench_next_reload"
+reload="${RELOAD:-$build/bench/bench_next_reload}"
 if [ -x "$reload" ]; then
     line=$(taskset -c "$cpu" "$reload" 2>/dev/null | grep BM_CareerNextReload)
     echo "$line" | awk '{ for (i = 1; i <= NF; ++i) { split($i, p, "="); v[p[1]] = p[2] } }

@@ -116,7 +116,14 @@ const std::shared_ptr<Texture>& stickerTexture(int i) {
     Stickers& st = stickers();
     std::shared_ptr<Texture>& tex = st.textures[static_cast<size_t>(i)];
     if (!tex) {
-        tex = TextureGenerator::decal(shapes[i], 64, colours[i], "Sticker " + std::to_string(i));
+        // Its pixels are drawn when it is first drawn: a run without a window never draws them.
+        constexpr int kSize = 64;
+        const std::string name = "Sticker " + std::to_string(i);
+        tex = Texture::deferred(
+            name, kSize, kSize, Color::clear(), [shape = shapes[i], colour = colours[i], name](Texture& t) {
+                t.rgba = std::move(TextureGenerator::decal(shape, kSize, colour, name)->rgba);
+            });
+        tex->wrap = engine::TextureWrap::Clamp; // as the decal's own
         st.materials[static_cast<size_t>(i)]->setMainTexture(tex);
     }
     return tex;

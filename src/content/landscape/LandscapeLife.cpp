@@ -209,10 +209,10 @@ ObjectTemplate flockTemplate(uint64_t seed) {
             GameObject& bird = GameObject::create("Bird" + std::to_string(b), &flock);
             const float row = static_cast<float>((b + 1) / 2), side = b % 2 ? 1.0f : -1.0f;
             bird.transform().setLocalPosition({side * row * 4.0f, rng.range(-1.5f, 1.5f), -row * 4.5f});
-            PropRenderer::attach(bird, LifeGeometry::birdBody());
+            PropRenderer::attachDeferred(bird, [] { return LifeGeometry::birdBody(); });
             for (bool left : {true, false}) {
                 GameObject& wing = GameObject::create(left ? "LeftWing" : "RightWing", &bird);
-                PropRenderer::attach(wing, LifeGeometry::birdWing(left));
+                PropRenderer::attachDeferred(wing, [left] { return LifeGeometry::birdWing(left); });
                 auto& beat = wing.addComponent<Oscillator>();
                 beat.axis = {0, 0, 1};
                 beat.amplitude = left ? -32.0f : 32.0f;
@@ -290,10 +290,12 @@ ObjectTemplate herdTemplate(uint64_t seed) {
             for (int look = 0; look < 2; ++look) {
                 const float k = look ? 1.25f : 0.85f;
                 GameObject& body = GameObject::create(look ? "Cow" : "Goat", &frame);
-                PropRenderer::attach(body, LifeGeometry::animalBody(coats[look], k));
+                PropRenderer::attachDeferred(
+                    body, [coat = coats[look], k] { return LifeGeometry::animalBody(coat, k); });
                 GameObject& head = GameObject::create("Head", &body);
                 head.transform().setLocalPosition({0, 1.55f * k, 1.0f * k});
-                PropRenderer::attach(head, LifeGeometry::animalHead(coats[look], k));
+                PropRenderer::attachDeferred(
+                    head, [coat = coats[look], k] { return LifeGeometry::animalHead(coat, k); });
                 auto& nod = head.addComponent<Oscillator>();
                 nod.axis = {1, 0, 0};
                 nod.amplitude = 22.0f;
@@ -327,10 +329,10 @@ void deer(GameObject& creatures, const LandscapeLayout& L) {
         GameObject& body = GameObject::create("Body", &one);
         auto& anim = body.addComponent<engine::Animator>();
         anim.setController(fallOverController());
-        PropRenderer::attach(body, LifeGeometry::animalBody(coat, 1.0f));
+        PropRenderer::attachDeferred(body, [coat] { return LifeGeometry::animalBody(coat, 1.0f); });
         GameObject& head = GameObject::create("Head", &body);
         head.transform().setLocalPosition({0, 2.0f, 1.1f});
-        PropRenderer::attach(head, LifeGeometry::animalHead(coat, 1.0f));
+        PropRenderer::attachDeferred(head, [coat] { return LifeGeometry::animalHead(coat, 1.0f); });
         auto& box = one.addComponent<engine::BoxCollider>();
         box.setSize({1.2f, 2.2f, 2.4f});
         box.setCenter({0, 1.1f, 0});
@@ -413,7 +415,7 @@ void sceneryAircraft(GameObject& life, const LandscapeLayout& L) {
     plane.transform().setPosition(start);
     plane.transform().setRotation(Quaternion::lookRotation(site - start));
     GameObject& body = GameObject::create("Airframe", &plane);
-    PropRenderer::attach(body, LifeGeometry::sceneryAircraft({0.95f, 0.6f, 0.1f}));
+    PropRenderer::attachDeferred(body, [] { return LifeGeometry::sceneryAircraft({0.95f, 0.6f, 0.1f}); });
     auto& move = plane.addComponent<PlaneMovement>();
     move.speed = (site - start).magnitude() / LandscapeLife::kSceneryAircraftFlight;
     GameObject& aim = GameObject::create("CrashPoint", &crash);
@@ -464,10 +466,10 @@ void eagle(GameObject& life, const LandscapeLayout& L) {
     GameObject& bird = GameObject::create("Eagle", &script);
     bird.transform().setLocalRotation(Quaternion::euler(0, 0, -12.0f)); // banked into the turn
     bird.transform().setLocalScale({2.2f, 2.2f, 2.2f});
-    PropRenderer::attach(bird, LifeGeometry::birdBody());
+    PropRenderer::attachDeferred(bird, [] { return LifeGeometry::birdBody(); });
     for (bool left : {true, false}) {
         GameObject& wing = GameObject::create(left ? "LeftWing" : "RightWing", &bird);
-        PropRenderer::attach(wing, LifeGeometry::birdWing(left));
+        PropRenderer::attachDeferred(wing, [left] { return LifeGeometry::birdWing(left); });
         auto& beat = wing.addComponent<Oscillator>();
         beat.axis = {0, 0, 1};
         beat.amplitude = left ? -14.0f : 14.0f;
@@ -503,7 +505,8 @@ void airfield(GameObject& life, const LandscapeLayout& L) {
             GameObject& body = GameObject::create("Airframe", &plane);
             body.transform().setLocalRotation(facing);
             const Color paints[3] = {{0.85f, 0.1f, 0.1f}, {0.15f, 0.4f, 0.85f}, {0.95f, 0.95f, 0.95f}};
-            PropRenderer::attach(body, LifeGeometry::sceneryAircraft(paints[i % 3]));
+            PropRenderer::attachDeferred(
+                body, [paint = paints[i % 3]] { return LifeGeometry::sceneryAircraft(paint); });
             auto& box = plane.addComponent<engine::BoxCollider>();
             box.setSize({12, 2.5f, 10});
             return &plane;

@@ -86,6 +86,8 @@ class Transform {
     // Bumped by every change of this transform or of one of its ancestors' placement, so
     // physics can tell whether code moved a body since the last step.
     uint64_t version() const;
+    // Bumped by every change of this transform's own placement or parent (not its ancestors').
+    uint64_t localVersion() const { return version_; }
 
     // Watched transforms: physics watches the ones its static colliders sit on, so that it
     // hears of the few that move instead of asking every one of them every step. A change of a

@@ -29,8 +29,14 @@ void PhysicsWorld::Impl::removeFromWorld(BodyProxy& bp) {
 
 // Pose of a member collider's object relative to the body's object, walking the local
 // transforms so that an unchanged hierarchy gives bit-identical numbers every step.
-bool PhysicsWorld::Impl::refreshMemberPose(BodyProxy& bp, ColliderProxy& p) {
+bool PhysicsWorld::Impl::refreshMemberPose(BodyProxy& bp, ColliderProxy& p, const Vector3& bodyScale) {
     const GameObject& bodyObject = bp.rb->gameObject();
+    // Nothing on the way up changed since the last step (a move, a turn, a new parent all give
+    // a newer local version), nor the body's scale: the same numbers would come out again.
+    uint64_t chain = 0;
+    for (const GameObject* o = &p.collider->gameObject(); o && o != &bodyObject; o = o->parent())
+        chain = std::max(chain, o->transform().localVersion());
+    if (chain == p.chainVersion && bodyScale == p.chainBodyScale && !p.shapeDirty) return true;
     Vector3 pos;
     Quaternion rot;
     Vector3 scale{1, 1, 1};
@@ -43,7 +49,6 @@ bool PhysicsWorld::Impl::refreshMemberPose(BodyProxy& bp, ColliderProxy& p) {
         scale = Vector3::scale(t.localScale(), scale);
     }
     if (!o) return false; // no longer under the body
-    Vector3 bodyScale = bodyObject.transform().lossyScale();
     pos = Vector3::scale(bodyScale, pos);
     scale = Vector3::scale(bodyScale, scale);
     if (scale != p.relScale || p.shapeDirty) bp.structureDirty = true;
@@ -53,6 +58,8 @@ bool PhysicsWorld::Impl::refreshMemberPose(BodyProxy& bp, ColliderProxy& p) {
     p.relPosition = pos;
     p.relRotation = rot;
     p.relScale = scale;
+    p.chainVersion = chain;
+    p.chainBodyScale = bodyScale;
     return true;
 }
 
@@ -179,8 +186,9 @@ void PhysicsWorld::Impl::syncBody(BodyProxy& bp, float dt) {
     }
     // Members that moved on the body or left it.
     std::vector<ColliderProxy*> leaving;
+    const Vector3 bodyScale = rb.transform().lossyScale();
     for (ColliderProxy* p : bp.members)
-        if (!refreshMemberPose(bp, *p)) leaving.push_back(p);
+        if (!refreshMemberPose(bp, *p, bodyScale)) leaving.push_back(p);
     for (ColliderProxy* p : leaving)
         attach(*p, true);
     if (bp.structureDirty)

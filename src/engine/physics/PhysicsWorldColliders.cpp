@@ -138,6 +138,7 @@ void PhysicsWorld::Impl::attach(ColliderProxy& p, bool force) {
                                    : (bp ? ColliderProxy::Mode::Child : ColliderProxy::Mode::Static);
     if (!force && mode == p.mode && bp == p.body) return;
     detach(p);
+    p.chainVersion = ~0ull; // a pose relative to a body is worked out afresh
     p.mode = mode;
     p.body = bp;
     p.info.collider = &p;

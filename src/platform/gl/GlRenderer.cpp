@@ -368,6 +368,7 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
         Matrix4x4 rot = view;
         rot.at(0, 3) = rot.at(1, 3) = rot.at(2, 3) = 0;
         d.sky.draw(*skybox, proj, rot, L.directionalDir[0], L.fogMode >= 0, L.fogColor, float(Time::time()));
+        glFlush(); // the sky too, for the same reason (10 interleaved pairs: p99 37 -> 34 ms)
     }
     passTimes.mark(PassTimes::Sky);
     d.systems.clear();

@@ -54,8 +54,10 @@ void main() {
     c = vec4(vColor.rgb, vColor.a * texture(uTex, vUv).r);
 #elif defined(PICTURE)
     c = texture(uTex, vUv) * vColor;
+#elif defined(FLAT)
+    c = vColor;
 #elif defined(ROUNDED)
-    c = texture(uTex, vUv) * vColor;
+    c = vColor; // the generated shape's picture is plain white: nothing to look up
     float radius = vParams.w; // corner radius in pixels
     vec2 p = (vLocal - 0.5) * vSize;
     vec2 q = abs(p) - (vSize * 0.5 - vec2(radius));
@@ -90,7 +92,7 @@ void main() {
     outColor = c;
 }
 )";
-const char* kDefines[] = {"#define GLYPH\n", "#define PICTURE\n", "#define ROUNDED\n", ""};
+const char* kDefines[] = {"#define GLYPH\n", "#define PICTURE\n", "#define FLAT\n", "#define ROUNDED\n", ""};
 } // namespace
 
 GlUiPass::~GlUiPass() {
@@ -216,7 +218,10 @@ void GlUiPass::drawImage(const engine::UiDrawItem& item, const engine::Image& im
     } else {
         quad(item, r, 0, 0, 1, 1, 0, 0, 1, 1);
     }
-    endItem(texture, first, filled ? kAny : rounded ? kRounded : kPicture);
+    // A generated plain rectangle's picture is white: its colour alone, without a lookup (a
+    // texture lookup is most of a UI pixel's cost in software GL).
+    const bool flat = !tex && img.shape() == engine::ImageShape::Rect;
+    endItem(texture, first, filled ? kAny : rounded ? kRounded : flat ? kFlat : kPicture);
 }
 
 uint32_t GlUiPass::drawText(const engine::UiDrawItem& item, const engine::Text& text) {

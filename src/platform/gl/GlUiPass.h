@@ -53,7 +53,7 @@ class GlUiPass {
     };
     // The fragment programs by what an item needs: software GL runs every branch of a shader,
     // so a plain picture or a label does not pay for the fills' angle and the corners' shape.
-    enum Program { kGlyph, kPicture, kRounded, kAny, kPrograms };
+    enum Program { kGlyph, kPicture, kFlat, kRounded, kAny, kPrograms };
     // A run of consecutive quads sharing one texture and program: one draw.
     struct Batch {
         unsigned int texture;

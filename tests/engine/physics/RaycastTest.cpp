@@ -158,6 +158,42 @@ TEST_F(RaycastTest, HitNamesTheColliderItsBodyAndItsObject) {
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, Mathf::Infinity, Physics::kAllLayers));
 }
 
+// A part's place on its body is worked out again only when something on its way up to the body
+// changed: each such change must still move it.
+TEST_F(RaycastTest, PartsOfABodyGoWhereverTheirWayUpMovesThem) {
+    GameObject& plane = GameObject::create("plane");
+    body(plane).setIsKinematic(true);
+    GameObject& arm = GameObject::create("arm", &plane);
+    GameObject& part = GameObject::create("part", &arm);
+    part.transform().setLocalPosition({0, 0, 10});
+    part.addComponent<BoxCollider>();
+    auto distanceAhead = [&] {
+        RaycastHit hit;
+        return Physics::raycast({0, 0, 0}, {0, 0, 1}, hit) ? hit.distance : -1.0f;
+    };
+    steps(2);
+    EXPECT_NEAR(distanceAhead(), 9.5f, 1e-3f);
+    part.transform().setLocalPosition({0, 0, 8}); // the part itself
+    steps(1);
+    EXPECT_NEAR(distanceAhead(), 7.5f, 1e-3f);
+    arm.transform().setLocalPosition({0, 0, -2}); // an object between it and the body
+    steps(1);
+    EXPECT_NEAR(distanceAhead(), 5.5f, 1e-3f);
+    plane.transform().setLocalScale({1, 1, 2}); // the body's scale
+    steps(1);
+    EXPECT_NEAR(distanceAhead(), 11.0f, 1e-3f);
+    GameObject& other = GameObject::create("other");
+    other.transform().setPosition({0, 0, 20});
+    part.setParent(&other, false); // off this body, under nothing that moves it
+    steps(1);
+    EXPECT_NEAR(distanceAhead(), 27.5f, 1e-3f);
+    part.setParent(&arm, false); // back, and a nearer body takes it (its box scaled by the plane)
+    body(arm).setIsKinematic(true);
+    arm.transform().setLocalPosition({0, 0, 1});
+    steps(1);
+    EXPECT_NEAR(distanceAhead(), 17.0f, 1e-3f);
+}
+
 TEST_F(RaycastTest, AltitudeRayFromTenMetresUnderTheBodyMeasuresTheGround) {
     TerrainCollider& terrain = hills({-32, 0, -16});
     GameObject& runway = meshGround("runway", 4.0f, 12.0f); // a raised slab over part of the hills

@@ -49,6 +49,10 @@ struct ColliderProxy {
     Vector3 relPosition;
     Quaternion relRotation;
     Vector3 relScale{1, 1, 1};
+    // What the relative pose was worked out from: the newest local change on the way up to the
+    // body's object, and that object's scale. Both unchanged: the pose is too.
+    uint64_t chainVersion = ~0ull;
+    Vector3 chainBodyScale;
 };
 
 struct BodyProxy {

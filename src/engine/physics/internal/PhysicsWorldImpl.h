@@ -97,7 +97,7 @@ struct PhysicsWorld::Impl {
     // Bodies.
     void addToWorld(BodyProxy& bp);
     void removeFromWorld(BodyProxy& bp);
-    bool refreshMemberPose(BodyProxy& bp, ColliderProxy& p);
+    bool refreshMemberPose(BodyProxy& bp, ColliderProxy& p, const Vector3& bodyScale);
     void rebuildBody(BodyProxy& bp);
     void updateChildTransforms(BodyProxy& bp);
     void applyBodyProps(BodyProxy& bp);

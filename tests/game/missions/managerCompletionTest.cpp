@@ -247,3 +247,15 @@ TEST_F(managerTasks, WaterNoticesHideFiveSecondsAfterTheFirstCall) {
     seconds(5.05);
     EXPECT_FALSE(active(s.waterCollected));
 }
+
+TEST_F(managerTasks, AFullTankTakesTheSkimNoticeDown) {
+    startAt(7, true, false);
+    running().CollectWaterFunc();
+    seconds(1.0);
+    running().CollectedWaterFunc();
+    EXPECT_FALSE(active(s.collectWater));
+    EXPECT_TRUE(active(s.waterCollected));
+    seconds(4.05); // the skim notice's own hide still comes and changes nothing
+    EXPECT_FALSE(active(s.collectWater));
+    EXPECT_TRUE(active(s.waterCollected));
+}

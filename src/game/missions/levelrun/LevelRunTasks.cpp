@@ -48,6 +48,8 @@ void LevelRun::CollectWaterFunc() {
     invoke("CollectWaterFuncOFF", 5.0f, [this] { CollectWaterFuncOFF(); });
 }
 void LevelRun::CollectedWaterFunc() {
+    // Once the tank is full, "skim the water" would contradict the notice that replaces it.
+    show(CollectWater, false);
     show(waterCollected, true);
     invoke("CollectedWaterFuncOFF", 5.0f, [this] { CollectedWaterFuncOFF(); });
 }

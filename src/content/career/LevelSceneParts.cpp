@@ -214,35 +214,35 @@ void LevelSceneParts::farClipCameras(const CareerCameras& cams) {
 }
 
 ModeLevelSlots LevelSceneParts::buildModeLevels(LevelController& controller, const LevelTableResult& loaded,
-                                                const std::string& table, const ModeLevels& spec) {
-    const auto n = static_cast<size_t>(spec.count);
+                                                const std::string& table, const ModeLevels& levels) {
+    const auto n = static_cast<size_t>(levels.count);
     ModeLevelSlots out{std::vector<std::string>(n), std::vector<Ref<GameObject>>(n),
                        std::vector<Ref<GameObject>>(n), std::vector<Ref<GameObject>>(n)};
-    for (int slot = 0; slot < spec.count; ++slot) {
-        const int index = spec.firstLevel + slot;
+    for (int slot = 0; slot < levels.count; ++slot) {
+        const int index = levels.firstLevel + slot;
         const LevelEntry* entry = loaded.ok() ? loaded.table->find(index) : nullptr;
         GameObject& level = GameObject::create(entry ? entry->name : "Level" + std::to_string(slot + 1));
         level.setActive(false);
         controller.LevelIns.push_back(level.ref());
         controller.Level.push_back(level.ref());
-        controller.conver.push_back(briefing(slot == spec.storedSlot,
-                                             spec.briefingSeconds + static_cast<float>(slot % 3),
-                                             spec.briefingSeed + static_cast<uint32_t>(slot)));
-        LevelRun& m = spec.addManager(level, entry);
+        controller.conver.push_back(briefing(slot == levels.storedSlot,
+                                             levels.briefingSeconds + static_cast<float>(slot % 3),
+                                             levels.briefingSeed + static_cast<uint32_t>(slot)));
+        LevelRun& m = levels.addManager(level, entry);
         if (!entry) {
-            engine::Log::error(engine::Log::cat(spec.mode, ": no level ", index, " in ", table));
+            engine::Log::error(engine::Log::cat(levels.mode, ": no level ", index, " in ", table));
             continue;
         }
         out.names[static_cast<size_t>(slot)] = entry->landscape;
         takeFlags(m, *entry);
-        if (spec.takeRow) spec.takeRow(m, *entry);
+        if (levels.takeRow) levels.takeRow(m, *entry);
         // Only the stored level can start in this load of the scene (the next level loads it
         // again), so only it is built into the world.
-        if (slot != spec.storedSlot) continue;
+        if (slot != levels.storedSlot) continue;
 
         std::shared_ptr<const LandscapeLayout> layout = LandscapeLibrary::layout(entry->landscape);
         if (!layout) {
-            engine::Log::error(engine::Log::cat(spec.mode, ": level ", index, ": no landscape named \"",
+            engine::Log::error(engine::Log::cat(levels.mode, ": level ", index, ": no landscape named \"",
                                                 entry->landscape, "\""));
             continue;
         }
@@ -250,7 +250,7 @@ ModeLevelSlots LevelSceneParts::buildModeLevels(LevelController& controller, con
         out.sp1[static_cast<size_t>(slot)] = built.spawnpointplane1;
         out.sp2[static_cast<size_t>(slot)] = built.spawnpointplane2;
         out.sp34[static_cast<size_t>(slot)] = built.spawnpointplane3and4;
-        if (spec.buildStored) spec.buildStored(level, m, *entry, layout, built);
+        if (levels.buildStored) levels.buildStored(level, m, *entry, layout, built);
     }
     return out;
 }

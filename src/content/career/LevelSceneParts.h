@@ -109,7 +109,7 @@ class LevelSceneParts {
     // The level objects of a race or rescue scene with their managers; the stored level's is
     // built into the world.
     static ModeLevelSlots buildModeLevels(LevelController& controller, const LevelTableResult& loaded,
-                                          const std::string& table, const ModeLevels& spec);
+                                          const std::string& table, const ModeLevels& levels);
 };
 
 } // namespace content

@@ -169,9 +169,9 @@ void RaceScene::build(const std::string& raceTable) {
         // Aircraft 8 and 9 are not placed by the race manager: they wait on the race's grid.
         LevelSceneParts::waitOn(s.fleet, {8, 9}, built.spawnpointplane1);
     };
-    const ModeLevels spec{"race", kFirstLevel, kLevels, storedSlot, 2.5f,
-                          41u,    addManager,  takeRow, buildStored};
-    const ModeLevelSlots slots = LevelSceneParts::buildModeLevels(controller, loaded, raceTable, spec);
+    const ModeLevels levels{"race", kFirstLevel, kLevels, storedSlot, 2.5f,
+                            41u,    addManager,  takeRow, buildStored};
+    const ModeLevelSlots slots = LevelSceneParts::buildModeLevels(controller, loaded, raceTable, levels);
     for (auto& [m, entry] : managers) {
         configureManager(*m, s, entry);
         m->LevelNamesRace = slots.names;

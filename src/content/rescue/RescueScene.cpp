@@ -196,9 +196,10 @@ void RescueScene::build(const std::string& rescueTable) {
         // Aircraft 9 is not placed by the rescue manager: it waits on the level's runway.
         LevelSceneParts::waitOn(s.fleet, {9}, built.spawnpointplane1);
     };
-    const ModeLevels spec{"rescue",   kFirstLevel, kLevels,    Keys::RescueLevels() - kFirstLevel, 2.8f, 71u,
-                          addManager, nullptr,     buildStored};
-    const ModeLevelSlots slots = LevelSceneParts::buildModeLevels(controller, loaded, rescueTable, spec);
+    const ModeLevels levels{"rescue",   kFirstLevel, kLevels,    Keys::RescueLevels() - kFirstLevel,
+                            2.8f,       71u,         addManager, nullptr,
+                            buildStored};
+    const ModeLevelSlots slots = LevelSceneParts::buildModeLevels(controller, loaded, rescueTable, levels);
     for (auto& [m, entry] : managers) {
         configureManager(*m, s, entry);
         m->LevelNamesRescue = slots.names;

@@ -74,16 +74,22 @@ class SkyPicturesTest : public ::testing::Test {
         Picture p = win->capture();
         win->present();
         if (const char* dir = std::getenv("SKYHOP_RENDER_DUMP"))
-            platform::GlScreenshot::writePng(std::string(dir) + "/sky-" + kindName(kind) + "-" + view + ".png", p);
+            platform::GlScreenshot::writePng(
+                std::string(dir) + "/sky-" + kindName(kind) + "-" + view + ".png", p);
         return p;
     }
     static const char* kindName(SkyKind k) {
         switch (k) {
-        case SkyKind::Cloudy: return "cloudy";
-        case SkyKind::Dusk: return "dusk";
-        case SkyKind::Storm: return "storm";
-        case SkyKind::Night: return "night";
-        default: return "day";
+        case SkyKind::Cloudy:
+            return "cloudy";
+        case SkyKind::Dusk:
+            return "dusk";
+        case SkyKind::Storm:
+            return "storm";
+        case SkyKind::Night:
+            return "night";
+        default:
+            return "day";
         }
     }
     // Where the sun's disc lands in the picture (top-left origin); false when behind the camera.
@@ -123,7 +129,8 @@ TEST_F(SkyPicturesTest, TheSunsDiscShowsWhereTheSunIsAndBehindTheWorld) {
     // A dark box between the camera and the sun keeps its colour.
     auto& box = GameObject::create("InFront");
     box.transform().setPosition(camera->transform().position() - sun->transform().forward() * 40.0f);
-    box.addComponent<MeshRenderer>(MeshGenerator::box({8, 8, 8}), Material::create("Dark", Color::rgb8(40, 20, 20)));
+    box.addComponent<MeshRenderer>(MeshGenerator::box({8, 8, 8}),
+                                   Material::create("Dark", Color::rgb8(40, 20, 20)));
     Picture hidden = look(SkyKind::Day, at, "sun-hidden");
     EXPECT_LT(luminance(hidden, kW / 2, kH / 2), 60);
     box.setActive(false);

@@ -264,7 +264,7 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
     switch (cam.clearFlags()) {
     case CameraClearFlags::Skybox:
         if (drawSky) {
-            glClear(GL_DEPTH_BUFFER_BIT); // the sky goes in after the opaque objects
+            glClear(GL_DEPTH_BUFFER_BIT); // the sky covers every pixel (GlSkyPass)
         } else {
             Color bg = cam.backgroundColor();
             glClearColor(bg.r, bg.g, bg.b, 1);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/render/Material.h"
 #include "engine/render/SkyKind.h"
@@ -18,14 +16,13 @@ namespace platform {
 namespace {
 // A grid over the screen at the far plane. Software GL pays dearly for every instruction a
 // pixel runs, so all that changes slowly across the sky is worked out at the grid's corners:
-// the gradient, the sun's wide glow, the fog band, the clouds' noise, shade and fade at the
-// horizon. A pixel only blends what its corners give it and sharpens the clouds' edges. The
+// the gradient, the sun's wide glow, the fog band, the clouds' fade at the horizon and a thin
+// cover's clouds (vFinal: the whole colour of a cell that needs nothing per pixel). The
 // direction through a point of the far plane is linear across the screen (clip w is constant
-// there), so the interpolation needs no perspective.
+// there), so it is interpolated exactly and without perspective.
 //
-// The fog goes over the clouds and the clouds over the sun and the stars, so the colour is
-//   base + cloud * c + (sun or stars) * (keep - keepCloud * c),
-// c the clouds' cover at the pixel; base, cloud, keep and keepCloud come from the corners.
+// Per pixel, only in the cells that need it: the sun's disc or the stars (under the clouds and
+// the fog: with a thin cover, vKeep says how much of them shows) and a thick cover's clouds.
 const char* kVs = R"(
 layout(location = 0) in vec2 aNdc;
 uniform mat4 uInvViewProj;
@@ -35,12 +32,15 @@ noperspective out vec3 vDir;
 noperspective out vec3 vColor;
 noperspective out float vFog;
 noperspective out float vCloudFade;
+noperspective out vec3 vFinal; // all of it, for the cells without per-pixel work
+noperspective out float vKeep;  // how much of the sun or a star shows through clouds and fog
 #ifdef SOFT
+uniform vec3 uCloud;
+uniform float uCover;
 uniform vec2 uCell; // one cell of the grid, in normalised device units
 uniform sampler2D uClouds;
-noperspective out float vNoise;
-noperspective out float vShade;
 #endif
+uniform vec3 uFogColor;
 vec3 directionAt(vec2 ndc) {
     vec4 w = uInvViewProj * vec4(ndc, 1.0, 1.0);
     return w.xyz / w.w;
@@ -69,15 +69,25 @@ void main() {
 #ifdef SOFT
     // A thin cover's clouds from the corners: the noise read at the detail one cell can carry
     // (how far the layer moves to the next corner picks the mip level), so the corners sample
-    // what lies between them; a pixel only sharpens the edge.
+    // what lies between them and the clouds keep still as the camera turns.
     vec2 cp = cloudAt(dir);
     float span = max(length(cloudAt(normalize(directionAt(aNdc + vec2(uCell.x, 0.0)))) - cp),
                      length(cloudAt(normalize(directionAt(aNdc + vec2(0.0, uCell.y)))) - cp));
     float texels = span * 256.0;
     float n = textureLod(uClouds, cp * 0.25, log2(max(texels * 0.25, 1.0))).r * 0.62 +
               textureLod(uClouds, cp * 0.61 + vec2(0.37, 0.11), log2(max(texels * 0.61, 1.0))).r * 0.38;
-    vNoise = n;
-    vShade = mix(1.0, 0.72, smoothstep(0.5, 0.95, n));
+    float shade = mix(1.0, 0.72, smoothstep(0.5, 0.95, n));
+    float cover = smoothstep(1.0 - uCover, 1.0 - uCover + 0.35, n) * vCloudFade * 0.9;
+    col = mix(col, uCloud * shade, cover);
+#else
+    const float cover = 0.0;
+#endif
+#ifdef FOG
+    vFinal = mix(col, uFogColor, vFog);
+    vKeep = (1.0 - vFog) * (1.0 - cover);
+#else
+    vFinal = col;
+    vKeep = 1.0 - cover;
 #endif
     gl_Position = vec4(aNdc, 1.0, 1.0);
 }
@@ -90,10 +100,8 @@ noperspective in vec3 vDir;
 noperspective in vec3 vColor;
 noperspective in float vFog;
 noperspective in float vCloudFade;
-#ifdef SOFT
-noperspective in float vNoise;
-noperspective in float vShade;
-#endif
+noperspective in vec3 vFinal;
+noperspective in float vKeep;
 out vec4 outColor;
 uniform vec3 uCloud, uSun, uSunDir, uFogColor;
 uniform float uCover, uTime;
@@ -103,17 +111,19 @@ float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
 uniform float uNoiseMax; // its brightest texel
 
 void main() {
-    vec3 col = vColor;
-#ifdef DETAILS
+#if !defined(DETAILS)
+    vec3 col = vFinal;
+#else
     vec3 dir = normalize(vDir);
     float h = dir.y;
+    vec3 disc = vec3(0.0);
 #ifdef DISC
 #ifdef NIGHT
     // Night: stars above the horizon, no sun.
     if (h > 0.05) {
         vec2 sp = dir.xz / (dir.y + 0.3) * 180.0;
         float s = step(0.996, hash(floor(sp)));
-        col += vec3(s) * 0.8 * clamp(h * 4.0, 0.0, 1.0);
+        disc = vec3(s) * 0.8 * clamp(h * 4.0, 0.0, 1.0);
     }
 #else
     // The sun's disc: sd to the 900th by squaring (512 + 256 + 128 + 4), exact and much
@@ -126,13 +136,17 @@ void main() {
 #else
     const float sunVis = 1.0;
 #endif
-    col += uSun * (s512 * s256 * s128 * s4 * 2.0) * sunVis;
+    disc = uSun * (s512 * s256 * s128 * s4 * 2.0) * sunVis;
 #endif
 #endif
-#ifdef CLOUDS
+#ifndef CLOUDS
+    // Clouds (if any) and fog from the corners, over the disc as they would be.
+    vec3 col = vFinal + disc * vKeep;
+#else
+    vec3 col = vColor + disc;
     // Clouds on a plane high above, thinning towards the horizon. Where the first octave
     // leaves the noise below the cover's edge whatever the second reads, the pixel has no
-    // cloud: it skips the second lookup and the rest (most of a thin cover's sky).
+    // cloud: it skips the second lookup and the rest.
     if (h > 0.0) {
         vec2 cp = dir.xz / (h + 0.08) * 1.4 + vec2(uTime * 0.01, uTime * 0.004);
         float first = texture(uClouds, cp * 0.25).r * 0.62;
@@ -144,13 +158,10 @@ void main() {
             col = mix(col, uCloud * shade, c * 0.9);
         }
     }
-#endif
-#endif
-#ifdef SOFT
-    col = mix(col, uCloud * vShade, smoothstep(1.0 - uCover, 1.0 - uCover + 0.35, vNoise) * vCloudFade * 0.9);
-#endif
 #ifdef FOG
     col = mix(col, uFogColor, vFog);
+#endif
+#endif
 #endif
     outColor = vec4(col, 1.0);
 }
@@ -220,7 +231,8 @@ void GlSkyPass::prepare() {
     // the rest build on first use.
     for (int key : {kSoft | kFog, kClouds | kFog, kClouds | kFog | kStorm, kSoft | kFog | kNight, int(kSoft),
                     int(kFog)})
-        for (int cell : {0, int(kDetails), kDetails | kDisc}) start(key | cell);
+        for (int cell : {0, int(kDetails), kDetails | kDisc})
+            start(key | cell);
 }
 
 bool GlSkyPass::init() {
@@ -241,8 +253,8 @@ bool GlSkyPass::init() {
     glGenBuffers(1, &ibo_); // the cells in drawing order, new each frame (sortCells)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBindVertexArray(0);
-    auto noise = engine::TextureGenerator::noise(kNoiseSize, 8, engine::Color::black(), engine::Color::white(),
-                                                 11, "clouds");
+    auto noise = engine::TextureGenerator::noise(kNoiseSize, 8, engine::Color::black(),
+                                                 engine::Color::white(), 11, "clouds");
     // The brightest texel of each block and of its neighbours' rows and columns next to it
     // (a bilinear read between two blocks takes from both).
     noiseBlockMax_.assign(size_t(kNoiseBlocks * kNoiseBlocks), 0.0f);
@@ -255,7 +267,8 @@ bool GlSkyPass::init() {
         for (int bx = 0; bx < kNoiseBlocks; ++bx) {
             float m = 0.0f;
             for (int y = by * kNoiseBlock - 1; y <= (by + 1) * kNoiseBlock; ++y)
-                for (int x = bx * kNoiseBlock - 1; x <= (bx + 1) * kNoiseBlock; ++x) m = std::max(m, texel(x, y));
+                for (int x = bx * kNoiseBlock - 1; x <= (bx + 1) * kNoiseBlock; ++x)
+                    m = std::max(m, texel(x, y));
             noiseBlockMax_[size_t(by * kNoiseBlocks + bx)] = m;
             noiseMax_ = std::max(noiseMax_, m);
         }
@@ -298,7 +311,10 @@ void GlSkyPass::drawBackground(const engine::Material& sky, const engine::Matrix
     Frame& f = frame_;
     f.cover = sky.getFloat("_CloudCover", 0.3f);
     f.key = (kind == engine::SkyKind::Night ? kNight : 0) | (kind == engine::SkyKind::Storm ? kStorm : 0) |
-            (f.cover > kSoftCover ? kClouds : f.cover > 0.0f ? kSoft : 0) | (fog ? kFog : 0);
+            (f.cover > kSoftCover ? kClouds
+             : f.cover > 0.0f     ? kSoft
+                                  : 0) |
+            (fog ? kFog : 0);
     f.invViewProj = (projection * viewRotation).inverse();
     f.top = sky.getColor("_SkyTop");
     f.horizon = sky.hasColor("_SkyHorizon") ? sky.getColor("_SkyHorizon") : sky.color();
@@ -341,8 +357,7 @@ void GlSkyPass::sortCells() {
     // The widest angle from the sun at which its disc still adds a quarter of a colour step.
     float sunReach = -1.0f;
     const engine::Vector3 toSun = normalised({-f.sunDir.x, -f.sunDir.y, -f.sunDir.z});
-    const float bright =
-        std::max({f.sun.r, f.sun.g, f.sun.b}) * 2.0f * ((f.key & kStorm) ? 0.15f : 1.0f);
+    const float bright = std::max({f.sun.r, f.sun.g, f.sun.b}) * 2.0f * ((f.key & kStorm) ? 0.15f : 1.0f);
     if (!night && bright > 0.0f && toSun.sqrMagnitude() > 0.5f)
         sunReach = std::acos(std::min(1.0f, std::pow(0.25f / 255.0f / bright, 1.0f / 900.0f)));
     std::array<engine::Vector3, kCorners> dirs;
@@ -369,8 +384,9 @@ void GlSkyPass::sortCells() {
                 hasDisc = nearest - across < sunReach;
             }
             const engine::Vector3 corners[4] = {da, db, dc, dd};
-            std::vector<uint16_t>& into =
-                hasDisc ? disc : (clouds && highest > 0.0f && mayHoldClouds(corners)) ? cloudy : plain;
+            std::vector<uint16_t>& into = hasDisc                                                ? disc
+                                          : (clouds && highest > 0.0f && mayHoldClouds(corners)) ? cloudy
+                                                                                                 : plain;
             into.insert(into.end(), {a, b, d, a, d, c});
         }
     cells_ = std::move(plain);
@@ -379,8 +395,6 @@ void GlSkyPass::sortCells() {
     cloudy_ = int(cloudy.size());
     cells_.insert(cells_.end(), disc.begin(), disc.end());
     disc_ = int(disc.size());
-    static int dbg = 0;
-    if (std::getenv("SKY4_DEBUG") && ++dbg % 100 == 0) std::fprintf(stderr, "cells plain %d cloudy %d disc %d\n", background_ / 6, cloudy_ / 6, disc_ / 6);
 }
 
 float GlSkyPass::brightestNoise(float u0, float v0, float u1, float v1) const {
@@ -391,8 +405,9 @@ float GlSkyPass::brightestNoise(float u0, float v0, float u1, float v1) const {
     float m = 0.0f;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            m = std::max(m, noiseBlockMax_[size_t(((y % kNoiseBlocks + kNoiseBlocks) % kNoiseBlocks) * kNoiseBlocks +
-                                                  (x % kNoiseBlocks + kNoiseBlocks) % kNoiseBlocks)]);
+            m = std::max(
+                m, noiseBlockMax_[size_t(((y % kNoiseBlocks + kNoiseBlocks) % kNoiseBlocks) * kNoiseBlocks +
+                                         (x % kNoiseBlocks + kNoiseBlocks) % kNoiseBlocks)]);
     return m;
 }
 
@@ -405,12 +420,14 @@ bool GlSkyPass::mayHoldClouds(const engine::Vector3* corners) const {
     for (int j = 0; j <= 2; ++j)
         for (int i = 0; i <= 2; ++i) {
             const float s = float(i) * 0.5f, t = float(j) * 0.5f;
-            const engine::Vector3 dir = normalised({(a.x * (1 - s) + b.x * s) * (1 - t) + (c.x * (1 - s) + d.x * s) * t,
-                                                    (a.y * (1 - s) + b.y * s) * (1 - t) + (c.y * (1 - s) + d.y * s) * t,
-                                                    (a.z * (1 - s) + b.z * s) * (1 - t) + (c.z * (1 - s) + d.z * s) * t});
+            const engine::Vector3 dir =
+                normalised({(a.x * (1 - s) + b.x * s) * (1 - t) + (c.x * (1 - s) + d.x * s) * t,
+                            (a.y * (1 - s) + b.y * s) * (1 - t) + (c.y * (1 - s) + d.y * s) * t,
+                            (a.z * (1 - s) + b.z * s) * (1 - t) + (c.z * (1 - s) + d.z * s) * t});
             const float k = 1.4f / (std::max(dir.y, 0.0f) + 0.08f);
             const float p[2] = {dir.x * k + f.time * 0.01f, dir.z * k + f.time * 0.004f};
-            for (int e = 0; e < 2; ++e) lo[e] = std::min(lo[e], p[e]), hi[e] = std::max(hi[e], p[e]);
+            for (int e = 0; e < 2; ++e)
+                lo[e] = std::min(lo[e], p[e]), hi[e] = std::max(hi[e], p[e]);
         }
     // Between the nine points the layer may reach a little farther; and a pixel reads a mip
     // level whose texels gather up to twice the texels it spans (and one more level for the
@@ -424,8 +441,9 @@ bool GlSkyPass::mayHoldClouds(const engine::Vector3* corners) const {
         const float perPixel = span * reach[o] * float(kNoiseSize) / pixels;
         const float level = std::ceil(std::log2(std::max(perPixel, 1.0f))) + 1.0f;
         const float grow = span * 0.25f * reach[o] + std::exp2(level + 1.0f) / float(kNoiseSize);
-        brightest[o] = brightestNoise(lo[0] * reach[o] + offset[o][0] - grow, lo[1] * reach[o] + offset[o][1] - grow,
-                                      hi[0] * reach[o] + offset[o][0] + grow, hi[1] * reach[o] + offset[o][1] + grow);
+        brightest[o] =
+            brightestNoise(lo[0] * reach[o] + offset[o][0] - grow, lo[1] * reach[o] + offset[o][1] - grow,
+                           hi[0] * reach[o] + offset[o][0] + grow, hi[1] * reach[o] + offset[o][1] + grow);
     }
     return brightest[0] * 0.62f + brightest[1] * 0.38f > 1.0f - f.cover;
 }

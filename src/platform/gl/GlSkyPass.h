@@ -77,7 +77,7 @@ class GlSkyPass {
     static constexpr int kNoiseSize = 256, kNoiseBlock = 8, kNoiseBlocks = kNoiseSize / kNoiseBlock;
     std::vector<float> noiseBlockMax_; // per 8x8 block of texels, its border included
     float noiseMax_ = 1.0f;
-    std::vector<unsigned short> cells_; // the three kinds one after the other
+    std::vector<unsigned short> cells_;          // the three kinds one after the other
     int background_ = 0, cloudy_ = 0, disc_ = 0; // indices of each
 
     // What the last drawBackground() drew, for drawDetails().

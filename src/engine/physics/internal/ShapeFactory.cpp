@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "engine/math/Mathf.h"
+#include "engine/physics/internal/ShapeClearance.h"
 
 namespace engine {
 
@@ -108,6 +109,8 @@ BuiltShape buildShape(const ColliderShape& d, const Vector3& scale) {
                                                                     btVector3(scale.x, scale.y, scale.z));
         out.keepAlive_ = tree;
         out.smoothEdges = true;
+        out.clearance_ = ShapeClearance::forMesh(*d.mesh, scale);
+        out.shape_->setUserPointer(out.clearance_.get());
         break;
     }
     case ColliderShape::Kind::Terrain: {
@@ -124,6 +127,8 @@ BuiltShape buildShape(const ColliderShape& d, const Vector3& scale) {
         out.offset = {0.5f * t.size.x, 0.5f * t.size.y, 0.5f * t.size.z};
         out.keepAlive_ = d.terrain;
         out.shape_ = std::move(field);
+        out.clearance_ = ShapeClearance::forHeightField(t);
+        out.shape_->setUserPointer(out.clearance_.get());
         break;
     }
     }

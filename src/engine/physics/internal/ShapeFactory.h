@@ -10,6 +10,8 @@ class btCollisionShape;
 
 namespace engine {
 
+class ShapeClearance;
+
 struct BuiltShape {
     BuiltShape();
     ~BuiltShape();
@@ -21,6 +23,8 @@ struct BuiltShape {
 
     std::unique_ptr<btCollisionShape> shape_;
     std::shared_ptr<const void> keepAlive_; // data the shape reads from (mesh tree, heights)
+    // Where a mesh or height field has no triangle, if known (the shape's user pointer).
+    std::unique_ptr<ShapeClearance> clearance_;
     Vector3 offset;            // the shape's centre in the collider object's frame (scale applied)
     bool worldAligned = false; // placed at the object's position, not turned with it (terrain)
     bool convex = true;        // can carry mass on a moving body

@@ -1,0 +1,106 @@
+#include "engine/physics/internal/ClearanceCollision.h"
+
+#include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/internal/ShapeClearance.h"
+#include "engine/physics/internal/SimConvert.h"
+
+namespace engine {
+
+namespace {
+
+// Room for the rounding between the box measured here and the one the simulation measures in
+// the mesh's frame (metres; the two differ by a few millionths of the coordinates).
+constexpr float kRoom = 0.1f;
+
+bool unturned(const btTransform& t) {
+    const btMatrix3x3& m = t.getBasis();
+    return m[0].x() == 1 && m[0].y() == 0 && m[0].z() == 0 && m[1].x() == 0 && m[1].y() == 1 &&
+           m[1].z() == 0 && m[2].x() == 0 && m[2].y() == 0 && m[2].z() == 1;
+}
+
+class ClearanceAlgorithm : public btConvexConcaveCollisionAlgorithm {
+  public:
+    using btConvexConcaveCollisionAlgorithm::btConvexConcaveCollisionAlgorithm;
+
+    void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                          const btDispatcherInfo& info, btManifoldResult* out) override {
+        const bool swapped = body0->getCollisionShape()->isConcave();
+        const btCollisionObjectWrapper* convex = swapped ? body1 : body0;
+        const btCollisionObjectWrapper* mesh = swapped ? body0 : body1;
+        if (btPersistentManifold* m = untouched(convex, mesh, out)) {
+            // All the simulation's own pass would leave behind: the result pointing at the
+            // pair's (empty) contact list.
+            out->setPersistentManifold(m);
+            return;
+        }
+        btConvexConcaveCollisionAlgorithm::processCollision(body0, body1, info, out);
+    }
+
+  private:
+    // The pair's contact list when the pass can be left out, else null.
+    btPersistentManifold* untouched(const btCollisionObjectWrapper* convex,
+                                    const btCollisionObjectWrapper* mesh, const btManifoldResult* out) {
+        const btCollisionShape* meshShape = mesh->getCollisionShape();
+        const auto* clear = static_cast<const ShapeClearance*>(meshShape->getUserPointer());
+        if (!clear || !meshShape->isConcave() || !convex->getCollisionShape()->isConvex()) return nullptr;
+        const btTransform& at = mesh->getWorldTransform();
+        if (!unturned(at)) return nullptr;
+        static thread_local btManifoldArray lists;
+        lists.resize(0);
+        getAllContactManifolds(lists);
+        if (lists.size() != 1 || lists[0]->getNumContacts() != 0) return nullptr;
+        btVector3 lo, hi;
+        convex->getCollisionShape()->getAabb(convex->getWorldTransform(), lo, hi);
+        const btScalar extra = meshShape->getMargin() + out->m_closestPointDistanceThreshold + kRoom;
+        const btVector3 grow(extra, extra, extra);
+        lo = lo - at.getOrigin() - grow;
+        hi = hi - at.getOrigin() + grow;
+        return clear->clearOf(fromBt(lo), fromBt(hi)) ? lists[0] : nullptr;
+    }
+};
+static_assert(sizeof(ClearanceAlgorithm) == sizeof(btConvexConcaveCollisionAlgorithm),
+              "the dispatcher's pool holds blocks of the simulation's own size");
+
+template <bool Swapped> struct ClearanceCreate : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                   const btCollisionObjectWrapper* body0,
+                                                   const btCollisionObjectWrapper* body1) override {
+        void* mem = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(ClearanceAlgorithm));
+        return new (mem) ClearanceAlgorithm(ci, body0, body1, Swapped);
+    }
+};
+
+} // namespace
+
+bool rayMissesClearly(const btCollisionObject& object, const btVector3& from, const btVector3& to) {
+    const auto* clear = static_cast<const ShapeClearance*>(object.getCollisionShape()->getUserPointer());
+    if (!clear) return false;
+    const btTransform& at = object.getWorldTransform();
+    if (!unturned(at)) return false;
+    // A hit lies on a triangle and on the ray: within both their bounds.
+    const btVector3 room(kRoom, kRoom, kRoom);
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    return clear->clearOf(fromBt(lo - at.getOrigin() - room), fromBt(hi - at.getOrigin() + room));
+}
+
+void useClearanceCollision(btCollisionDispatcher& dispatcher, btCollisionConfiguration& config) {
+    static ClearanceCreate<false> straight;
+    static ClearanceCreate<true> swapped;
+    for (int concave : {int(SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE), int(TERRAIN_SHAPE_PROXYTYPE)})
+        for (int convex = 0; convex < CONCAVE_SHAPES_START_HERE; ++convex) {
+            if (!btBroadphaseProxy::isConvex(convex)) continue;
+            // Only where the simulation would use its own convex-against-mesh pass.
+            if (dynamic_cast<btConvexConcaveCollisionAlgorithm::CreateFunc*>(
+                    config.getCollisionAlgorithmCreateFunc(convex, concave)))
+                dispatcher.registerCollisionCreateFunc(convex, concave, &straight);
+            if (dynamic_cast<btConvexConcaveCollisionAlgorithm::SwappedCreateFunc*>(
+                    config.getCollisionAlgorithmCreateFunc(concave, convex)))
+                dispatcher.registerCollisionCreateFunc(concave, convex, &swapped);
+        }
+}
+
+} // namespace engine

@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/internal/ShapeClearance.h"
+#include "engine/physics/internal/ShapeFactory.h"
 #include "engine/physics/internal/SimConvert.h"
 
 namespace engine {
@@ -35,6 +36,9 @@ class ClearanceAlgorithm : public btConvexConcaveCollisionAlgorithm {
             out->setPersistentManifold(m);
             return;
         }
+        if (const auto* clear =
+                static_cast<const ShapeClearance*>(mesh->getCollisionShape()->getUserPointer()))
+            clear->prepare();
         btConvexConcaveCollisionAlgorithm::processCollision(body0, body1, info, out);
     }
 
@@ -78,18 +82,24 @@ bool rayMissesClearly(const btCollisionObject& object, const btVector3& from, co
     const auto* clear = static_cast<const ShapeClearance*>(object.getCollisionShape()->getUserPointer());
     if (!clear) return false;
     const btTransform& at = object.getWorldTransform();
-    if (!unturned(at)) return false;
+    if (!unturned(at)) {
+        clear->prepare();
+        return false;
+    }
     // A hit lies on a triangle and on the ray: within both their bounds.
     const btVector3 room(kRoom, kRoom, kRoom);
     btVector3 lo = from, hi = from;
     lo.setMin(to);
     hi.setMax(to);
-    return clear->clearOf(fromBt(lo - at.getOrigin() - room), fromBt(hi - at.getOrigin() + room));
+    if (clear->clearOf(fromBt(lo - at.getOrigin() - room), fromBt(hi - at.getOrigin() + room))) return true;
+    clear->prepare();
+    return false;
 }
 
 void useClearanceCollision(btCollisionDispatcher& dispatcher, btCollisionConfiguration& config) {
     static ClearanceCreate<false> straight;
     static ClearanceCreate<true> swapped;
+    bool everyPair = true;
     for (int concave : {int(SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE), int(TERRAIN_SHAPE_PROXYTYPE)})
         for (int convex = 0; convex < CONCAVE_SHAPES_START_HERE; ++convex) {
             if (!btBroadphaseProxy::isConvex(convex)) continue;
@@ -97,10 +107,16 @@ void useClearanceCollision(btCollisionDispatcher& dispatcher, btCollisionConfigu
             if (dynamic_cast<btConvexConcaveCollisionAlgorithm::CreateFunc*>(
                     config.getCollisionAlgorithmCreateFunc(convex, concave)))
                 dispatcher.registerCollisionCreateFunc(convex, concave, &straight);
+            else
+                everyPair = false;
             if (dynamic_cast<btConvexConcaveCollisionAlgorithm::SwappedCreateFunc*>(
                     config.getCollisionAlgorithmCreateFunc(concave, convex)))
                 dispatcher.registerCollisionCreateFunc(concave, convex, &swapped);
+            else
+                everyPair = false;
         }
+    // A mesh's tree may wait until it is needed only if every pair with a mesh comes here first.
+    makeMeshTreesWhenTouched(everyPair);
 }
 
 } // namespace engine

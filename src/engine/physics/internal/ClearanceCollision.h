@@ -14,7 +14,8 @@ namespace engine {
 void useClearanceCollision(btCollisionDispatcher& dispatcher, btCollisionConfiguration& config);
 
 // The ray from `from` to `to` (world) certainly meets no triangle of the object's mesh or
-// height field: its exact test would find nothing.
+// height field: its exact test would find nothing. When it may, the shape is made ready for
+// that test.
 bool rayMissesClearly(const btCollisionObject& object, const btVector3& from, const btVector3& to);
 
 } // namespace engine

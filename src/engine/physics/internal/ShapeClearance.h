@@ -3,6 +3,7 @@
 // module). Contact generation and ray tests against such a shape look only at triangles whose
 // bounds reach the box they ask about: a box known to be clear of every triangle finds none,
 // so the work can be left out and nothing comes out differently.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,12 @@ class ShapeClearance {
     // whenever that is not certain (NaN, outside what is known).
     bool clearOf(const Vector3& lo, const Vector3& hi) const;
 
+    // What must be done before the shape's own exact tests run (its tree made late).
+    void setPrepare(std::function<void()> prepare) { prepare_ = std::move(prepare); }
+    void prepare() const {
+        if (prepare_) prepare_();
+    }
+
   private:
     enum class Kind { Hole, Field };
     Kind kind_ = Kind::Hole;
@@ -36,6 +43,7 @@ class ShapeClearance {
     int samplesX_ = 0, samplesZ_ = 0, blocksX_ = 0, blocksZ_ = 0;
     float cellX_ = 1, cellZ_ = 1, halfX_ = 0, halfZ_ = 0;
     std::vector<float> blockTop_;
+    std::function<void()> prepare_;
 };
 
 } // namespace engine

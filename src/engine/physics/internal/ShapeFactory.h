@@ -19,6 +19,8 @@ struct BuiltShape {
     BuiltShape& operator=(BuiltShape&&) noexcept;
 
     btCollisionShape* shape() const { return shape_.get(); }
+    // Everything the simulation's exact tests read is made (a mesh's tree may be made late).
+    void makeReady() const;
     bool empty() const { return !shape_; }
 
     std::unique_ptr<btCollisionShape> shape_;
@@ -31,6 +33,11 @@ struct BuiltShape {
     bool smoothEdges = false;  // has inner-edge data: contacts want it applied
     float volume = 0.0f;
 };
+
+// Whether a mesh with a known empty part gets its search tree only when first needed: only
+// where every test that reads the tree makes it first (ClearanceCollision's pairs and rays, and
+// BuiltShape::makeReady for a body's parts).
+void makeMeshTreesWhenTouched(bool late);
 
 // `scale` is the collider object's scale relative to the frame the shape is placed in.
 BuiltShape buildShape(const ColliderShape& desc, const Vector3& scale);

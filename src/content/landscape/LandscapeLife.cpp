@@ -619,7 +619,7 @@ void cloud(GameObject& deck, int index, Vector3 at, float width, uint32_t seed, 
     ps.setStartSize(width * 0.6f);
     ps.setStartVariation(0.35f);
     ps.setStartColor({tint.r, tint.g, tint.b, 0.92f});
-    ps.setMaterial(WeatherSprites::cloudPuff());
+    WeatherSprites::drawAsPuffs(ps);
     ps.setEmissionRate(0.0f);
     ps.setLoop(false);
     ps.setDuration(1.0e6f);

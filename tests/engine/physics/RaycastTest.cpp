@@ -370,3 +370,24 @@ TEST_F(RaycastTest, ARingOfGroundIsMetOnlyWhereItIs) {
         EXPECT_LT(falling.velocity().y, -5.0f);
     }
 }
+
+// A body of two parts falls from high over the hills, where nothing is near it for a long
+// while, and comes to rest on them where a ray says the ground is.
+TEST_F(RaycastTest, ABodyFallingOnTheHillsStopsOnThem) {
+    hills({-32, 0, -16});
+    steps(1);
+    RaycastHit ground;
+    ASSERT_TRUE(Physics::raycast({0, 100, 0}, {0, -1, 0}, ground, 200.0f, Physics::kDefaultRaycastLayers));
+    GameObject& craft = GameObject::create("craft");
+    craft.transform().setPosition({0, 60, 0});
+    craft.addComponent<BoxCollider>().setSize({2, 0.5f, 2});
+    GameObject& nose = GameObject::create("nose", &craft);
+    nose.transform().setLocalPosition({0, 0, 1.5f});
+    nose.addComponent<SphereCollider>().setRadius(0.4f);
+    Rigidbody& rb = body(craft, 5.0f);
+    steps(400);
+    const float above = craft.transform().position().y - ground.point.y;
+    EXPECT_GT(above, 0.0f);
+    EXPECT_LT(above, 2.0f);
+    EXPECT_LT(rb.velocity().magnitude(), 0.5f);
+}

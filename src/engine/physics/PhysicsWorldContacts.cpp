@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/ClearanceCollision.h"
 #include "engine/physics/internal/SimConvert.h"
 
 namespace engine {
@@ -245,7 +246,8 @@ PhysicsWorld::Impl::RayResult PhysicsWorld::Impl::castRay(const Vector3& origin,
             const SimInfo* info = infoOf(object);
             if (info && info->kind != SimInfo::Kind::Body && !info->body) continue;
         }
-        if (cb.needsCollision(object->getBroadphaseHandle()))
+        // A ray through the empty middle of a mesh, or over a height field, meets none of it.
+        if (cb.needsCollision(object->getBroadphaseHandle()) && !rayMissesClearly(*object, from, to))
             btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
                                             object->getWorldTransform(), cb);
     }

@@ -169,6 +169,9 @@ GlLighting gatherLighting(const Camera& cam) {
 void GlRenderer::renderFrame(int width, int height) {
     stats_ = RenderStats{};
     if (!ready_ || width <= 0 || height <= 0) return;
+    // Under a loading screen the world is still drawn (its meshes and textures go up to the
+    // driver before it shows), but its frames say nothing about what the pixels cost.
+    worldHidden_ = drawUi_ && impl_->ui.begin(width, height);
     int rw = width, rh = height;
     RenderQuality::drawSize(width, height, rw, rh);
     const bool scaled = (rw != width || rh != height) && impl_->target.ensure(rw, rh);

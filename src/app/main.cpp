@@ -150,6 +150,16 @@ std::string refusedLevelTable(const engine::SceneManager& scenes) {
 
 std::unique_ptr<engine::Backend> makeBackend(const Options& opt);
 
+// The end of a headless run: the save is closed (whatever changed is written), the output is
+// flushed, and the process leaves without taking its scenes apart object by object first.
+// Nothing was shown and nothing is written on the way down, so that would only return memory
+// the system takes back at once (it was a tenth of a short run).
+[[noreturn]] void endHeadlessRun(engine::Runtime& rt, int status) {
+    rt.setPrefs(nullptr);
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 // "career-3" in a level scene (the level the store says is flown), else the scene's name.
 std::string screenshotLevelName(engine::Runtime& rt) {
     const engine::Scene& scene = rt.scenes().activeScene();
@@ -618,6 +628,7 @@ int main(int argc, char** argv) {
         if (session.active()) std::printf("%s\n", content::finalPositionLine().c_str());
         std::printf("%s\n", r.line(kModeNames[opt.levelMode], opt.shownLevel, Keys::TotalScore()).c_str());
         std::fflush(stdout);
+        if (!session.active()) endHeadlessRun(rt, r.completed ? 0 : 1);
         return r.completed ? 0 : 1;
     }
     if (!opt.menuActions.empty()) {
@@ -631,5 +642,6 @@ int main(int argc, char** argv) {
     engine::runFrames(rt, *backend, frames);
     if (session.active()) std::printf("%s\n", content::finalPositionLine().c_str());
     backend->close();
+    if (opt.headless && !session.active()) endHeadlessRun(rt, backend->exitStatus());
     return backend->exitStatus();
 }

@@ -348,9 +348,9 @@ void buildWindows(CareerHud& h) {
     UiBuilder::image(fail, "CoinIcon", at(0.5f, 0.5f, -60, 0, 50, 50), Color::yellow(), ImageShape::Coin);
     h.FailTxt = engine::Ref<engine::Text>(&UiBuilder::text(fail, "Coins", at(0.5f, 0.5f, 70, 0, 180, 56), "0",
                                                            32, engine::TextAnchor::MiddleLeft));
-    h.FMenu = button(fail, "FMenu", at(0.5f, 0, -150, 70, 160, 80), "MENU");
-    h.FRestart = button(fail, "FRestart", at(0.5f, 0, 30, 70, 160, 80), "RETRY");
-    h.FailSkip = button(fail, "FailSkip", at(0.5f, 0, 210, 70, 160, 80), "SKIP",
+    h.FMenu = button(fail, "FMenu", at(0.5f, 0, -180, 70, 160, 80), "MENU");
+    h.FRestart = button(fail, "FRestart", at(0.5f, 0, 0, 70, 160, 80), "RETRY");
+    h.FailSkip = button(fail, "FailSkip", at(0.5f, 0, 180, 70, 160, 80), "SKIP",
                         onManager([](manager& m) { m.Skip(); }));
     h.FailSkip->setInteractable(false);
     h.skipbotninternal =

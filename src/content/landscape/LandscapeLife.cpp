@@ -1,11 +1,13 @@
 #include "content/landscape/LandscapeLife.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <tuple>
 
 #include "content/landscape/Rng.h"
 #include "content/props/CameraRider.h"
+#include "content/props/FarStandIn.h"
 #include "content/props/LifeGeometry.h"
 #include "content/props/Oscillator.h"
 #include "content/props/PropRenderer.h"
@@ -196,6 +198,13 @@ void waterfall(GameObject& life, const LandscapeLayout& L) {
     spray.setSimulationSpace(engine::ParticleSimulationSpace::World);
 }
 
+// Beyond this a flock's wing beats are a pixel or two: it is drawn as one mesh (FarStandIn).
+constexpr float kFarFlock = 450.0f;
+// Beyond this a grazing animal's nodding head is under a pixel's swing.
+constexpr float kFarAnimal = 250.0f;
+// A last level's distance that never ends the object.
+constexpr float kKeep = 1.0e9f;
+
 // A flock circling: a few birds in a loose V, their wings beating out of step.
 // Copies go to the root of the scene that is running, like anything a spawner places: they
 // live with the level, not with the landscape's own objects.
@@ -205,10 +214,15 @@ ObjectTemplate flockTemplate(uint64_t seed) {
         GameObject& flock = GameObject::create("Flock", parent);
         flock.addComponent<TranslateOverTime>().velocity = {0, 0, 14.0f};
         flock.addComponent<AxisRotator>().Axis = {0, 7.0f, 0};
+        // Far off, the flock is one mesh of its birds with their wings spread.
+        auto offsets = std::make_shared<std::vector<Vector3>>();
+        PropRenderer::attachDeferred(flock, [offsets] { return LifeGeometry::flock(*offsets); });
+        flock.addComponent<FarStandIn>().distance = kFarFlock;
         for (int b = 0; b < 5; ++b) {
             GameObject& bird = GameObject::create("Bird" + std::to_string(b), &flock);
             const float row = static_cast<float>((b + 1) / 2), side = b % 2 ? 1.0f : -1.0f;
             bird.transform().setLocalPosition({side * row * 4.0f, rng.range(-1.5f, 1.5f), -row * 4.5f});
+            offsets->push_back(bird.transform().localPosition());
             PropRenderer::attachDeferred(bird, [] { return LifeGeometry::birdBody(); });
             for (bool left : {true, false}) {
                 GameObject& wing = GameObject::create(left ? "LeftWing" : "RightWing", &bird);
@@ -290,12 +304,19 @@ ObjectTemplate herdTemplate(uint64_t seed) {
             for (int look = 0; look < 2; ++look) {
                 const float k = look ? 1.25f : 0.85f;
                 GameObject& body = GameObject::create(look ? "Cow" : "Goat", &frame);
-                PropRenderer::attachDeferred(
-                    body, [coat = coats[look], k] { return LifeGeometry::animalBody(coat, k); });
+                const Vector3 headAt{0, 1.55f * k, 1.0f * k};
+                // Far off, body and head are one mesh (the head hidden): one draw, not two.
+                PropRenderer::attachDeferredLevels(
+                    body,
+                    {{[coat = coats[look], k] { return LifeGeometry::animalBody(coat, k); }, kFarAnimal},
+                     {[coat = coats[look], k, headAt] { return LifeGeometry::animal(coat, k, headAt); },
+                      kKeep}});
                 GameObject& head = GameObject::create("Head", &body);
-                head.transform().setLocalPosition({0, 1.55f * k, 1.0f * k});
-                PropRenderer::attachDeferred(
-                    head, [coat = coats[look], k] { return LifeGeometry::animalHead(coat, k); });
+                head.transform().setLocalPosition(headAt);
+                PropRenderer::attachDeferredLevels(
+                    head,
+                    {{[coat = coats[look], k] { return LifeGeometry::animalHead(coat, k); }, kFarAnimal},
+                     {nullptr, kKeep}});
                 auto& nod = head.addComponent<Oscillator>();
                 nod.axis = {1, 0, 0};
                 nod.amplitude = 22.0f;
@@ -619,7 +640,7 @@ void cloud(GameObject& deck, int index, Vector3 at, float width, uint32_t seed, 
     ps.setStartSize(width * 0.6f);
     ps.setStartVariation(0.35f);
     ps.setStartColor({tint.r, tint.g, tint.b, 0.92f});
-    ps.setMaterial(WeatherSprites::cloudPuff());
+    WeatherSprites::drawAsPuffs(ps);
     ps.setEmissionRate(0.0f);
     ps.setLoop(false);
     ps.setDuration(1.0e6f);

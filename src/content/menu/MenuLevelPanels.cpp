@@ -140,6 +140,10 @@ void buildModesPanel(MenuParts& p, GameObject& levels, ObjectRef& careerPanel) {
         if (n == "Career") continue;
         // The lock over the card takes the press, so a locked mode cannot be opened.
         GameObject& lock = panel(modes, n + "Lock", mid(c.x, -30, 320, 380), Color(0.09f, 0.1f, 0.14f, 1.0f));
+        // Rounded as the card under it: a rounder cover lets the card's colour show at its corners.
+        if (auto* cover = lock.getComponent<engine::Image>())
+            if (auto* card = b->gameObject().getComponent<engine::Image>())
+                cover->setCornerRadius(card->cornerRadius());
         label(lock, "Mode", mid(0, 130, 290, 60), c.title, 40, TextAnchor::MiddleCenter, kTextDim);
         icon(lock, "Lock", mid(0, 30, 90, 90), ImageShape::Lock, kGold);
         label(lock, "Text", mid(0, -60, 290, 80),

@@ -64,6 +64,32 @@ MeshData LifeGeometry::birdWing(bool left) {
     return b.take();
 }
 
+MeshData LifeGeometry::joined(const std::vector<std::pair<MeshData, engine::Vector3>>& parts) {
+    MeshData out;
+    for (const auto& [part, at] : parts) {
+        const auto base = static_cast<uint32_t>(out.vertices.size());
+        for (const engine::Vector3& v : part.vertices)
+            out.vertices.push_back(v + at);
+        out.normals.insert(out.normals.end(), part.normals.begin(), part.normals.end());
+        out.colors.insert(out.colors.end(), part.colors.begin(), part.colors.end());
+        for (uint32_t i : part.indices)
+            out.indices.push_back(base + i);
+    }
+    return out;
+}
+
+MeshData LifeGeometry::flock(const std::vector<engine::Vector3>& offsets) {
+    std::vector<std::pair<MeshData, engine::Vector3>> parts;
+    for (const engine::Vector3& at : offsets)
+        for (MeshData part : {birdBody(), birdWing(true), birdWing(false)})
+            parts.emplace_back(std::move(part), at);
+    return joined(parts);
+}
+
+MeshData LifeGeometry::animal(engine::Color coat, float scale, const engine::Vector3& headAt) {
+    return joined({{animalBody(coat, scale), {}}, {animalHead(coat, scale), headAt}});
+}
+
 MeshData LifeGeometry::animalBody(Color coat, float k) {
     FlatMeshBuilder b;
     b.setColor(coat);

@@ -43,6 +43,8 @@ void Oscillator::onUpdate() {
     if (!viewer(render_, eye)) return;
     const engine::Vector3 d = transform().position() - eye;
     if (d.sqrMagnitude() > kVisibleDistance * kVisibleDistance) return;
+    double unused = 0.0;
+    if (!sight_.due(gameObject(), 0.0f, unused)) return;
     constexpr float kTau = 6.2831853f;
     const float t = static_cast<float>(engine::Time::time());
     const float a = amplitude * std::sin(kTau * (rate * t + phase));

@@ -1,10 +1,12 @@
 #pragma once
 // Swings its object back and forth about one local axis, in game time: a bird's wing beat, a
 // grazing creature's nodding head. Starts from the object's resting pose. Only swings what can
-// be seen: nothing while no frame is drawn, nothing farther than kVisibleDistance from the camera.
+// be seen: nothing while no frame is drawn, nothing farther than kVisibleDistance from the camera,
+// nothing outside every camera's view.
 #include "engine/core/Behaviour.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "game/scenery/SightClock.h"
 
 namespace engine {
 class RenderSystem;
@@ -26,6 +28,7 @@ class Oscillator : public engine::Behaviour {
   private:
     engine::Quaternion rest_;
     engine::RenderSystem* render_ = nullptr;
+    scenery::SightClock sight_; // the swing is read off the clock: nothing to catch up
 };
 
 } // namespace content

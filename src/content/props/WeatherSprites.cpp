@@ -102,4 +102,9 @@ void WeatherSprites::drawAsStreaks(engine::ParticleSystem& ps, float width, floa
     ps.setMaterial(rainStreak());
 }
 
+void WeatherSprites::drawAsPuffs(engine::ParticleSystem& ps) {
+    ps.setMaterial(cloudPuff());
+    ps.setSpriteRect({kPuffLeft, kPuffBottom}, {kPuffRight, kPuffTop});
+}
+
 } // namespace content

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -56,12 +57,12 @@ class GameObject : public Object {
     }
     template <class T> T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
+            if (auto* t = componentCast<T>(c.get()); t && !c->destroyRequested()) return t;
         return nullptr;
     }
     template <class T> void getComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) out.push_back(t);
+            if (auto* t = componentCast<T>(c.get()); t && !c->destroyRequested()) out.push_back(t);
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;

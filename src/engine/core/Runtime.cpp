@@ -296,7 +296,7 @@ void Runtime::Internals::refresh(GameObject& root) {
     for (size_t i = 0; i < objs.size(); ++i) {
         if (!ObjectRegistry::alive(handles[i])) continue;
         for (auto& c : Lifecycle::components(*objs[i]))
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = componentCast<Behaviour>(c.get())) {
                 behs.push_back(b);
                 behHandles.push_back(b->handle());
             }
@@ -324,7 +324,7 @@ void Runtime::Internals::componentAdded(Component& c) {
         c.onAwake();
     }
     if (!ObjectRegistry::alive(h)) return;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) syncBehaviour(*b);
+    if (auto* b = componentCast<Behaviour>(&c)) syncBehaviour(*b);
 }
 
 void Runtime::Internals::endBatch() {
@@ -492,7 +492,7 @@ void Runtime::Internals::flushDestroys() {
 
 void Runtime::Internals::destroyComponentNow(Component& c) {
     GameObject& g = c.gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = componentCast<Behaviour>(&c)) {
         if (Lifecycle::registered(*b)) {
             unregisterBehaviour(*b);
             b->onDisable();
@@ -521,7 +521,7 @@ void Runtime::Internals::destroyNow(GameObject& root) {
     // Disable, then tell every component, then take the whole subtree out of the store.
     for (GameObject* g : objs)
         for (auto& c : Lifecycle::components(*g))
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = componentCast<Behaviour>(c.get())) {
                 if (Lifecycle::registered(*b)) {
                     unregisterBehaviour(*b);
                     b->onDisable();

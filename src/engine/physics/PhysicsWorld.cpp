@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/internal/ClearanceCollision.h"
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/SimConvert.h"
@@ -90,6 +91,8 @@ PhysicsWorld::Impl::Impl() {
     // face instead of rocking on one point.
     config->setConvexConvexMultipointIterations();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+    // An aircraft high over the ground or inside the skirt's ring has nothing to touch there.
+    useClearanceCollision(*dispatcher, *config);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<SimWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get(), *this);

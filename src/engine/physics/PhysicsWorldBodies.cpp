@@ -67,8 +67,10 @@ void PhysicsWorld::Impl::rebuildBody(BodyProxy& bp) {
     while (bp.compound->getNumChildShapes() > 0)
         bp.compound->removeChildShapeByIndex(bp.compound->getNumChildShapes() - 1);
     bp.children.clear();
-    for (ColliderProxy* p : bp.members)
+    for (ColliderProxy* p : bp.members) {
         ensureShape(*p, p->relScale);
+        p->built.makeReady(); // a body's part is tested inside its compound, past the shortcuts
+    }
 
     // Mass spread over the solid volume; the frame sits at the centre of mass, on the principal axes.
     struct Part {

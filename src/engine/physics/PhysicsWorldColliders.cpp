@@ -170,7 +170,7 @@ void PhysicsWorld::Impl::syncColliders() {
     Transform::takeQueued(movedTransforms);
     for (Transform* t : movedTransforms)
         for (const auto& c : t->gameObject().components())
-            if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->proxy_)
+            if (auto* collider = componentCast<Collider>(c.get()); collider && collider->proxy_)
                 syncCollider(*collider->proxy_);
 }
 

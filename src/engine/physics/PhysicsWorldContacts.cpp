@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/ClearanceCollision.h"
 #include "engine/physics/internal/SimConvert.h"
 
 namespace engine {
@@ -204,37 +205,51 @@ PhysicsWorld::Impl::RayResult PhysicsWorld::Impl::castRay(const Vector3& origin,
     btVector3 from = bt(origin), to = bt(origin + dir * length);
     RayFilter cb(*this, mask, triggers, exclude);
     if (!leaves) {
-        world->rayTest(from, to, cb);
-    } else {
-        // What the world's ray test does for each leaf its walk reaches: the same ray-box test
-        // (reached exactly when the leaf's own box passes it: every box above holds it), then
-        // the exact test against the object.
-        btVector3 rayDir = to - from;
-        rayDir.normalize();
-        btVector3 inverse;
-        unsigned int signs[3];
-        for (int i = 0; i < 3; ++i) {
-            inverse[i] = rayDir[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / rayDir[i];
-            signs[i] = inverse[i] < 0.0;
+        // The leaves the world's own ray walk would reach, in its order (see broadphaseLeaves).
+        const Vector3 tip = origin + dir * length;
+        const Vector3 margin{0.05f, 0.05f, 0.05f};
+        broadphaseLeaves(Vector3::min(origin, tip) - margin, Vector3::max(origin, tip) + margin, castLeaves);
+        leaves = &castLeaves;
+    }
+    // What the world's ray test does for each leaf its walk reaches: the same ray-box test
+    // (reached exactly when the leaf's own box passes it: every box above holds it), then the
+    // exact test against the object.
+    btVector3 rayDir = to - from;
+    rayDir.normalize();
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = rayDir[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / rayDir[i];
+        signs[i] = inverse[i] < 0.0;
+    }
+    const btScalar lambdaMax = rayDir.dot(to - from);
+    // A collider on no body lies wholly inside its box in the broadphase (the box is made from
+    // its pose whenever that changes). When the ray enters that box only past the nearest hit
+    // found so far, nothing in it can be nearer (a hit as far is not taken either): its exact
+    // test is left out. The allowance covers rounding in both tests many times over. Boxes of
+    // bodies are left alone: a body moves after its box was taken.
+    const btScalar slack = btScalar(0.05) + btScalar(1e-5) * lambdaMax;
+    btTransform fromPose, toPose;
+    fromPose.setIdentity();
+    fromPose.setOrigin(from);
+    toPose.setIdentity();
+    toPose.setOrigin(to);
+    const btVector3 zero(0, 0, 0);
+    for (const btDbvtNode* leaf : *leaves) {
+        btVector3 bounds[2] = {leaf->volume.Mins() - zero, leaf->volume.Maxs() - zero};
+        btScalar tmin = 1.0f;
+        if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0.0f, lambdaMax)) continue;
+        if (cb.m_closestHitFraction == btScalar(0.0)) continue;
+        auto* object =
+            static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf->data)->m_clientObject);
+        if (cb.collider && tmin > cb.m_closestHitFraction * lambdaMax + slack) {
+            const SimInfo* info = infoOf(object);
+            if (info && info->kind != SimInfo::Kind::Body && !info->body) continue;
         }
-        const btScalar lambdaMax = rayDir.dot(to - from);
-        btTransform fromPose, toPose;
-        fromPose.setIdentity();
-        fromPose.setOrigin(from);
-        toPose.setIdentity();
-        toPose.setOrigin(to);
-        const btVector3 zero(0, 0, 0);
-        for (const btDbvtNode* leaf : *leaves) {
-            btVector3 bounds[2] = {leaf->volume.Mins() - zero, leaf->volume.Maxs() - zero};
-            btScalar tmin = 1.0f;
-            if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0.0f, lambdaMax)) continue;
-            if (cb.m_closestHitFraction == btScalar(0.0)) continue;
-            auto* object =
-                static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(leaf->data)->m_clientObject);
-            if (cb.needsCollision(object->getBroadphaseHandle()))
-                btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
-                                                object->getWorldTransform(), cb);
-        }
+        // A ray through the empty middle of a mesh, or over a height field, meets none of it.
+        if (cb.needsCollision(object->getBroadphaseHandle()) && !rayMissesClearly(*object, from, to))
+            btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                            object->getWorldTransform(), cb);
     }
     if (!cb.collider) return out;
     out.hit = true;

@@ -4,19 +4,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/CameraSight.h"
 #include "engine/render/RenderRegistry.h"
 
 namespace engine {
 
 Camera::~Camera() {
     RenderRegistry::remove<Camera>(this);
+    CameraSight::camerasChanged();
 }
 
 void Camera::onEnable() {
     RenderRegistry::add<Camera>(this);
+    CameraSight::camerasChanged();
 }
 void Camera::onDisable() {
     RenderRegistry::remove<Camera>(this);
+    CameraSight::camerasChanged();
 }
 
 void Camera::setFieldOfView(float deg) {

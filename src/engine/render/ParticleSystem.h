@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -16,9 +17,9 @@ class Material;
 
 enum class ParticleShape { Cone, Sphere, Box, Point };
 enum class ParticleSimulationSpace { Local, World };
-// Billboard: a square facing the camera. Stretch: a strip `size` wide running back from the
-// particle along its velocity, as long as the distance it covers in velocityScale seconds,
-// turned about that line to face the camera.
+// Billboard: a square facing the camera. Stretch: a streak running back from the particle along
+// its velocity, as long as the distance it covers in velocityScale seconds, `size` wide at the
+// particle and narrowing to a point at its tail, turned about that line to face the camera.
 enum class ParticleRenderMode { Billboard, Stretch };
 
 struct Particle {
@@ -93,6 +94,11 @@ class ParticleSystem : public Behaviour {
     float velocityScale() const { return velocityScale_; }
     void setVelocityScale(float s) { velocityScale_ = s < 0 ? 0 : s; }
 
+    // The part of the texture each particle shows (0..1, from the bottom-left): the drawn square
+    // is cut down to it, so a picture with empty margins costs only the pixels it fills.
+    Vector2 spriteMin() const { return spriteMin_; }
+    Vector2 spriteMax() const { return spriteMax_; }
+    void setSpriteRect(Vector2 min, Vector2 max) { spriteMin_ = min, spriteMax_ = max; }
     const std::shared_ptr<Material>& material() const { return material_; }
     void setMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
 
@@ -146,6 +152,7 @@ class ParticleSystem : public Behaviour {
     std::shared_ptr<Material> material_;
     ParticleRenderMode renderMode_ = ParticleRenderMode::Billboard;
     float velocityScale_ = 0.02f;
+    Vector2 spriteMin_{0, 0}, spriteMax_{1, 1};
 
     std::vector<Particle> particles_;
     bool playing_ = false;

@@ -2,12 +2,12 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/scenery/SightOnly.h"
 
 using namespace engine;
 
 void RotaeLight4::onUpdate() {
-    if (scenery::nobodyWatches()) return; // a turning lamp is only seen
-    const float dt = Time::deltaTime();
-    transform().rotate(Vector3(0.0f, 0.0f, (NoUP ? -200.0f : 2000.0f) * dt));
+    // A turning lamp is only seen: off every picture it waits and then turns by all it missed.
+    double t = 0.0;
+    if (!sight_.due(gameObject(), Time::deltaTime(), t)) return;
+    transform().rotate(Vector3(0.0f, 0.0f, scenery::SightClock::turn(NoUP ? -200.0f : 2000.0f, t)));
 }

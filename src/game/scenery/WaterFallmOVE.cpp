@@ -4,12 +4,14 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "game/scenery/SightOnly.h"
 
 using namespace engine;
 
 void WaterFallmOVE::onFixedUpdate() {
-    if (!scroll || scenery::nobodyWatches()) return; // the scrolling picture is only seen
+    // The scrolling picture is only seen: off every picture it stays, and back in view it is
+    // where the clock says.
+    double unused = 0.0;
+    if (!scroll || !sight_.due(gameObject(), Time::deltaTime(), unused)) return;
     auto* r = getComponent<Renderer>();
     if (!r) return;
     auto m = r->material();

@@ -1,6 +1,7 @@
 #pragma once
 // Scrolls the main texture of its renderer with game time, so the waterfall seems to flow.
 #include "engine/core/Behaviour.h"
+#include "game/scenery/SightClock.h"
 
 class WaterFallmOVE : public engine::Behaviour {
   public:
@@ -10,4 +11,7 @@ class WaterFallmOVE : public engine::Behaviour {
 
     void DoActivateTrigger() { scroll = !scroll; }
     void onFixedUpdate() override;
+
+  private:
+    scenery::SightClock sight_; // the offset is read off the clock: nothing to catch up
 };

@@ -1,6 +1,7 @@
 #pragma once
-// Draws particle systems as camera-facing quads, built on the CPU each frame into one stream
-// buffer: soft round sprites unless the system's material has a main texture.
+// Draws particle systems as camera-facing quads (streaks as single tapering triangles), built on
+// the CPU each frame into one stream buffer: soft round sprites unless the system's material has
+// a main texture. The fog is worked out once a particle, not once a pixel.
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,7 @@ class GlParticlePass {
         float pos[3];
         float uv[2];
         float color[4];
+        float fog; // how much of its colour is left through the fog
     };
     GlShader shader_;
     unsigned int vao_ = 0, vbo_ = 0;

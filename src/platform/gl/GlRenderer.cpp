@@ -28,6 +28,7 @@
 #include "platform/gl/GlLighting.h"
 #include "platform/gl/GlMeshCache.h"
 #include "platform/gl/GlParticlePass.h"
+#include "platform/gl/GlScaledTarget.h"
 #include "platform/gl/GlScenePass.h"
 #include "platform/gl/GlSceneVariant.h"
 #include "platform/gl/GlSkyPass.h"
@@ -97,52 +98,15 @@ struct GlRenderer::Impl {
     std::vector<DrawItem> opaque, transparent;
     std::vector<ParticleSystem*> systems;
     long long frame = 0;
-    // The off-screen target the world is drawn into when the rendering size is below the
-    // window's; blitted up to the window before the UI goes on top.
-    GLuint fbo = 0, color = 0, depth = 0;
-    int fboWidth = 0, fboHeight = 0;
-    bool ensureTarget(int w, int h);
-    void releaseTarget();
+    // Where the world goes when it is drawn smaller than the window; stretched over the
+    // window before the UI goes on top.
+    GlScaledTarget target;
 };
-
-bool GlRenderer::Impl::ensureTarget(int w, int h) {
-    if (fbo && fboWidth == w && fboHeight == h) return true;
-    releaseTarget();
-    glGenFramebuffers(1, &fbo);
-    glGenRenderbuffers(1, &color);
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!ok) {
-        Log::warning(
-            Log::cat("renderer: no ", w, "x", h, " off-screen target; drawing at the window's size"));
-        releaseTarget();
-        return false;
-    }
-    fboWidth = w;
-    fboHeight = h;
-    return true;
-}
-
-void GlRenderer::Impl::releaseTarget() {
-    if (fbo) glDeleteFramebuffers(1, &fbo);
-    if (color) glDeleteRenderbuffers(1, &color);
-    if (depth) glDeleteRenderbuffers(1, &depth);
-    fbo = color = depth = 0;
-    fboWidth = fboHeight = 0;
-}
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
 GlRenderer::~GlRenderer() {
     passTimes.report();
-    if (ready_) impl_->releaseTarget();
+    if (ready_) impl_->target.release();
 }
 
 bool GlRenderer::init() {
@@ -153,7 +117,9 @@ bool GlRenderer::init() {
     impl_->sky.prepare();
     impl_->particles.prepare();
     impl_->ui.prepare();
-    ready_ = impl_->scene.init() && impl_->sky.init() && impl_->particles.init() && impl_->ui.init();
+    impl_->target.prepare();
+    ready_ = impl_->scene.init() && impl_->sky.init() && impl_->particles.init() && impl_->ui.init() &&
+             impl_->target.init();
     if (!ready_) Log::error("renderer: shaders did not build; nothing will be drawn");
     return ready_;
 }
@@ -203,12 +169,15 @@ GlLighting gatherLighting(const Camera& cam) {
 void GlRenderer::renderFrame(int width, int height) {
     stats_ = RenderStats{};
     if (!ready_ || width <= 0 || height <= 0) return;
+    // Under a loading screen the world is still drawn (its meshes and textures go up to the
+    // driver before it shows), but its frames say nothing about what the pixels cost.
+    worldHidden_ = drawUi_ && impl_->ui.begin(width, height);
     int rw = width, rh = height;
     RenderQuality::drawSize(width, height, rw, rh);
-    const bool scaled = (rw != width || rh != height) && impl_->ensureTarget(rw, rh);
+    const bool scaled = (rw != width || rh != height) && impl_->target.ensure(rw, rh);
     if (!scaled) rw = width, rh = height;
     passTimes.start();
-    glBindFramebuffer(GL_FRAMEBUFFER, scaled ? impl_->fbo : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, scaled ? impl_->target.framebuffer() : 0);
     glViewport(0, 0, rw, rh);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -217,12 +186,7 @@ void GlRenderer::renderFrame(int width, int height) {
     for (Camera* cam : Camera::allCameras())
         renderCamera(*cam, rw, rh);
     glDisable(GL_SCISSOR_TEST);
-    if (scaled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, rw, rh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
+    if (scaled) impl_->target.copyToWindow(width, height);
     passTimes.mark(PassTimes::Copy);
     glViewport(0, 0, width, height);
     if (drawUi_) {

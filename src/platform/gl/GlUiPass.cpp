@@ -168,10 +168,41 @@ void GlUiPass::quad(const engine::UiDrawItem& item, engine::Rect r, float u0, fl
 void GlUiPass::endItem(unsigned int texture, size_t firstVertex, Program program) {
     const size_t n = verts_.size() - firstVertex;
     if (n == 0) return;
-    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().program == program)
-        batches_.back().count += n;
-    else
-        batches_.push_back({texture, firstVertex, n, program});
+    float x0 = verts_[firstVertex].pos[0], x1 = x0, y0 = verts_[firstVertex].pos[1], y1 = y0;
+    for (size_t i = firstVertex + 1; i < verts_.size(); ++i) {
+        x0 = std::min(x0, verts_[i].pos[0]), x1 = std::max(x1, verts_[i].pos[0]);
+        y0 = std::min(y0, verts_[i].pos[1]), y1 = std::max(y1, verts_[i].pos[1]);
+    }
+    if (x1 <= 0 || y1 <= 0 || x0 >= float(width_) || y0 >= float(height_)) {
+        verts_.resize(firstVertex); // wholly off screen
+        return;
+    }
+    // Plain fills and rounded panels sample nothing: any texture will do for them.
+    if (program == kFlat || program == kRounded) texture = 0;
+    const size_t batch = plan_.place(uint64_t(texture) << 8 | uint64_t(program), {x0, y0, x1, y1});
+    if (batch == batches_.size()) batches_.push_back({texture, program});
+    placed_.push_back({batch, firstVertex, n});
+}
+
+void GlUiPass::order() {
+    // Each batch's items together, in the list's order within the batch.
+    for (Batch& b : batches_)
+        b.count = 0;
+    for (const Placed& p : placed_)
+        batches_[p.batch].count += p.count;
+    size_t at = 0;
+    for (Batch& b : batches_) {
+        b.first = at;
+        at += b.count;
+        b.count = 0;
+    }
+    ordered_.resize(at);
+    for (const Placed& p : placed_) {
+        Batch& b = batches_[p.batch];
+        std::copy(verts_.begin() + long(p.first), verts_.begin() + long(p.first + p.count),
+                  ordered_.begin() + long(b.first + b.count));
+        b.count += p.count;
+    }
 }
 
 void GlUiPass::setStyle(const engine::Color& color, float w, float h, int mode, int fill, float fillAmount,
@@ -258,9 +289,28 @@ uint32_t GlUiPass::drawText(const engine::UiDrawItem& item, const engine::Text& 
     return n;
 }
 
-uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_t& glyphs) {
+bool GlUiPass::begin(int width, int height) {
     list_.rebuild();
-    if (list_.items().empty()) return 0;
+    firstItem_ = 0;
+    const auto& items = list_.items();
+    for (size_t i = items.size(); i-- > 0;) {
+        const engine::UiDrawItem& item = items[i];
+        if (!item.graphic || item.graphic->kind() != engine::GraphicKind::Image) continue;
+        const auto& img = static_cast<const engine::Image&>(*item.graphic);
+        const engine::Rect& r = item.screenRect;
+        // A plain rectangle in a solid colour: drawn over everything it hides, pixel for pixel.
+        if (!img.texture() && img.shape() == engine::ImageShape::Rect &&
+            img.type() != engine::ImageType::Filled && item.color.a >= 1.0f && item.rotation == 0.0f &&
+            r.x <= 0 && r.y <= 0 && r.xMax() >= float(width) && r.yMax() >= float(height)) {
+            firstItem_ = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_t& glyphs) {
+    if (list_.items().size() <= firstItem_) return 0;
     ++pass_;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -273,11 +323,15 @@ uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_
     // before it point at glyphs that are gone: the whole list is laid once more.
     atlas_.takeReset();
     uint32_t frameGlyphs = 0;
+    width_ = width, height_ = height;
     for (int attempt = 0; attempt < 2; ++attempt) {
         verts_.clear();
         batches_.clear();
+        placed_.clear();
+        plan_.clear();
         frameGlyphs = 0;
-        for (const engine::UiDrawItem& item : list_.items()) {
+        for (size_t i = firstItem_; i < list_.items().size(); ++i) {
+            const engine::UiDrawItem& item = list_.items()[i];
             if (!item.graphic || item.color.a <= 0.0f) continue;
             if (item.graphic->kind() == engine::GraphicKind::Image)
                 drawImage(item, static_cast<const engine::Image&>(*item.graphic), textures);
@@ -287,7 +341,8 @@ uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_
         if (!atlas_.takeReset()) break;
     }
     glyphs += frameGlyphs;
-    if (verts_.empty()) return 0;
+    if (placed_.empty()) return 0;
+    order();
     for (GlShader& s : shaders_) {
         s.use();
         s.set("uScreen", float(width), float(height));
@@ -297,16 +352,16 @@ uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     // A fresh store each frame (the driver hands the old one back once last frame's draws are
     // done with it), so the upload never waits for the previous frame.
-    const GLsizeiptr bytes = GLsizeiptr(verts_.size() * sizeof(Vertex));
+    const GLsizeiptr bytes = GLsizeiptr(ordered_.size() * sizeof(Vertex));
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, verts_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, ordered_.data());
     int bound = -1;
     for (const Batch& b : batches_) {
         if (b.program != bound) {
             shaders_[b.program].use();
             bound = b.program;
         }
-        glBindTexture(GL_TEXTURE_2D, b.texture);
+        if (b.texture) glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
     }
     const uint32_t drawn = uint32_t(batches_.size());

@@ -13,6 +13,7 @@
 #include "platform/gl/GlShader.h"
 #include "platform/gl/GlyphAtlas.h"
 #include "platform/gl/TextLayout.h"
+#include "platform/gl/UiBatchPlan.h"
 
 namespace engine {
 class Image;
@@ -33,6 +34,9 @@ class GlUiPass {
     // Starts building the shaders without waiting (see GlShader::begin); init() finishes.
     void prepare();
     bool init();
+    // Gathers this frame's items; true when an opaque one covers the whole window (a loading
+    // screen), so nothing drawn before the UI would show. Called before draw().
+    bool begin(int width, int height);
     // Returns the number of draw calls made and counts text glyphs drawn into `glyphs`.
     uint32_t draw(int width, int height, GlTextureCache& textures, uint32_t& glyphs);
     FontLibrary& fonts() { return fonts_; }
@@ -54,17 +58,22 @@ class GlUiPass {
     // The fragment programs by what an item needs: software GL runs every branch of a shader,
     // so a plain picture or a label does not pay for the fills' angle and the corners' shape.
     enum Program { kGlyph, kPicture, kFlat, kRounded, kAny, kPrograms };
-    // A run of consecutive quads sharing one texture and program: one draw.
+    // Items sharing a texture and program: one draw (UiBatchPlan says which items).
     struct Batch {
         unsigned int texture;
-        size_t first, count;
         Program program;
+        size_t first = 0, count = 0; // in the ordered vertices, once laid out
+    };
+    struct Placed {
+        size_t batch;
+        size_t first, count; // in verts_
     };
     void quad(const engine::UiDrawItem& item, engine::Rect r, float u0, float v0, float u1, float v1,
               float l0x, float l0y, float l1x, float l1y);
     void setStyle(const engine::Color& color, float w, float h, int mode, int fill, float fillAmount,
                   float radius);
     void endItem(unsigned int texture, size_t firstVertex, Program program);
+    void order();
     void drawImage(const engine::UiDrawItem& item, const engine::Image& img, GlTextureCache& textures);
     uint32_t drawText(const engine::UiDrawItem& item, const engine::Text& text);
 
@@ -72,7 +81,12 @@ class GlUiPass {
     std::string sources_[kPrograms];
     unsigned int vao_ = 0, vbo_ = 0;
     std::vector<Vertex> verts_;
+    std::vector<Vertex> ordered_;
     std::vector<Batch> batches_;
+    std::vector<Placed> placed_;
+    UiBatchPlan plan_;
+    int width_ = 0, height_ = 0;
+    size_t firstItem_ = 0; // items before it are hidden under an opaque one covering the window
     Style style_{};
     engine::UiDrawList list_;
     FontLibrary fonts_;

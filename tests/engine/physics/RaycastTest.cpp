@@ -329,3 +329,65 @@ TEST_F(RaycastTest, StaticCollidersFollowWhateverMovesThem) {
         clearScene();
     }
 }
+
+// A ring of ground around an empty middle (as the landscape's skirt is): what passes through
+// the middle meets nothing, what comes down on the ring meets it where it is, rays and bodies
+// alike, whichever comes first.
+TEST_F(RaycastTest, ARingOfGroundIsMetOnlyWhereItIs) {
+    for (bool bodyFirst : {false, true}) {
+        SCOPED_TRACE(bodyFirst ? "a body lands first" : "a ray comes first");
+        clearScene();
+        // Four flat bands 10 wide around a 20 x 20 hole, at height 0.
+        std::vector<Vector3> v;
+        std::vector<uint32_t> idx;
+        auto band = [&](float x0, float z0, float x1, float z1) {
+            const uint32_t b = static_cast<uint32_t>(v.size());
+            v.insert(v.end(), {{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}});
+            idx.insert(idx.end(), {b, b + 2, b + 1, b, b + 3, b + 2});
+        };
+        band(-20, -20, 20, -10);
+        band(-20, 10, 20, 20);
+        band(-20, -10, -10, 10);
+        band(10, -10, 20, 10);
+        GameObject& ring = GameObject::create("ring");
+        ring.addComponent<MeshCollider>().setMesh(v, idx);
+        GameObject& onRing = box("onRing", {15, 3, 0});
+        Rigidbody& landing = body(onRing);
+        GameObject& inHole = box("inHole", {0, 3, 0});
+        Rigidbody& falling = body(inHole);
+        steps(1);
+        if (bodyFirst) steps(100);
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::raycast({0, 50, 5}, {0, -1, 0}, hit, 100.0f, Physics::kDefaultRaycastLayers));
+        ASSERT_TRUE(Physics::raycast({-15, 50, 5}, {0, -1, 0}, hit, 100.0f, Physics::kDefaultRaycastLayers));
+        EXPECT_EQ(hit.gameObject, &ring);
+        EXPECT_NEAR(hit.distance, 50.0f, 1e-4f);
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-5f);
+        if (!bodyFirst) steps(100);
+        EXPECT_NEAR(onRing.transform().position().y, 0.5f, 0.05f); // resting on the band
+        EXPECT_NEAR(landing.velocity().y, 0.0f, 0.05f);
+        EXPECT_LT(inHole.transform().position().y, -5.0f); // gone through the middle
+        EXPECT_LT(falling.velocity().y, -5.0f);
+    }
+}
+
+// A body of two parts falls from high over the hills, where nothing is near it for a long
+// while, and comes to rest on them where a ray says the ground is.
+TEST_F(RaycastTest, ABodyFallingOnTheHillsStopsOnThem) {
+    hills({-32, 0, -16});
+    steps(1);
+    RaycastHit ground;
+    ASSERT_TRUE(Physics::raycast({0, 100, 0}, {0, -1, 0}, ground, 200.0f, Physics::kDefaultRaycastLayers));
+    GameObject& craft = GameObject::create("craft");
+    craft.transform().setPosition({0, 60, 0});
+    craft.addComponent<BoxCollider>().setSize({2, 0.5f, 2});
+    GameObject& nose = GameObject::create("nose", &craft);
+    nose.transform().setLocalPosition({0, 0, 1.5f});
+    nose.addComponent<SphereCollider>().setRadius(0.4f);
+    Rigidbody& rb = body(craft, 5.0f);
+    steps(400);
+    const float above = craft.transform().position().y - ground.point.y;
+    EXPECT_GT(above, 0.0f);
+    EXPECT_LT(above, 2.0f);
+    EXPECT_LT(rb.velocity().magnitude(), 0.5f);
+}

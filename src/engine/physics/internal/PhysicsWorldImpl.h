@@ -50,9 +50,10 @@ struct PhysicsWorld::Impl {
     uint64_t bodyOrder = 0;
     int broadphaseOnlyObjects = 0;
     ContactTracker tracker;
-    std::vector<Transform*> movedTransforms;         // kept to reuse its storage
-    mutable std::vector<const btDbvtNode*> leafWalk; // broadphaseLeaves' stack, kept likewise
-    std::vector<const btDbvtNode*> rayLeaves;        // raycastFirst's leaves, kept likewise
+    std::vector<Transform*> movedTransforms;           // kept to reuse its storage
+    mutable std::vector<const btDbvtNode*> leafWalk;   // broadphaseLeaves' stack, kept likewise
+    std::vector<const btDbvtNode*> rayLeaves;          // raycastFirst's leaves, kept likewise
+    mutable std::vector<const btDbvtNode*> castLeaves; // a lone ray's leaves, kept likewise
     // The wheels' working lists, kept from step to step so that a step allocates nothing.
     struct WheelItem {
         WheelCollider* wheel;

@@ -6,11 +6,13 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
 
 #include "engine/math/Mathf.h"
+#include "engine/physics/internal/ShapeClearance.h"
 
 namespace engine {
 
@@ -23,7 +25,19 @@ struct MeshTree {
     std::unique_ptr<btTriangleIndexVertexArray> arrays;
     std::unique_ptr<btBvhTriangleMeshShape> shape;
     std::unique_ptr<btTriangleInfoMap> edges; // lets things slide over inner edges without a bump
+    std::once_flag made;
+    // The search tree and the inner-edge table, made once: at once, or (for a mesh whose
+    // colliders know where it is empty) when something first may touch it. Most of a level's
+    // skirt is never touched, and its tree was a fifth of a start.
+    void make() {
+        std::call_once(made, [this] {
+            shape->buildOptimizedBvh();
+            btGenerateInternalEdgeInfo(shape.get(), edges.get());
+        });
+    }
 };
+
+std::atomic<bool> g_lateTrees{false};
 
 std::shared_ptr<MeshTree> meshTree(const std::shared_ptr<const TriangleMeshData>& data) {
     static std::mutex mutex;
@@ -46,9 +60,9 @@ std::shared_ptr<MeshTree> meshTree(const std::shared_ptr<const TriangleMeshData>
     part.m_vertexType = PHY_FLOAT;
     tree->arrays = std::make_unique<btTriangleIndexVertexArray>();
     tree->arrays->addIndexedMesh(part, PHY_INTEGER);
-    tree->shape = std::make_unique<btBvhTriangleMeshShape>(tree->arrays.get(), true, true);
+    // The same tree as building it here would give, made by make().
+    tree->shape = std::make_unique<btBvhTriangleMeshShape>(tree->arrays.get(), true, false);
     tree->edges = std::make_unique<btTriangleInfoMap>();
-    btGenerateInternalEdgeInfo(tree->shape.get(), tree->edges.get());
     cache[data.get()] = tree;
     return tree;
 }
@@ -63,6 +77,14 @@ BuiltShape::BuiltShape() = default;
 BuiltShape::~BuiltShape() = default;
 BuiltShape::BuiltShape(BuiltShape&&) noexcept = default;
 BuiltShape& BuiltShape::operator=(BuiltShape&&) noexcept = default;
+
+void makeMeshTreesWhenTouched(bool late) {
+    g_lateTrees.store(late, std::memory_order_relaxed);
+}
+
+void BuiltShape::makeReady() const {
+    if (clearance_) clearance_->prepare();
+}
 
 BuiltShape buildShape(const ColliderShape& d, const Vector3& scale) {
     BuiltShape out;
@@ -108,6 +130,12 @@ BuiltShape buildShape(const ColliderShape& d, const Vector3& scale) {
                                                                     btVector3(scale.x, scale.y, scale.z));
         out.keepAlive_ = tree;
         out.smoothEdges = true;
+        out.clearance_ = ShapeClearance::forMesh(*d.mesh, scale);
+        out.shape_->setUserPointer(out.clearance_.get());
+        if (out.clearance_ && g_lateTrees.load(std::memory_order_relaxed))
+            out.clearance_->setPrepare([tree] { tree->make(); });
+        else
+            tree->make();
         break;
     }
     case ColliderShape::Kind::Terrain: {
@@ -124,6 +152,8 @@ BuiltShape buildShape(const ColliderShape& d, const Vector3& scale) {
         out.offset = {0.5f * t.size.x, 0.5f * t.size.y, 0.5f * t.size.z};
         out.keepAlive_ = d.terrain;
         out.shape_ = std::move(field);
+        out.clearance_ = ShapeClearance::forHeightField(t);
+        out.shape_->setUserPointer(out.clearance_.get());
         break;
     }
     }

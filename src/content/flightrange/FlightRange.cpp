@@ -102,6 +102,7 @@ GameObject& buildRunway() {
     GameObject& runway = GameObject::create("Runway");
     runway.setTag(tags::LandingRunWay);
     PropRenderer::attach(runway, RunwayGeometry::surface(r, LandscapePalette{}));
+    PropRenderer::attach(runway, RunwayGeometry::edges(r, LandscapePalette{}));
     PropRenderer::attach(runway, RunwayGeometry::lights(r), Surface::Unlit);
     runwayCollider(runway);
 

@@ -138,26 +138,81 @@ void buildRunways(GameObject& root, const LandscapeLayout& L) {
         MeshData slab = RunwayGeometry::collider(r);
         rw.addComponent<engine::MeshCollider>().setMesh(std::move(slab.vertices), std::move(slab.indices));
         PropRenderer::attach(rw, RunwayGeometry::surface(r, L.look.palette));
+        PropRenderer::attach(GameObject::create("Edges", &rw), RunwayGeometry::edges(r, L.look.palette));
         if (L.look.nightLights)
             PropRenderer::attach(GameObject::create("Lights", &rw), RunwayGeometry::lights(r),
                                  Surface::Unlit);
     }
 }
 
-void buildWater(GameObject& root, const LandscapeLayout& L) {
+// The drawn water leaves out the squares of this many height cells a side where the ground
+// stands above it everywhere: hidden under the ground there, it would still cost a software
+// rasteriser every pixel it covers (a sea spans the whole map, most of it under land). A
+// multiple of the coarsest ground step, so no coarse ground triangle dips across a square.
+constexpr int kWaterSquareCells = 8;
+// How far above the water the ground of a square left out stands at least.
+constexpr float kDryAbove = 2.0f;
+
+// The water body's drawn surface, in its own frame (y = 0 the water level): its rectangle
+// less the map squares whose every height sample stands above the water.
+MeshData waterSurface(const LandscapeLayout& L, const WaterBody& w) {
+    const HeightField& hf = L.terrain;
+    FlatMeshBuilder b;
+    b.setColor(L.look.palette.water);
+    auto rect = [&](float x0, float z0, float x1, float z1) {
+        x0 = std::max(x0, w.minX), z0 = std::max(z0, w.minZ);
+        x1 = std::min(x1, w.maxX), z1 = std::min(z1, w.maxZ);
+        if (x0 < x1 && z0 < z1) b.flatRect(x0, z0, x1, z1, 0.0f);
+    };
+    const float mx0 = hf.originX(), mz0 = hf.originZ();
+    const float mx1 = mx0 + hf.sizeX(), mz1 = mz0 + hf.sizeZ();
+    // Outside the map: the strips below and above it, then left and right of it.
+    rect(w.minX, w.minZ, w.maxX, mz0);
+    rect(w.minX, mz1, w.maxX, w.maxZ);
+    rect(w.minX, mz0, mx0, mz1);
+    rect(mx1, mz0, w.maxX, mz1);
+    // Inside: the squares with any ground near or under the water, joined along x.
+    const int cellsX = hf.samplesX() - 1, cellsZ = hf.samplesZ() - 1;
+    auto wet = [&](int i0, int j0) {
+        const int i1 = std::min(i0 + kWaterSquareCells, cellsX),
+                  j1 = std::min(j0 + kWaterSquareCells, cellsZ);
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i)
+                if (hf.at(i, j) < w.level + kDryAbove) return true;
+        return false;
+    };
+    for (int j0 = 0; j0 < cellsZ; j0 += kWaterSquareCells) {
+        const float z0 = hf.sampleZ(j0), z1 = hf.sampleZ(std::min(j0 + kWaterSquareCells, cellsZ));
+        int run = -1; // first cell of the run of wet squares being joined
+        for (int i0 = 0; i0 <= cellsX; i0 += kWaterSquareCells) {
+            const bool inside = i0 < cellsX;
+            if (inside && wet(i0, j0)) {
+                if (run < 0) run = i0;
+                continue;
+            }
+            if (run >= 0) rect(hf.sampleX(run), z0, hf.sampleX(std::min(i0, cellsX)), z1);
+            run = -1;
+        }
+    }
+    return b.take();
+}
+
+void buildWater(GameObject& root, const Layout& layout) {
+    const LandscapeLayout& L = *layout;
     if (L.water.empty()) return;
     GameObject& water = GameObject::create("Water", &root);
-    for (const WaterBody& w : L.water) {
+    for (size_t k = 0; k < L.water.size(); ++k) {
+        const WaterBody& w = L.water[k];
         GameObject& surface = GameObject::create(w.anchor, &water);
         surface.setTag(LandscapeBuilder::kWaterTag);
         surface.setLayer(LandscapeBuilder::kWaterLayer);
         surface.transform().setPosition({0, w.level, 0});
         FlatMeshBuilder b;
-        b.setColor(L.look.palette.water);
         b.flatRect(w.minX, w.minZ, w.maxX, w.maxZ, 0.0f);
         MeshData quad = b.take();
-        PropRenderer::attach(surface, quad, Surface::Water);
         surface.addComponent<engine::MeshCollider>().setMesh(quad.vertices, quad.indices);
+        PropRenderer::attachDeferred(
+            surface, [layout, k] { return waterSurface(*layout, layout->water[k]); }, Surface::Water);
     }
 }
 
@@ -301,7 +356,7 @@ GameObject& LandscapeBuilder::build(std::shared_ptr<const LandscapeLayout> layou
     root.addComponent<LandscapeInfo>(layout);
     buildTerrain(root, layout);
     buildRunways(root, L);
-    buildWater(root, L);
+    buildWater(root, layout);
     buildBuildings(root, layout);
     buildTrees(root, layout);
     buildSpot(root, L);

@@ -11,6 +11,10 @@ using engine::Vector3;
 namespace {
 
 constexpr float kPaint = 0.03f; // markings sit just above the asphalt so they never flicker
+// The asphalt is drawn in pieces with no edge longer than this: the renderer works the fog out
+// at the corners of triangles this short, where one triangle the runway's length would need it
+// per pixel, and a runway under the camera covers half the screen.
+constexpr float kLongestEdge = 170.0f;
 
 // Seven-segment digit, `w` wide and `h` long along +z, its lower left corner at (x, z).
 void digit(FlatMeshBuilder& b, int value, float x, float z, float w, float h, float stroke) {
@@ -57,16 +61,35 @@ MeshData RunwayGeometry::surface(const Runway& r, const LandscapePalette& palett
     FlatMeshBuilder b;
     float half = r.width * 0.5f, len = r.length();
     b.setColor(palette.asphalt);
-    b.box({0, -kDepth * 0.5f, len * 0.5f}, {r.width, kDepth, len});
+    // The slab's top and its two ends; its long sides are in edges().
+    const float piece = std::sqrt(std::max(kLongestEdge * kLongestEdge - r.width * r.width, 1.0f));
+    const int pieces = std::max(1, static_cast<int>(std::ceil(len / piece)));
+    for (int k = 0; k < pieces; ++k) {
+        const float z0 = len * static_cast<float>(k) / static_cast<float>(pieces);
+        const float z1 = k + 1 == pieces ? len : len * static_cast<float>(k + 1) / static_cast<float>(pieces);
+        b.flatRect(-half, z0, half, z1, 0);
+    }
+    b.quad({-half, -kDepth, len}, {half, -kDepth, len}, {half, 0, len}, {-half, 0, len});
+    b.quad({half, -kDepth, 0}, {-half, -kDepth, 0}, {-half, 0, 0}, {half, 0, 0});
     b.setColor(palette.marking);
-    b.flatRect(-half + 1.2f, 0, -half + 2.1f, len, kPaint);
-    b.flatRect(half - 2.1f, 0, half - 1.2f, len, kPaint);
     for (float z = 75.0f; z + 30.0f <= len - 75.0f; z += 50.0f)
         b.flatRect(-0.45f, z, 0.45f, z + 30.0f, kPaint);
     endMarkings(b, r.width, designation(r.heading()));
     // The far end reads the other way.
     b.setTransform({0, 0, len}, Quaternion::euler(0, 180, 0));
     endMarkings(b, r.width, designation(r.heading() + 180.0f));
+    return b.take();
+}
+
+MeshData RunwayGeometry::edges(const Runway& r, const LandscapePalette& palette) {
+    FlatMeshBuilder b;
+    float half = r.width * 0.5f, len = r.length();
+    b.setColor(palette.asphalt);
+    b.quad({half, -kDepth, len}, {half, -kDepth, 0}, {half, 0, 0}, {half, 0, len});
+    b.quad({-half, -kDepth, 0}, {-half, -kDepth, len}, {-half, 0, len}, {-half, 0, 0});
+    b.setColor(palette.marking);
+    b.flatRect(-half + 1.2f, 0, -half + 2.1f, len, kPaint);
+    b.flatRect(half - 2.1f, 0, half - 1.2f, len, kPaint);
     return b.take();
 }
 

@@ -11,9 +11,13 @@ namespace content {
 class RunwayGeometry {
   public:
     static constexpr float kDepth = 1.0f;
-    // Paved slab with its painted markings (edge lines, threshold bars, designation numbers,
-    // centreline dashes, touchdown bars), both ends.
+    // Paved slab with its painted markings (threshold bars, designation numbers, centreline
+    // dashes, touchdown bars), both ends; the top in pieces short enough for the renderer to
+    // work the fog out per vertex.
     static MeshData surface(const Runway& r, const LandscapePalette& palette);
+    // The slab's long sides and the edge lines along its whole length: a few thin pixels, kept
+    // apart from surface() so their length does not make the whole runway fogged per pixel.
+    static MeshData edges(const Runway& r, const LandscapePalette& palette);
     // Edge and threshold lights (drawn unlit so they show at night).
     static MeshData lights(const Runway& r);
     // The collision slab: the top and the four sides.

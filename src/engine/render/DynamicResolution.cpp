@@ -28,9 +28,30 @@ float DynamicResolution::update(double busy, double period) {
     if (busy > average_ * kOutlier && busy > period * 2) return scale_;
     average_ += (busy - average_) * kSmoothing;
     if (hold_ > 0) --hold_;
+    // The frames at a scale being judged, past the first few (a new size rebuilds the target).
+    if (judging_ && wait_ <= kWaitAfterDown - 3) {
+        judgeSum_ += busy;
+        ++judgeFrames_;
+    }
     if (--wait_ > 0) return scale_;
     float next = scale_;
-    if (scale_ < kMax && average_ > fullAverage_ * kWorthIt) {
+    // Judged once, when the first lower scale has had time to show in the average: later the
+    // scene itself changes, and full size's time is no longer a fair measure.
+    const bool judge = judging_ && scale_ < kMax && judgeFrames_ > 0;
+    const double judged = judge ? judgeSum_ / judgeFrames_ : 0.0;
+    judging_ = false;
+    judgeSum_ = 0;
+    judgeFrames_ = 0;
+    if (judge && judged > fullAverage_ * kWorthIt) {
+        if (!triedFloor_ && scale_ > kMin) {
+            // The copy up has a price of its own that a small step does not earn back; the
+            // smallest picture is tried before giving up.
+            triedFloor_ = true;
+            judging_ = true;
+            scale_ = kMin;
+            wait_ = kWaitAfterDown;
+            return scale_;
+        }
         // Smaller pictures have not made the frames shorter: the copy up costs what the
         // pixels saved. Full size, and stay there a while.
         scale_ = kMax;
@@ -39,7 +60,11 @@ float DynamicResolution::update(double busy, double period) {
         return scale_;
     }
     if (average_ > period * kHigh && !(scale_ >= kMax && hold_ > 0)) {
-        if (scale_ >= kMax) fullAverage_ = average_;
+        if (scale_ >= kMax) {
+            fullAverage_ = average_;
+            triedFloor_ = false;
+            judging_ = true;
+        }
         // The pixel work goes with the scale squared: aim straight at the target, at most
         // three steps at once.
         const double want = double(scale_) * std::sqrt(period * 0.85 / average_);

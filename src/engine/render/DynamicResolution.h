@@ -7,8 +7,9 @@
 //
 // Drawing below full size has a price of its own (the scaled copy to the window; on software
 // GL a full-window textured pass), so a lower scale that does not make the frames clearly
-// shorter than they were at full size is given up, and full size is kept for a while before
-// it tries again.
+// shorter than they were at full size is given up (after the smallest scale was tried too:
+// the copy costs the same at every scale, the pixels saved grow as the scale falls), and full
+// size is kept for a while before it tries again.
 namespace engine {
 
 class DynamicResolution {
@@ -24,6 +25,10 @@ class DynamicResolution {
     int wait_ = 0;           // frames before the next change may happen
     int hold_ = 0;           // frames before it may leave full size again (after a scale that bought nothing)
     double fullAverage_ = 0; // the smoothed busy time when it last left full size
+    bool triedFloor_ = false; // since it last left full size
+    bool judging_ = false;    // a lower scale has yet to show it pays
+    double judgeSum_ = 0;     // busy time of the frames it is judged on
+    int judgeFrames_ = 0;
     float scale_ = kMax;
 };
 

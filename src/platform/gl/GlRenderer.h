@@ -22,6 +22,8 @@ class GlRenderer : public engine::RenderBackend {
     void renderFrame(int width, int height) override;
     const engine::RenderStats& stats() const override { return stats_; }
     void setDrawUi(bool v) { drawUi_ = v; }
+    // The last frame's UI covered the whole window with an opaque panel (a loading screen).
+    bool worldHidden() const { return worldHidden_; }
 
   private:
     struct Impl;
@@ -29,6 +31,7 @@ class GlRenderer : public engine::RenderBackend {
     std::unique_ptr<Impl> impl_;
     engine::RenderStats stats_;
     bool drawUi_ = true;
+    bool worldHidden_ = false;
     bool ready_ = false;
 };
 

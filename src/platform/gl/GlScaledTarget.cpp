@@ -9,13 +9,15 @@ namespace platform {
 using engine::Log;
 
 namespace {
-// One triangle over the whole window, its corners made from the vertex number.
+// The whole window as two triangles, corners from the vertex number: software GL sees the
+// pair as one screen-aligned rectangle and copies it row by row where it can.
 const char* kVs = R"(#version 330 core
 out vec2 vUv;
+const vec2 kCorners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(1, 1), vec2(0, 0), vec2(1, 1), vec2(0, 1));
 void main() {
-    vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
-    vUv = p * 0.5 + 0.5;
-    gl_Position = vec4(p, 0.0, 1.0);
+    vec2 c = kCorners[gl_VertexID];
+    vUv = c;
+    gl_Position = vec4(c * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 const char* kFs = R"(#version 330 core
@@ -49,8 +51,9 @@ bool GlScaledTarget::ensure(int w, int h) {
     glGenFramebuffers(1, &fbo_);
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
-    // Laid out like the window's own pixels (blue, green, red, alpha), so the copy converts nothing.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    // Laid out like the window's own pixels (blue, green, red, alpha), so the copy converts
+    // nothing; the unsized format lets the driver keep that layout (RGBA8 makes it red first).
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     const GLint filter = GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -87,7 +90,7 @@ void GlScaledTarget::copyToWindow(int w, int h) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }

@@ -289,9 +289,28 @@ uint32_t GlUiPass::drawText(const engine::UiDrawItem& item, const engine::Text& 
     return n;
 }
 
-uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_t& glyphs) {
+bool GlUiPass::begin(int width, int height) {
     list_.rebuild();
-    if (list_.items().empty()) return 0;
+    firstItem_ = 0;
+    const auto& items = list_.items();
+    for (size_t i = items.size(); i-- > 0;) {
+        const engine::UiDrawItem& item = items[i];
+        if (!item.graphic || item.graphic->kind() != engine::GraphicKind::Image) continue;
+        const auto& img = static_cast<const engine::Image&>(*item.graphic);
+        const engine::Rect& r = item.screenRect;
+        // A plain rectangle in a solid colour: drawn over everything it hides, pixel for pixel.
+        if (!img.texture() && img.shape() == engine::ImageShape::Rect &&
+            img.type() != engine::ImageType::Filled && item.color.a >= 1.0f && item.rotation == 0.0f &&
+            r.x <= 0 && r.y <= 0 && r.xMax() >= float(width) && r.yMax() >= float(height)) {
+            firstItem_ = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_t& glyphs) {
+    if (list_.items().size() <= firstItem_) return 0;
     ++pass_;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
@@ -311,7 +330,8 @@ uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_
         placed_.clear();
         plan_.clear();
         frameGlyphs = 0;
-        for (const engine::UiDrawItem& item : list_.items()) {
+        for (size_t i = firstItem_; i < list_.items().size(); ++i) {
+            const engine::UiDrawItem& item = list_.items()[i];
             if (!item.graphic || item.color.a <= 0.0f) continue;
             if (item.graphic->kind() == engine::GraphicKind::Image)
                 drawImage(item, static_cast<const engine::Image&>(*item.graphic), textures);

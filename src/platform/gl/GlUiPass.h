@@ -34,6 +34,9 @@ class GlUiPass {
     // Starts building the shaders without waiting (see GlShader::begin); init() finishes.
     void prepare();
     bool init();
+    // Gathers this frame's items; true when an opaque one covers the whole window (a loading
+    // screen), so nothing drawn before the UI would show. Called before draw().
+    bool begin(int width, int height);
     // Returns the number of draw calls made and counts text glyphs drawn into `glyphs`.
     uint32_t draw(int width, int height, GlTextureCache& textures, uint32_t& glyphs);
     FontLibrary& fonts() { return fonts_; }
@@ -83,6 +86,7 @@ class GlUiPass {
     std::vector<Placed> placed_;
     UiBatchPlan plan_;
     int width_ = 0, height_ = 0;
+    size_t firstItem_ = 0; // items before it are hidden under an opaque one covering the window
     Style style_{};
     engine::UiDrawList list_;
     FontLibrary fonts_;

@@ -200,7 +200,9 @@ double WindowedPlatform::waitForNextFrame() {
     lastFrame_ = t;
     if (presented_ > 0) frameMs_.push_back(float(dt * 1000.0));
     scaleSum_ += engine::RenderQuality::dynamicScale();
-    if (opt_.dynamicResolution) engine::RenderQuality::setDynamicScale(dynamic_.update(busy, period));
+    // A loading screen's frames cost what they cost whatever the scale: they are left out.
+    if (opt_.dynamicResolution && !(renderer_ && renderer_->worldHidden()))
+        engine::RenderQuality::setDynamicScale(dynamic_.update(busy, period));
     return opt_.fixedStep ? 1.0 / 60.0 : dt;
 }
 

@@ -73,3 +73,18 @@ TEST(DynamicResolutionTest, ALowerScaleThatCostsWhatItSavesIsGivenUp) {
     }
     EXPECT_LT(cheap.scale(), 0.95f);
 }
+
+TEST(DynamicResolutionTest, ACopyThatOnlyDeepScalesEarnBackIsPaidForWithTheSmallestAndItStays) {
+    // 24 ms at full size; below it a 6 ms copy: 0.85 is no faster than full size, 0.6 is.
+    DynamicResolution d;
+    int changes = 0;
+    float last = d.scale();
+    for (int i = 0; i < 1200; ++i) {
+        const double s = d.scale();
+        d.update(0.004 + (s < 1.0 ? 0.006 : 0.0) + 0.020 * s * s, kPeriod);
+        if (i >= 600 && d.scale() != last) ++changes;
+        last = d.scale();
+    }
+    EXPECT_LE(d.scale(), 0.7f);
+    EXPECT_LE(changes, 2) << "it swings between scales";
+}

@@ -60,6 +60,22 @@ bool submerged(const LandscapeLayout& L, const Vector3& a, const Vector3& b, con
     return false;
 }
 
+// A ground triangle wholly inside a runway's outline and below its asphalt: the slab hides it
+// from every side, and drawn first (it is nearer) it would only be painted over.
+bool underRunway(const LandscapeLayout& L, const Vector3& a, const Vector3& b, const Vector3& c) {
+    constexpr float kInside = -0.25f; // metres inside the outline (contains() grows by a margin)
+    for (const Runway& r : L.runways)
+        if (std::max({a.y, b.y, c.y}) < r.height() - 0.05f && r.contains(a.x, a.z, kInside) &&
+            r.contains(b.x, b.z, kInside) && r.contains(c.x, c.z, kInside))
+            return true;
+    return false;
+}
+
+// Left out of the drawn ground: under water or under a runway.
+bool hidden(const LandscapeLayout& L, const Vector3& a, const Vector3& b, const Vector3& c) {
+    return submerged(L, a, b, c) || underRunway(L, a, b, c);
+}
+
 } // namespace
 
 int TerrainGeometry::chunksPerSide(const HeightField& hf) {
@@ -120,7 +136,7 @@ MeshData TerrainGeometry::chunk(const LandscapeLayout& L, int cx, int cz, int st
                       : groundColor(L, p00, p11, p10, lowRef, jitter(i, j, 1));
     };
     auto tri = [&](const Vector3& a, const Vector3& b2, const Vector3& c2) {
-        if (submerged(L, a, b2, c2)) return;
+        if (hidden(L, a, b2, c2)) return;
         b.setColor(fullColor((a + b2 + c2) / 3.0f));
         b.triangle(a, b2, c2);
     };
@@ -129,11 +145,11 @@ MeshData TerrainGeometry::chunk(const LandscapeLayout& L, int cx, int cz, int st
             for (int i = c.i0; i < c.i1; ++i) {
                 // The split the physics height field uses: diagonal from (i, j) to (i+1, j+1).
                 Vector3 p00 = v(i, j), p10 = v(i + 1, j), p01 = v(i, j + 1), p11 = v(i + 1, j + 1);
-                if (!submerged(L, p00, p01, p11)) {
+                if (!hidden(L, p00, p01, p11)) {
                     b.setColor(groundColor(L, p00, p01, p11, lowRef, jitter(i, j, 0)));
                     b.triangle(p00, p01, p11);
                 }
-                if (!submerged(L, p00, p11, p10)) {
+                if (!hidden(L, p00, p11, p10)) {
                     b.setColor(groundColor(L, p00, p11, p10, lowRef, jitter(i, j, 1)));
                     b.triangle(p00, p11, p10);
                 }

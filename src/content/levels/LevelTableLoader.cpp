@@ -1,12 +1,12 @@
 #include "content/levels/LevelTableLoader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -92,7 +92,7 @@ class Fields {
     const json* get(const std::string& key) {
         auto it = obj_.find(key);
         if (it == obj_.end()) return nullptr;
-        used_.insert(key);
+        used_.push_back(&*it);
         return &*it;
     }
     const json& require(const std::string& key) {
@@ -133,7 +133,9 @@ class Fields {
     void finish() const {
         for (auto it = obj_.begin(); it != obj_.end(); ++it) {
             const std::string& k = it.key();
-            if (used_.count(k) || k == "comment" || (!k.empty() && k[0] == '_')) continue;
+            if (std::find(used_.begin(), used_.end(), &*it) != used_.end() || k == "comment" ||
+                (!k.empty() && k[0] == '_'))
+                continue;
             fail(field(k), "unknown field " + quote(k));
         }
     }
@@ -141,7 +143,7 @@ class Fields {
   private:
     const json& obj_;
     std::string path_;
-    std::set<std::string> used_;
+    std::vector<const json*> used_; // the fields taken (an object has a handful)
 };
 
 Vector3 vector3(const json& v, const std::string& field, double lo, double hi) {

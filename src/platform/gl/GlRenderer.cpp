@@ -228,7 +228,7 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
     switch (cam.clearFlags()) {
     case CameraClearFlags::Skybox:
         if (drawSky) {
-            glClear(GL_DEPTH_BUFFER_BIT); // the sky goes in after the opaque objects
+            glClear(GL_DEPTH_BUFFER_BIT); // the sky covers every pixel (GlSkyPass)
         } else {
             Color bg = cam.backgroundColor();
             glClearColor(bg.r, bg.g, bg.b, 1);
@@ -313,6 +313,16 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
                      });
 
     passTimes.mark(PassTimes::Setup);
+    if (drawSky) {
+        // Under the world, written once per pixel without a depth test (software GL: reading
+        // the depth buffer costs more than this sky's pixels do); the world covers it.
+        Matrix4x4 rot = view;
+        rot.at(0, 3) = rot.at(1, 3) = rot.at(2, 3) = 0;
+        d.sky.drawBackground(*skybox, proj, rot, L.directionalDir[0], L.fogMode >= 0, L.fogColor,
+                             float(Time::time()));
+        glFlush(); // software GL draws it on its own threads while this one sends the world
+    }
+    passTimes.mark(PassTimes::Sky);
     d.scene.begin(vp, L, false);
     for (const auto& it : d.opaque) {
         d.scene.draw(*it.mesh, it.variant, it.range.indexStart, it.range.indexCount, it.model, *it.material,
@@ -326,14 +336,7 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
     // shorter, p99 a quarter lower.
     glFlush();
     passTimes.mark(PassTimes::Opaque);
-    if (drawSky) {
-        // Drawn at the far plane behind what is already there, so only pixels the world left
-        // empty pay for the sky's clouds.
-        Matrix4x4 rot = view;
-        rot.at(0, 3) = rot.at(1, 3) = rot.at(2, 3) = 0;
-        d.sky.draw(*skybox, proj, rot, L.directionalDir[0], L.fogMode >= 0, L.fogColor, float(Time::time()));
-        glFlush(); // the sky too, for the same reason (10 interleaved pairs: p99 37 -> 34 ms)
-    }
+    if (drawSky) d.sky.drawDetails(); // the sun's disc or the stars, where the world left the sky
     passTimes.mark(PassTimes::Sky);
     d.systems.clear();
     for (ParticleSystem* ps : RenderRegistry::particleSystems())

@@ -2,8 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/SkyKind.h"
@@ -13,22 +14,43 @@
 namespace platform {
 
 namespace {
-// A grid over the screen at the far plane. What changes slowly across the sky (the gradient,
-// the sun's wide glow, the fog band, the clouds' fade at the horizon) is worked out at the
-// grid's corners; the fragment stage keeps only what needs every pixel: the sun's disc, the
-// clouds, the stars. The direction through a point of the far plane is linear across the
-// screen, so it is interpolated exactly.
+// A grid over the screen at the far plane. Software GL pays dearly for every instruction a
+// pixel runs, so all that changes slowly across the sky is worked out at the grid's corners:
+// the gradient, the sun's wide glow, the fog band, the clouds' fade at the horizon and a thin
+// cover's clouds (vFinal: the whole colour of a cell that needs nothing per pixel). The
+// direction through a point of the far plane is linear across the screen (clip w is constant
+// there), so it is interpolated exactly and without perspective.
+//
+// Per pixel, only in the cells that need it: the sun's disc or the stars (under the clouds and
+// the fog: with a thin cover, vKeep says how much of them shows) and a thick cover's clouds.
 const char* kVs = R"(
 layout(location = 0) in vec2 aNdc;
 uniform mat4 uInvViewProj;
 uniform vec3 uTop, uHorizon, uGround, uSun, uSunDir;
-out vec3 vDir;
-out vec3 vColor;
-out float vFog;
-out float vCloudFade;
+uniform float uTime;
+noperspective out vec3 vDir;
+noperspective out vec3 vColor;
+noperspective out float vFog;
+noperspective out float vCloudFade;
+noperspective out vec3 vFinal; // all of it, for the cells without per-pixel work
+noperspective out float vKeep;  // how much of the sun or a star shows through clouds and fog
+#ifdef SOFT
+uniform vec3 uCloud;
+uniform float uCover;
+uniform vec2 uCell; // one cell of the grid, in normalised device units
+uniform sampler2D uClouds;
+#endif
+uniform vec3 uFogColor;
+vec3 directionAt(vec2 ndc) {
+    vec4 w = uInvViewProj * vec4(ndc, 1.0, 1.0);
+    return w.xyz / w.w;
+}
+// Where a direction meets the cloud layer, high above and drifting with the wind.
+vec2 cloudAt(vec3 dir) {
+    return dir.xz / (max(dir.y, 0.0) + 0.08) * 1.4 + vec2(uTime * 0.01, uTime * 0.004);
+}
 void main() {
-    vec4 w = uInvViewProj * vec4(aNdc, 1.0, 1.0);
-    vDir = w.xyz / w.w;
+    vDir = directionAt(aNdc);
     vec3 dir = normalize(vDir);
     float h = dir.y;
     vec3 col = h >= 0.0 ? mix(uHorizon, uTop, pow(clamp(h, 0.0, 1.0), 0.55))
@@ -44,43 +66,68 @@ void main() {
     vColor = col;
     vFog = (1.0 - smoothstep(0.0, 0.18, abs(h))) * 0.85;
     vCloudFade = smoothstep(0.0, 0.12, h);
+#ifdef SOFT
+    // A thin cover's clouds from the corners: the noise read at the detail one cell can carry
+    // (how far the layer moves to the next corner picks the mip level), so the corners sample
+    // what lies between them and the clouds keep still as the camera turns.
+    vec2 cp = cloudAt(dir);
+    float span = max(length(cloudAt(normalize(directionAt(aNdc + vec2(uCell.x, 0.0)))) - cp),
+                     length(cloudAt(normalize(directionAt(aNdc + vec2(0.0, uCell.y)))) - cp));
+    float texels = span * 256.0;
+    float n = textureLod(uClouds, cp * 0.25, log2(max(texels * 0.25, 1.0))).r * 0.62 +
+              textureLod(uClouds, cp * 0.61 + vec2(0.37, 0.11), log2(max(texels * 0.61, 1.0))).r * 0.38;
+    float shade = mix(1.0, 0.72, smoothstep(0.5, 0.95, n));
+    float cover = smoothstep(1.0 - uCover, 1.0 - uCover + 0.35, n) * vCloudFade * 0.9;
+    col = mix(col, uCloud * shade, cover);
+#else
+    const float cover = 0.0;
+#endif
+#ifdef FOG
+    vFinal = mix(col, uFogColor, vFog);
+    vKeep = (1.0 - vFog) * (1.0 - cover);
+#else
+    vFinal = col;
+    vKeep = 1.0 - cover;
+#endif
     gl_Position = vec4(aNdc, 1.0, 1.0);
 }
 )";
 
-// The sky's kind, clouds and fog are compiled in (GlSkyPass::kVariants): software GL runs
-// every branch of a shader whatever its uniforms say, and the sky covers much of the screen.
+// The sky's kind, clouds, fog and what a cell holds are compiled in (GlSkyPass::kVariants):
+// software GL runs every branch of a shader whatever its uniforms say.
 const char* kFs = R"(
-in vec3 vDir;
-in vec3 vColor;
-in float vFog;
-in float vCloudFade;
+noperspective in vec3 vDir;
+noperspective in vec3 vColor;
+noperspective in float vFog;
+noperspective in float vCloudFade;
+noperspective in vec3 vFinal;
+noperspective in float vKeep;
 out vec4 outColor;
 uniform vec3 uCloud, uSun, uSunDir, uFogColor;
 uniform float uCover, uTime;
 
 uniform sampler2D uClouds; // tiling value noise, two octaves per channel
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float fbm(vec2 p) {
-    // Two lookups of a tiling noise picture instead of hashing per pixel: the software
-    // rasteriser draws the sky over half the screen every frame.
-    return texture(uClouds, p * 0.25).r * 0.62 + texture(uClouds, p * 0.61 + vec2(0.37, 0.11)).r * 0.38;
-}
+uniform float uNoiseMax; // its brightest texel
 
 void main() {
+#if !defined(DETAILS)
+    vec3 col = vFinal;
+#else
     vec3 dir = normalize(vDir);
     float h = dir.y;
-    vec3 col = vColor;
+    vec3 disc = vec3(0.0);
+#ifdef DISC
 #ifdef NIGHT
     // Night: stars above the horizon, no sun.
     if (h > 0.05) {
         vec2 sp = dir.xz / (dir.y + 0.3) * 180.0;
         float s = step(0.996, hash(floor(sp)));
-        col += vec3(s) * 0.8 * clamp(h * 4.0, 0.0, 1.0);
+        disc = vec3(s) * 0.8 * clamp(h * 4.0, 0.0, 1.0);
     }
 #else
     // The sun's disc: sd to the 900th by squaring (512 + 256 + 128 + 4), exact and much
-    // cheaper than pow() on every sky pixel.
+    // cheaper than pow().
     float sd = max(dot(dir, -uSunDir), 0.0);
     float s2 = sd * sd, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s32 = s16 * s16;
     float s64 = s32 * s32, s128 = s64 * s64, s256 = s128 * s128, s512 = s256 * s256;
@@ -89,21 +136,32 @@ void main() {
 #else
     const float sunVis = 1.0;
 #endif
-    col += uSun * (s512 * s256 * s128 * s4 * 2.0) * sunVis;
+    disc = uSun * (s512 * s256 * s128 * s4 * 2.0) * sunVis;
 #endif
-#ifdef CLOUDS
-    // Clouds on a plane high above, thinning towards the horizon.
+#endif
+#ifndef CLOUDS
+    // Clouds (if any) and fog from the corners, over the disc as they would be.
+    vec3 col = vFinal + disc * vKeep;
+#else
+    vec3 col = vColor + disc;
+    // Clouds on a plane high above, thinning towards the horizon. Where the first octave
+    // leaves the noise below the cover's edge whatever the second reads, the pixel has no
+    // cloud: it skips the second lookup and the rest.
     if (h > 0.0) {
         vec2 cp = dir.xz / (h + 0.08) * 1.4 + vec2(uTime * 0.01, uTime * 0.004);
-        float n = fbm(cp);
-        float c = smoothstep(1.0 - uCover, 1.0 - uCover + 0.35, n);
-        float shade = mix(1.0, 0.72, smoothstep(0.5, 0.95, n));
-        c *= vCloudFade;
-        col = mix(col, uCloud * shade, c * 0.9);
+        float first = texture(uClouds, cp * 0.25).r * 0.62;
+        if (first + uNoiseMax * 0.38 > 1.0 - uCover) {
+            float n = first + texture(uClouds, cp * 0.61 + vec2(0.37, 0.11)).r * 0.38;
+            float c = smoothstep(1.0 - uCover, 1.0 - uCover + 0.35, n);
+            float shade = mix(1.0, 0.72, smoothstep(0.5, 0.95, n));
+            c *= vCloudFade;
+            col = mix(col, uCloud * shade, c * 0.9);
+        }
     }
-#endif
 #ifdef FOG
     col = mix(col, uFogColor, vFog);
+#endif
+#endif
 #endif
     outColor = vec4(col, 1.0);
 }
@@ -112,9 +170,19 @@ void main() {
 // Cells of the grid across and down: about 40 pixels square at 1280x720, fine enough that the
 // gradient's curve near the horizon shows no steps.
 constexpr int kGridX = 32, kGridY = 18;
+constexpr int kCorners = (kGridX + 1) * (kGridY + 1);
 
 void setColor(GlShader& s, const char* n, engine::Color c) {
     s.set(n, c.r, c.g, c.b);
+}
+
+engine::Vector3 normalised(engine::Vector3 v) {
+    const float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return l > 0 ? engine::Vector3{v.x / l, v.y / l, v.z / l} : engine::Vector3{0, 0, 0};
+}
+
+float angleBetween(engine::Vector3 a, engine::Vector3 b) {
+    return std::acos(std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0f, 1.0f));
 }
 } // namespace
 
@@ -133,6 +201,9 @@ GlSkyPass::Program& GlSkyPass::start(int key) {
         if (key & kStorm) head += "#define STORM\n";
         if (key & kClouds) head += "#define CLOUDS\n";
         if (key & kFog) head += "#define FOG\n";
+        if (key & kDetails) head += "#define DETAILS\n";
+        if (key & kDisc) head += "#define DISC\n";
+        if (key & kSoft) head += "#define SOFT\n";
         p.vs = head + kVs;
         p.fs = head + kFs;
         p.shader.begin(p.vs.c_str(), p.fs.c_str());
@@ -156,43 +227,51 @@ GlShader* GlSkyPass::program(int key) {
 }
 
 void GlSkyPass::prepare() {
-    // Every kind with clouds and fog, as the landscapes draw them; the rest build on first use.
-    for (int key :
-         {kClouds | kFog, kClouds | kFog | kStorm, kClouds | kFog | kNight, int(kClouds), int(kFog)})
-        start(key);
+    // Every kind with clouds and fog, as the landscapes draw them, in all three kinds of cell;
+    // the rest build on first use.
+    for (int key : {kSoft | kFog, kClouds | kFog, kClouds | kFog | kStorm, kSoft | kFog | kNight, int(kSoft),
+                    int(kFog)})
+        for (int cell : {0, int(kDetails), kDetails | kDisc})
+            start(key | cell);
 }
 
 bool GlSkyPass::init() {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     std::vector<float> corners;
-    corners.reserve(size_t((kGridX + 1) * (kGridY + 1) * 2));
+    corners.reserve(size_t(kCorners * 2));
     for (int y = 0; y <= kGridY; ++y)
         for (int x = 0; x <= kGridX; ++x) {
             corners.push_back(-1.0f + 2.0f * float(x) / float(kGridX));
             corners.push_back(-1.0f + 2.0f * float(y) / float(kGridY));
         }
-    std::vector<uint16_t> tris;
-    tris.reserve(size_t(kGridX * kGridY * 6));
-    for (int y = 0; y < kGridY; ++y)
-        for (int x = 0; x < kGridX; ++x) {
-            const auto a = uint16_t(y * (kGridX + 1) + x), b = uint16_t(a + 1);
-            const auto c = uint16_t(a + kGridX + 1), d = uint16_t(c + 1);
-            tris.insert(tris.end(), {a, b, d, a, d, c});
-        }
-    indexCount_ = int(tris.size());
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(float)), corners.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glGenBuffers(1, &ibo_);
+    glGenBuffers(1, &ibo_); // the cells in drawing order, new each frame (sortCells)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(tris.size() * sizeof(uint16_t)), tris.data(),
-                 GL_STATIC_DRAW);
     glBindVertexArray(0);
-    auto noise =
-        engine::TextureGenerator::noise(256, 8, engine::Color::black(), engine::Color::white(), 11, "clouds");
+    auto noise = engine::TextureGenerator::noise(kNoiseSize, 8, engine::Color::black(),
+                                                 engine::Color::white(), 11, "clouds");
+    // The brightest texel of each block and of its neighbours' rows and columns next to it
+    // (a bilinear read between two blocks takes from both).
+    noiseBlockMax_.assign(size_t(kNoiseBlocks * kNoiseBlocks), 0.0f);
+    noiseMax_ = 0.0f;
+    const auto texel = [&](int x, int y) {
+        x = (x + kNoiseSize) % kNoiseSize, y = (y + kNoiseSize) % kNoiseSize;
+        return float(noise->rgba[size_t(y * kNoiseSize + x) * 4]) / 255.0f;
+    };
+    for (int by = 0; by < kNoiseBlocks; ++by)
+        for (int bx = 0; bx < kNoiseBlocks; ++bx) {
+            float m = 0.0f;
+            for (int y = by * kNoiseBlock - 1; y <= (by + 1) * kNoiseBlock; ++y)
+                for (int x = bx * kNoiseBlock - 1; x <= (bx + 1) * kNoiseBlock; ++x)
+                    m = std::max(m, texel(x, y));
+            noiseBlockMax_[size_t(by * kNoiseBlocks + bx)] = m;
+            noiseMax_ = std::max(noiseMax_, m);
+        }
     glGenTextures(1, &clouds_);
     glBindTexture(GL_TEXTURE_2D, clouds_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -200,46 +279,198 @@ bool GlSkyPass::init() {
                  noise->rgba.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     // One mip level per lookup: the soft noise hides where the level changes, and software GL
-    // reads half the texels (the clouds are half of the sky's cost).
+    // reads half the texels.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    return program(kClouds | kFog) != nullptr;
+    return program(kSoft | kFog) != nullptr;
 }
 
-void GlSkyPass::draw(const engine::Material& sky, const engine::Matrix4x4& projection,
-                     const engine::Matrix4x4& viewRotation, engine::Vector3 sunDir, bool fog,
-                     engine::Color fogColor, float time) {
-    const engine::SkyKind kind = sky.skyKind();
-    const float cover = sky.getFloat("_CloudCover", 0.3f);
-    const int key = (kind == engine::SkyKind::Night ? kNight : 0) |
-                    (kind == engine::SkyKind::Storm ? kStorm : 0) | (cover > 0.0f ? kClouds : 0) |
-                    (fog ? kFog : 0);
-    GlShader* built = program(key);
-    if (!built) return;
-    GlShader& shader = *built;
-    engine::Matrix4x4 inv = (projection * viewRotation).inverse();
+void GlSkyPass::setUniforms(GlShader& shader) const {
+    const Frame& f = frame_;
     shader.use();
-    shader.setMat4("uInvViewProj", inv.m);
-    setColor(shader, "uTop", sky.getColor("_SkyTop"));
-    setColor(shader, "uHorizon", sky.hasColor("_SkyHorizon") ? sky.getColor("_SkyHorizon") : sky.color());
-    setColor(shader, "uGround", sky.getColor("_SkyGround"));
-    setColor(shader, "uCloud", sky.getColor("_CloudColor"));
-    setColor(shader, "uSun", sky.getColor("_SunColor"));
-    setColor(shader, "uFogColor", fogColor);
-    shader.set("uSunDir", sunDir.x, sunDir.y, sunDir.z);
-    shader.set("uCover", cover);
-    shader.set("uTime", time);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL); // at depth 1: only where nothing was drawn
+    shader.setMat4("uInvViewProj", f.invViewProj.m);
+    setColor(shader, "uTop", f.top);
+    setColor(shader, "uHorizon", f.horizon);
+    setColor(shader, "uGround", f.ground);
+    setColor(shader, "uCloud", f.cloud);
+    setColor(shader, "uSun", f.sun);
+    setColor(shader, "uFogColor", f.fogColor);
+    shader.set("uSunDir", f.sunDir.x, f.sunDir.y, f.sunDir.z);
+    shader.set("uCover", f.cover);
+    shader.set("uTime", f.time);
+    shader.set("uNoiseMax", noiseMax_);
+    shader.set("uCell", 2.0f / float(kGridX), 2.0f / float(kGridY));
+}
+
+void GlSkyPass::drawBackground(const engine::Material& sky, const engine::Matrix4x4& projection,
+                               const engine::Matrix4x4& viewRotation, engine::Vector3 sunDir, bool fog,
+                               engine::Color fogColor, float time) {
+    const engine::SkyKind kind = sky.skyKind();
+    Frame& f = frame_;
+    f.cover = sky.getFloat("_CloudCover", 0.3f);
+    f.key = (kind == engine::SkyKind::Night ? kNight : 0) | (kind == engine::SkyKind::Storm ? kStorm : 0) |
+            (f.cover > kSoftCover ? kClouds
+             : f.cover > 0.0f     ? kSoft
+                                  : 0) |
+            (fog ? kFog : 0);
+    f.invViewProj = (projection * viewRotation).inverse();
+    f.top = sky.getColor("_SkyTop");
+    f.horizon = sky.hasColor("_SkyHorizon") ? sky.getColor("_SkyHorizon") : sky.color();
+    f.ground = sky.getColor("_SkyGround");
+    f.cloud = sky.getColor("_CloudColor");
+    f.sun = sky.getColor("_SunColor");
+    f.fogColor = fogColor;
+    f.sunDir = sunDir;
+    f.time = time;
+    GLint viewport[4] = {0, 0, 1280, 720};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    f.viewportWidth = std::min(viewport[2], viewport[3] * 16 / 9); // a cell's narrower side
+    sortCells();
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(cells_.size() * sizeof(uint16_t)), cells_.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(0);
+    GlShader* shader = background_ > 0 ? program(f.key) : nullptr;
+    if (!shader) return;
+    setUniforms(*shader);
+    // Under the world: it draws over the sky where it stands, and these pixels are written
+    // once without reading the depth buffer (which costs software GL more than they do).
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, clouds_);
     glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, background_, GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlSkyPass::sortCells() {
+    const Frame& f = frame_;
+    const bool night = (f.key & kNight) != 0, clouds = (f.key & kClouds) != 0;
+    // The widest angle from the sun at which its disc still adds a quarter of a colour step.
+    float sunReach = -1.0f;
+    const engine::Vector3 toSun = normalised({-f.sunDir.x, -f.sunDir.y, -f.sunDir.z});
+    const float bright = std::max({f.sun.r, f.sun.g, f.sun.b}) * 2.0f * ((f.key & kStorm) ? 0.15f : 1.0f);
+    if (!night && bright > 0.0f && toSun.sqrMagnitude() > 0.5f)
+        sunReach = std::acos(std::min(1.0f, std::pow(0.25f / 255.0f / bright, 1.0f / 900.0f)));
+    std::array<engine::Vector3, kCorners> dirs;
+    for (int y = 0; y <= kGridY; ++y)
+        for (int x = 0; x <= kGridX; ++x)
+            dirs[size_t(y * (kGridX + 1) + x)] = normalised(f.invViewProj.multiplyPoint(
+                {-1.0f + 2.0f * float(x) / float(kGridX), -1.0f + 2.0f * float(y) / float(kGridY), 1.0f}));
+    std::vector<uint16_t> plain, cloudy, disc;
+    for (int y = 0; y < kGridY; ++y)
+        for (int x = 0; x < kGridX; ++x) {
+            const auto a = uint16_t(y * (kGridX + 1) + x), b = uint16_t(a + 1);
+            const auto c = uint16_t(a + kGridX + 1), d = uint16_t(c + 1);
+            const engine::Vector3 &da = dirs[a], &db = dirs[b], &dc = dirs[c], &dd = dirs[d];
+            // No point of the cell lies farther from a corner than the cell's longer diagonal,
+            // and the height moves no faster than the angle.
+            const float across = std::max(angleBetween(da, dd), angleBetween(db, dc));
+            const float highest = std::max({da.y, db.y, dc.y, dd.y}) + across;
+            bool hasDisc = false;
+            if (night) {
+                hasDisc = highest > 0.05f; // the stars
+            } else if (sunReach >= 0.0f) {
+                const float nearest = std::min({angleBetween(da, toSun), angleBetween(db, toSun),
+                                                angleBetween(dc, toSun), angleBetween(dd, toSun)});
+                hasDisc = nearest - across < sunReach;
+            }
+            const engine::Vector3 corners[4] = {da, db, dc, dd};
+            std::vector<uint16_t>& into = hasDisc                                                ? disc
+                                          : (clouds && highest > 0.0f && mayHoldClouds(corners)) ? cloudy
+                                                                                                 : plain;
+            into.insert(into.end(), {a, b, d, a, d, c});
+        }
+    cells_ = std::move(plain);
+    background_ = int(cells_.size());
+    cells_.insert(cells_.end(), cloudy.begin(), cloudy.end());
+    cloudy_ = int(cloudy.size());
+    cells_.insert(cells_.end(), disc.begin(), disc.end());
+    disc_ = int(disc.size());
+}
+
+float GlSkyPass::brightestNoise(float u0, float v0, float u1, float v1) const {
+    const float blocks = float(kNoiseBlocks);
+    if (u1 - u0 >= 1.0f || v1 - v0 >= 1.0f) return noiseMax_;
+    const int x0 = int(std::floor(u0 * blocks)), x1 = int(std::floor(u1 * blocks));
+    const int y0 = int(std::floor(v0 * blocks)), y1 = int(std::floor(v1 * blocks));
+    float m = 0.0f;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            m = std::max(
+                m, noiseBlockMax_[size_t(((y % kNoiseBlocks + kNoiseBlocks) % kNoiseBlocks) * kNoiseBlocks +
+                                         (x % kNoiseBlocks + kNoiseBlocks) % kNoiseBlocks)]);
+    return m;
+}
+
+bool GlSkyPass::mayHoldClouds(const engine::Vector3* corners) const {
+    const Frame& f = frame_;
+    // Where the cell meets the layer, from nine points across it (the pixel's formula with the
+    // height held at the horizon, where the layer's clouds fade out anyway).
+    float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
+    const engine::Vector3 &a = corners[0], &b = corners[1], &c = corners[2], &d = corners[3];
+    for (int j = 0; j <= 2; ++j)
+        for (int i = 0; i <= 2; ++i) {
+            const float s = float(i) * 0.5f, t = float(j) * 0.5f;
+            const engine::Vector3 dir =
+                normalised({(a.x * (1 - s) + b.x * s) * (1 - t) + (c.x * (1 - s) + d.x * s) * t,
+                            (a.y * (1 - s) + b.y * s) * (1 - t) + (c.y * (1 - s) + d.y * s) * t,
+                            (a.z * (1 - s) + b.z * s) * (1 - t) + (c.z * (1 - s) + d.z * s) * t});
+            const float k = 1.4f / (std::max(dir.y, 0.0f) + 0.08f);
+            const float p[2] = {dir.x * k + f.time * 0.01f, dir.z * k + f.time * 0.004f};
+            for (int e = 0; e < 2; ++e)
+                lo[e] = std::min(lo[e], p[e]), hi[e] = std::max(hi[e], p[e]);
+        }
+    // Between the nine points the layer may reach a little farther; and a pixel reads a mip
+    // level whose texels gather up to twice the texels it spans (and one more level for the
+    // rasteriser's own estimate), so the region grows by that much too.
+    const float span = std::max(hi[0] - lo[0], hi[1] - lo[1]);
+    const float pixels = std::max(1.0f, float(f.viewportWidth) / float(kGridX));
+    const float reach[2] = {0.25f, 0.61f};
+    const float offset[2][2] = {{0.0f, 0.0f}, {0.37f, 0.11f}};
+    float brightest[2];
+    for (int o = 0; o < 2; ++o) {
+        const float perPixel = span * reach[o] * float(kNoiseSize) / pixels;
+        const float level = std::ceil(std::log2(std::max(perPixel, 1.0f))) + 1.0f;
+        const float grow = span * 0.25f * reach[o] + std::exp2(level + 1.0f) / float(kNoiseSize);
+        brightest[o] =
+            brightestNoise(lo[0] * reach[o] + offset[o][0] - grow, lo[1] * reach[o] + offset[o][1] - grow,
+                           hi[0] * reach[o] + offset[o][0] + grow, hi[1] * reach[o] + offset[o][1] + grow);
+    }
+    return brightest[0] * 0.62f + brightest[1] * 0.38f > 1.0f - f.cover;
+}
+
+void GlSkyPass::drawDetails() {
+    if (frame_.key < 0 || cloudy_ + disc_ == 0) return;
+    // At the far plane behind what is already there: only pixels the world left empty.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, clouds_);
+    glBindVertexArray(vao_);
+    const struct {
+        int key, count, first;
+    } parts[] = {{frame_.key | kDetails, cloudy_, background_},
+                 {frame_.key | kDetails | kDisc, disc_, background_ + cloudy_}};
+    for (const auto& part : parts) {
+        if (part.count == 0) continue;
+        GlShader* shader = program(part.key);
+        if (!shader) continue;
+        setUniforms(*shader);
+        glDrawElements(GL_TRIANGLES, part.count, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(uintptr_t(part.first) * sizeof(uint16_t)));
+    }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }

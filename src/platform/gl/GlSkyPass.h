@@ -3,8 +3,15 @@
 // zenith, drifting clouds by the material's cover, a sun disc, stars at night, darker and
 // heavier for a storm. The horizon fades into the fog colour so the far edge of the world
 // meets the sky without a seam.
+//
+// The screen is a grid of cells, sorted each frame. drawBackground() goes first, before the
+// world and without a depth test, with the cells that need no work per pixel (the gradient, the
+// glow and the fog come from the cells' corners): the world then covers them. drawDetails() goes
+// after the opaque world at the far plane, so only pixels the world left empty pay, with the
+// cells that may hold clouds, the sun's disc or stars.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -27,12 +34,26 @@ class GlSkyPass {
     void prepare();
     bool init();
     // viewRotation: the camera's world-to-view matrix without translation.
-    void draw(const engine::Material& sky, const engine::Matrix4x4& projection,
-              const engine::Matrix4x4& viewRotation, engine::Vector3 sunDirection, bool fog,
-              engine::Color fogColor, float time);
+    void drawBackground(const engine::Material& sky, const engine::Matrix4x4& projection,
+                        const engine::Matrix4x4& viewRotation, engine::Vector3 sunDirection, bool fog,
+                        engine::Color fogColor, float time);
+    // After the opaque world, with the same camera and sky as the last drawBackground().
+    void drawDetails();
 
   private:
-    enum Variant { kNight = 1, kStorm = 2, kClouds = 4, kFog = 8, kVariants = 16 };
+    enum Variant {
+        kNight = 1,
+        kStorm = 2,
+        kClouds = 4,
+        kFog = 8,
+        kDetails = 16, // per pixel: the clouds
+        kDisc = 32,    // and the sun's disc or the stars
+        kSoft = 64,    // a thin cover's clouds, from the cells' corners instead of per pixel
+        kVariants = 128
+    };
+    // Thin covers (day, dusk, night) show few, faint clouds: from the corners they look the
+    // same. Thicker ones fill the sky with detail that only a per pixel lookup keeps.
+    static constexpr float kSoftCover = 0.5f;
     struct Program {
         GlShader shader;
         std::string vs, fs;
@@ -40,10 +61,34 @@ class GlSkyPass {
     };
     Program& start(int key);
     GlShader* program(int key);
+    void setUniforms(GlShader& shader) const;
+    // Sorts the grid's cells for this frame: those that need nothing per pixel (drawn by
+    // drawBackground), those that may hold clouds, those that hold the sun's disc or stars.
+    void sortCells();
+    // Whether any pixel of a cell can show a cloud: the noise's brightest texel (with what
+    // filtering and the mip levels reach) over where the cell meets the cloud layer.
+    bool mayHoldClouds(const engine::Vector3* corners) const;
+    // The brightest texel of the noise over [u0, u1] x [v0, v1] (texture units, wrapping).
+    float brightestNoise(float u0, float v0, float u1, float v1) const;
+
     std::array<Program, kVariants> programs_;
     unsigned int vao_ = 0, vbo_ = 0, ibo_ = 0;
-    int indexCount_ = 0;
     unsigned int clouds_ = 0;
+    static constexpr int kNoiseSize = 256, kNoiseBlock = 8, kNoiseBlocks = kNoiseSize / kNoiseBlock;
+    std::vector<float> noiseBlockMax_; // per 8x8 block of texels, its border included
+    float noiseMax_ = 1.0f;
+    std::vector<unsigned short> cells_;          // the three kinds one after the other
+    int background_ = 0, cloudy_ = 0, disc_ = 0; // indices of each
+
+    // What the last drawBackground() drew, for drawDetails().
+    struct Frame {
+        int key = -1;
+        engine::Matrix4x4 invViewProj;
+        engine::Color top, horizon, ground, cloud, sun, fogColor;
+        engine::Vector3 sunDir;
+        float cover = 0, time = 0;
+        int viewportWidth = 1280;
+    } frame_;
 };
 
 } // namespace platform

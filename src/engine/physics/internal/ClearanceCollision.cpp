@@ -4,6 +4,8 @@
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
 #include <btBulletCollisionCommon.h>
 
+#include <typeinfo>
+
 #include "engine/physics/internal/ShapeClearance.h"
 #include "engine/physics/internal/ShapeFactory.h"
 #include "engine/physics/internal/SimConvert.h"
@@ -111,9 +113,12 @@ class CompoundClearanceAlgorithm : public btCompoundCollisionAlgorithm {
         const btVector3 grow(extra, extra, extra);
         const btTransform& pose = body->getWorldTransform();
         for (int i = 0; i < parts; ++i) {
-            auto* pair = dynamic_cast<ClearanceAlgorithm*>(m_childCollisionAlgorithms[i]);
+            // Only pairs made here (ClearanceCreate): the type's own record, by address.
+            btCollisionAlgorithm* made = m_childCollisionAlgorithms[i];
+            if (!made || &typeid(*made) != &typeid(ClearanceAlgorithm)) return false;
+            auto* pair = static_cast<ClearanceAlgorithm*>(made);
             const btCollisionShape* part = compound->getChildShape(i);
-            if (!pair || !part->isConvex() || !pair->emptyList()) return false;
+            if (!part->isConvex() || !pair->emptyList()) return false;
             btVector3 lo, hi;
             part->getAabb(pose * compound->getChildTransform(i), lo, hi);
             if (!(lo.x() > meshLo.x() && lo.y() > meshLo.y() && lo.z() > meshLo.z() && hi.x() < meshHi.x() &&

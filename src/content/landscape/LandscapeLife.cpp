@@ -350,10 +350,15 @@ void deer(GameObject& creatures, const LandscapeLayout& L) {
         GameObject& body = GameObject::create("Body", &one);
         auto& anim = body.addComponent<engine::Animator>();
         anim.setController(fallOverController());
-        PropRenderer::attachDeferred(body, [coat] { return LifeGeometry::animalBody(coat, 1.0f); });
+        const Vector3 headAt{0, 2.0f, 1.1f};
+        // Far off, body and head are one mesh (the head hidden): one draw, not two.
+        PropRenderer::attachDeferredLevels(
+            body, {{[coat] { return LifeGeometry::animalBody(coat, 1.0f); }, kFarAnimal},
+                   {[coat, headAt] { return LifeGeometry::animal(coat, 1.0f, headAt); }, kKeep}});
         GameObject& head = GameObject::create("Head", &body);
-        head.transform().setLocalPosition({0, 2.0f, 1.1f});
-        PropRenderer::attachDeferred(head, [coat] { return LifeGeometry::animalHead(coat, 1.0f); });
+        head.transform().setLocalPosition(headAt);
+        PropRenderer::attachDeferredLevels(
+            head, {{[coat] { return LifeGeometry::animalHead(coat, 1.0f); }, kFarAnimal}, {nullptr, kKeep}});
         auto& box = one.addComponent<engine::BoxCollider>();
         box.setSize({1.2f, 2.2f, 2.4f});
         box.setCenter({0, 1.1f, 0});

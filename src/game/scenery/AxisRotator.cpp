@@ -19,6 +19,7 @@ void AxisRotator::onUpdate() {
         transform().rotate(rate * dt);
         return;
     }
+    if (sight_.unwatched(dt)) return; // headless: nothing of it is ever seen
     const bool drifting = drift_ && drift_->onlySeen() && drift_->isActiveAndEnabled();
     if (drifting && scenery::Circling::closes(drift_->velocity, rate)) {
         // A flock flying its circle: seen while any of the circle is; the first of the two to

@@ -24,7 +24,14 @@ float SightClock::sizeOf(GameObject& g) {
     return r;
 }
 
+bool SightClock::unwatched(float dt) {
+    if (Runtime::current().watched()) return false;
+    owed_ += dt;
+    return true;
+}
+
 bool SightClock::due(GameObject& g, float dt, double& step) {
+    if (unwatched(dt)) return false;
     return dueAround(g, g.transform().position(), 0.0f, dt, step);
 }
 

@@ -20,6 +20,9 @@ class SightClock {
     // The same for a mover whose renderers sweep a wider room: seen while anything within `reach`
     // metres of `centre`, widened by the renderers' own size, is.
     bool dueAround(engine::GameObject& g, const engine::Vector3& centre, float reach, float dt, double& step);
+    // Where nobody watches (headless) nothing is ever in sight: owes `dt` and says true, before
+    // a mover works out where its sight would have to reach.
+    bool unwatched(float dt);
     double owed() const { return owed_; }
     // What was owed has been made up elsewhere (a flock's turn and drift catch up together).
     void settle() { owed_ = 0.0; }

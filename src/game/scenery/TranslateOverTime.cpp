@@ -18,6 +18,7 @@ void TranslateOverTime::onUpdate() {
         transform().translate(velocity * dt, engine::Space::Self);
         return;
     }
+    if (sight_.unwatched(dt)) return; // headless: nothing of it is ever seen
     if (turn_ && turn_->onlySeen() && turn_->isActiveAndEnabled()) {
         const engine::Vector3 rate = turn_->degreesPerSecond();
         if (scenery::Circling::closes(velocity, rate)) {

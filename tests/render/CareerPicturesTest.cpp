@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "TestWindow.h"
 #include "content/autopilot/HeadlessAutopilotRun.h"
 #include "content/career/CareerScene.h"
 #include "content/career/FireDrop.h"
@@ -54,12 +55,7 @@ class CareerPictures : public ::testing::Test {
     bool open(int w, int h) {
         engine::RenderSettings::reset();
         engine::Log::setQuiet(true);
-        platform::WindowedOptions o;
-        o.window.width = w;
-        o.window.height = h;
-        o.audio = false;
-        o.probeNetwork = false;
-        o.uncapped = true;
+        const platform::WindowedOptions o = render_test::testWindow(w, h);
         win = std::make_unique<platform::WindowedPlatform>(o);
         if (!win->open(rt)) return false;
         rt.setPrefs(std::make_unique<engine::MemoryPrefsStore>());

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "TestWindow.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -30,12 +31,7 @@ void pressF11() {
 
 TEST(FullScreenToggle, TwiceInASmallWindowDrawsAtTheWindowsSizeAgain) {
     engine::Runtime rt;
-    platform::WindowedOptions o;
-    o.window.width = kW;
-    o.window.height = kH;
-    o.audio = false;
-    o.probeNetwork = false;
-    o.uncapped = true;
+    const platform::WindowedOptions o = render_test::testWindow(kW, kH);
     platform::WindowedPlatform win(o);
     if (!win.open(rt)) GTEST_SKIP() << "no display could be made: skipped";
     auto frames = [&](int n) {

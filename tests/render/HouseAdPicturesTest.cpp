@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "TestWindow.h"
 #include "content/career/CareerScene.h"
 #include "content/landscape/LandscapeScenes.h"
 #include "engine/core/GameObject.h"
@@ -49,12 +50,7 @@ class HouseAdPictures : public ::testing::Test {
     void SetUp() override {
         engine::RenderSettings::reset();
         engine::Log::setQuiet(true);
-        platform::WindowedOptions o;
-        o.window.width = kW;
-        o.window.height = kH;
-        o.audio = false;
-        o.probeNetwork = false;
-        o.uncapped = true;
+        const platform::WindowedOptions o = render_test::testWindow(kW, kH);
         win = std::make_unique<platform::WindowedPlatform>(o);
         if (!win->open(rt)) GTEST_SKIP() << "no display could be made: render tests skipped";
         // Offline machines say the internet is unreachable, and the ads would rightly stay away.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "RenderScene.h"
+#include "TestWindow.h"
 #include "VirtualDisplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -75,12 +76,7 @@ class RenderSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RenderSettings::reset();
-        platform::WindowedOptions o;
-        o.window.width = kW;
-        o.window.height = kH;
-        o.audio = false;
-        o.probeNetwork = false;
-        o.uncapped = true;
+        const platform::WindowedOptions o = render_test::testWindow(kW, kH);
         win = std::make_unique<platform::WindowedPlatform>(o);
         if (!win->open(rt))
             GTEST_SKIP() << "no display could be made (no X server and no xvfb-run): render tests skipped";

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "TestWindow.h"
 #include "VirtualDisplay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -45,12 +46,7 @@ class SkyPicturesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RenderSettings::reset();
-        platform::WindowedOptions o;
-        o.window.width = kW;
-        o.window.height = kH;
-        o.audio = false;
-        o.probeNetwork = false;
-        o.uncapped = true;
+        const platform::WindowedOptions o = render_test::testWindow(kW, kH);
         win = std::make_unique<platform::WindowedPlatform>(o);
         if (!win->open(rt))
             GTEST_SKIP() << "no display could be made (no X server and no xvfb-run): render tests skipped";

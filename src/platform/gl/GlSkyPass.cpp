@@ -339,16 +339,20 @@ void GlSkyPass::drawBackground(const engine::Material& sky, const engine::Matrix
     // Under the world: it draws over the sky where it stands, and these pixels are written
     // once without reading the depth buffer (which costs software GL more than they do).
     glDisable(GL_DEPTH_TEST);
+    bindGrid();
+    glDrawElements(GL_TRIANGLES, background_, GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlSkyPass::bindGrid() const {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, clouds_);
     glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, background_, GL_UNSIGNED_SHORT, nullptr);
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
 }
 
 void GlSkyPass::sortCells() {
@@ -365,7 +369,13 @@ void GlSkyPass::sortCells() {
         for (int x = 0; x <= kGridX; ++x)
             dirs[size_t(y * (kGridX + 1) + x)] = normalised(f.invViewProj.multiplyPoint(
                 {-1.0f + 2.0f * float(x) / float(kGridX), -1.0f + 2.0f * float(y) / float(kGridY), 1.0f}));
-    std::vector<uint16_t> plain, cloudy, disc;
+    // The plain cells go straight into the list drawn; the other two follow them at the end.
+    std::vector<uint16_t>& plain = cells_;
+    std::vector<uint16_t>& cloudy = cloudyCells_;
+    std::vector<uint16_t>& disc = discCells_;
+    plain.clear();
+    cloudy.clear();
+    disc.clear();
     for (int y = 0; y < kGridY; ++y)
         for (int x = 0; x < kGridX; ++x) {
             const auto a = uint16_t(y * (kGridX + 1) + x), b = uint16_t(a + 1);
@@ -389,7 +399,6 @@ void GlSkyPass::sortCells() {
                                                                                                  : plain;
             into.insert(into.end(), {a, b, d, a, d, c});
         }
-    cells_ = std::move(plain);
     background_ = int(cells_.size());
     cells_.insert(cells_.end(), cloudy.begin(), cloudy.end());
     cloudy_ = int(cloudy.size());
@@ -453,12 +462,7 @@ void GlSkyPass::drawDetails() {
     // At the far plane behind what is already there: only pixels the world left empty.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, clouds_);
-    glBindVertexArray(vao_);
+    bindGrid();
     const struct {
         int key, count, first;
     } parts[] = {{frame_.key | kDetails, cloudy_, background_},

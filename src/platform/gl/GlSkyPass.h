@@ -62,6 +62,9 @@ class GlSkyPass {
     Program& start(int key);
     GlShader* program(int key);
     void setUniforms(GlShader& shader) const;
+    // The state both halves draw with: no blending or culling, the depth left unwritten, the
+    // noise picture and the grid bound.
+    void bindGrid() const;
     // Sorts the grid's cells for this frame: those that need nothing per pixel (drawn by
     // drawBackground), those that may hold clouds, those that hold the sun's disc or stars.
     void sortCells();
@@ -79,6 +82,8 @@ class GlSkyPass {
     float noiseMax_ = 1.0f;
     std::vector<unsigned short> cells_;          // the three kinds one after the other
     int background_ = 0, cloudy_ = 0, disc_ = 0; // indices of each
+    // Each frame's sorting, kept so that it reuses its room instead of asking for new.
+    std::vector<unsigned short> cloudyCells_, discCells_;
 
     // What the last drawBackground() drew, for drawDetails().
     struct Frame {

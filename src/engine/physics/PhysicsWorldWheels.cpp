@@ -102,7 +102,8 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             broadphaseLeaves(lo - margin, hi + margin, leaves);
         else
             leaves.clear();
-        std::vector<float> shares = sprungMasses(offsets, rb.mass());
+        std::vector<float>& shares = scratch.shares;
+        sprungMasses(offsets, rb.mass(), shares, scratch.shareWork);
 
         contacts.clear();
         grounded.clear();

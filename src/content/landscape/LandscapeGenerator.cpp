@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "content/landscape/Rng.h"
 #include "content/landscape/ValueNoise.h"
@@ -35,17 +34,34 @@ float rectDistance(float x, float z, float cx, float cz, float headingDeg, float
     return outside + std::min(std::max(ox, oz), 0.0f);
 }
 
+// The part of the map a shape's skirt can reach: outside it the distance to the shape is at
+// least the skirt (with a couple of metres to spare for rounding), so nothing there changes.
+struct Reach {
+    float minX, maxX, minZ, maxZ;
+    static Reach around(float x, float z, float halfX, float halfZ, float skirt) {
+        const float mx = halfX + skirt + 2.0f, mz = halfZ + skirt + 2.0f;
+        return {x - mx, x + mx, z - mz, z + mz};
+    }
+};
+
 // Pulls the ground towards `target`: fully inside the shape (distance <= 0), blending back to
 // the natural height over `skirt` metres; `strength` < 1 leaves some of the natural relief.
-void flatten(HeightField& hf, const std::function<float(float, float)>& distance, float target, float skirt,
+// Only the samples within `reach` are looked at: the others are at least `skirt` away.
+template <class Distance>
+void flatten(HeightField& hf, const Reach& reach, const Distance& distance, float target, float skirt,
              float strength = 1.0f) {
-    for (int j = 0; j < hf.samplesZ(); ++j)
+    for (int j = 0; j < hf.samplesZ(); ++j) {
+        const float z = hf.sampleZ(j);
+        if (z < reach.minZ || z > reach.maxZ) continue;
         for (int i = 0; i < hf.samplesX(); ++i) {
-            float d = distance(hf.sampleX(i), hf.sampleZ(j));
+            const float x = hf.sampleX(i);
+            if (x < reach.minX || x > reach.maxX) continue;
+            float d = distance(x, z);
             if (d >= skirt) continue;
             float w = d <= 0.0f ? strength : strength * (1.0f - smooth01(d / skirt));
             hf.set(i, j, hf.at(i, j) + (target - hf.at(i, j)) * w);
         }
+    }
 }
 
 float meanHeight(const HeightField& hf, const std::vector<Vector3>& points) {
@@ -118,35 +134,64 @@ class Generation {
     std::vector<float> townYaw;
     LandscapeLayout out;
 
-    // 1. Natural relief: rolling hills, mountains, the sea.
+    // 1. Natural relief: rolling hills, mountains, the sea. The noise of every layer is asked
+    //    for the whole grid at once (the same numbers as point by point, made faster).
     void relief() {
-        for (int j = 0; j < hf.samplesZ(); ++j)
-            for (int i = 0; i < hf.samplesX(); ++i) {
-                float x = hf.sampleX(i), z = hf.sampleZ(j);
-                float h =
-                    p.baseHeight +
-                    p.hillHeight * (0.5f + 0.5f * hills.fbm(x / p.hillScale, z / p.hillScale, p.hillOctaves));
-                h += mountainHeight(x, z);
-                hf.set(i, j, coast(x, z, h));
+        const int nx = hf.samplesX(), nz = hf.samplesZ();
+        std::vector<float> xs(static_cast<size_t>(nx)), zs(static_cast<size_t>(nz));
+        for (int i = 0; i < nx; ++i)
+            xs[static_cast<size_t>(i)] = hf.sampleX(i);
+        for (int j = 0; j < nz; ++j)
+            zs[static_cast<size_t>(j)] = hf.sampleZ(j);
+        const std::vector<float> hill =
+            hills.fbmGrid(scaled(xs, p.hillScale), scaled(zs, p.hillScale), p.hillOctaves);
+        const MountainNoise mountain = mountainNoise(xs, zs);
+        const std::vector<float> shore = coastNoise(xs, zs);
+        for (int j = 0; j < nz; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const size_t k = static_cast<size_t>(j) * static_cast<size_t>(nx) + static_cast<size_t>(i);
+                float x = xs[static_cast<size_t>(i)], z = zs[static_cast<size_t>(j)];
+                float h = p.baseHeight + p.hillHeight * (0.5f + 0.5f * hill[k]);
+                h += mountainHeight(x, z, mountain, k);
+                hf.set(i, j, coast(x, z, h, shore, static_cast<size_t>(i), k));
             }
     }
 
-    float mountainHeight(float x, float z) {
+    static std::vector<float> scaled(const std::vector<float>& v, float scale) {
+        std::vector<float> out(v.size());
+        for (size_t k = 0; k < v.size(); ++k)
+            out[k] = v[k] / scale;
+        return out;
+    }
+
+    // The mountains' two noises over the grid: the wobble of their edge and the ridges.
+    struct MountainNoise {
+        std::vector<float> wobble, ridges;
+    };
+    MountainNoise mountainNoise(const std::vector<float>& xs, const std::vector<float>& zs) const {
+        MountainNoise m;
+        if (p.mountains == MountainLayout::None || p.mountainHeight <= 0) return m;
+        const ReliefShaping& r = s.relief;
+        const float scale = p.mountains == MountainLayout::Edges ? r.edgeWobbleScale : r.valleyWobbleScale;
+        m.wobble = wobble.sampleGrid(scaled(xs, scale), scaled(zs, scale));
+        m.ridges = ridges.ridgedGrid(scaled(xs, p.mountainScale), scaled(zs, p.mountainScale), 4);
+        return m;
+    }
+
+    float mountainHeight(float x, float z, const MountainNoise& noise, size_t at) const {
         if (p.mountains == MountainLayout::None || p.mountainHeight <= 0) return 0.0f;
         const ReliefShaping& r = s.relief;
         float mask = 0;
         if (p.mountains == MountainLayout::Edges) {
-            float radius = std::sqrt(x * x + z * z) +
-                           r.edgeWobble * wobble.sample(x / r.edgeWobbleScale, z / r.edgeWobbleScale);
+            float radius = std::sqrt(x * x + z * z) + r.edgeWobble * noise.wobble[at];
             mask = smooth01((radius - p.mountainInner) / std::max(1.0f, half - p.mountainInner));
         } else {
             const float va = p.valleyHeading * Mathf::Deg2Rad;
             float lateral = std::fabs((x - p.valleyX) * std::cos(va) - (z - p.valleyZ) * std::sin(va));
-            lateral += r.valleyWobble * wobble.sample(x / r.valleyWobbleScale, z / r.valleyWobbleScale);
+            lateral += r.valleyWobble * noise.wobble[at];
             mask = smooth01((lateral - p.valleyHalfWidth) / r.valleyFalloff);
         }
-        float m = p.mountainHeight * mask *
-                  (0.3f + 0.7f * ridges.ridged(x / p.mountainScale, z / p.mountainScale, 4));
+        float m = p.mountainHeight * mask * (0.3f + 0.7f * noise.ridges[at]);
         if (p.terraceStep > 0) {
             // Mesas: flat tops and steep steps, slightly rounded so the steps stay flyable.
             float k = m / p.terraceStep, f = std::floor(k);
@@ -155,17 +200,25 @@ class Generation {
         return m;
     }
 
-    float coast(float x, float z, float h) {
+    // The coast line's wobble: per column on a south coast, over the grid round an island.
+    std::vector<float> coastNoise(const std::vector<float>& xs, const std::vector<float>& zs) const {
+        const ReliefShaping& r = s.relief;
+        if (p.sea == SeaLayout::South) return wobble.sampleGrid(scaled(xs, r.coastWobbleScale), {3.7f});
+        if (p.sea == SeaLayout::Island)
+            return wobble.sampleGrid(scaled(xs, r.islandWobbleScale), scaled(zs, r.islandWobbleScale));
+        return {};
+    }
+
+    float coast(float x, float z, float h, const std::vector<float>& shore, size_t column, size_t k) const {
         if (p.sea == SeaLayout::None) return h;
         const ReliefShaping& r = s.relief;
         float land = 0;
         if (p.sea == SeaLayout::South) {
-            float line = p.coastZ + r.coastWobble * wobble.sample(x / r.coastWobbleScale, 3.7f);
+            float line = p.coastZ + r.coastWobble * shore[column];
             land = (z - line) / p.coastWidth;
         } else {
             float radius = std::sqrt(x * x + z * z);
-            float edge = p.islandRadius +
-                         r.islandWobble * wobble.sample(x / r.islandWobbleScale, z / r.islandWobbleScale);
+            float edge = p.islandRadius + r.islandWobble * shore[k];
             land = (edge - radius) / p.coastWidth;
         }
         float bottom = p.waterLevel - p.seaDepth;
@@ -200,11 +253,21 @@ class Generation {
         float level = hf.heightAt(l.x, l.z) - k.levelBelowGround;
         const float m = l.radius + k.planeMargin; // half the side of the lake's water plane
         const float rim = m + 1.5f * hf.cellX();  // and the cells that reach under its edge
-        for (int j = 0; j < hf.samplesZ(); ++j)
-            for (int i = 0; i < hf.samplesX(); ++i) {
-                float dx = hf.sampleX(i) - l.x, dz = hf.sampleZ(j) - l.z;
-                float d = std::sqrt(dx * dx + dz * dz) +
-                          k.shoreWobble * wobble.sample(dx / k.shoreWobbleScale, dz / k.shoreWobbleScale);
+        const int nx = hf.samplesX(), nz = hf.samplesZ();
+        std::vector<float> dxs(static_cast<size_t>(nx)), dzs(static_cast<size_t>(nz));
+        for (int i = 0; i < nx; ++i)
+            dxs[static_cast<size_t>(i)] = hf.sampleX(i) - l.x;
+        for (int j = 0; j < nz; ++j)
+            dzs[static_cast<size_t>(j)] = hf.sampleZ(j) - l.z;
+        const std::vector<float> shore =
+            wobble.sampleGrid(scaled(dxs, k.shoreWobbleScale), scaled(dzs, k.shoreWobbleScale));
+        for (int j = 0; j < nz; ++j)
+            for (int i = 0; i < nx; ++i) {
+                float dx = dxs[static_cast<size_t>(i)], dz = dzs[static_cast<size_t>(j)];
+                float d =
+                    std::sqrt(dx * dx + dz * dz) +
+                    k.shoreWobble *
+                        shore[static_cast<size_t>(j) * static_cast<size_t>(nx) + static_cast<size_t>(i)];
                 float carved = d < l.radius ? level - l.depth * (1.0f - (d / l.radius) * (d / l.radius))
                                             : level + (d - l.radius) * k.shoreSlope;
                 float h = std::min(hf.at(i, j), carved);
@@ -232,20 +295,22 @@ class Generation {
             }
             float target = std::max(meanHeight(hf, probe), highestWater + g.townAboveWater);
             flatten(
-                hf, [&](float x, float z) { return std::hypot(x - t.x, z - t.z) - t.radius; }, target,
+                hf, Reach::around(t.x, t.z, t.radius, t.radius, g.townSkirt),
+                [&](float x, float z) { return std::hypot(x - t.x, z - t.z) - t.radius; }, target,
                 g.townSkirt, g.townStrength);
         }
         {
             float target = std::max(hf.heightAt(p.fire.x, p.fire.z), highestWater + g.fireAboveWater);
             flatten(
-                hf, [&](float x, float z) { return std::hypot(x - p.fire.x, z - p.fire.z) - g.fireRadius; },
+                hf, Reach::around(p.fire.x, p.fire.z, g.fireRadius, g.fireRadius, g.fireSkirt),
+                [&](float x, float z) { return std::hypot(x - p.fire.x, z - p.fire.z) - g.fireRadius; },
                 target, g.fireSkirt);
         }
         float spotHeight = std::max(hf.heightAt(p.spot.x, p.spot.z), highestWater + g.spotAboveWater);
         {
             float grow = p.spotSize * 0.5f + cellDiag + g.spotMargin;
             flatten(
-                hf,
+                hf, Reach::around(p.spot.x, p.spot.z, grow, grow, g.spotSkirt),
                 [&](float x, float z) {
                     return std::max(std::fabs(x - p.spot.x), std::fabs(z - p.spot.z)) - grow;
                 },
@@ -289,12 +354,13 @@ class Generation {
             probe.push_back(Vector3{r.x, 0, r.z} + f * (r.length * 0.1f * static_cast<float>(k)));
         float h = std::max(meanHeight(hf, probe), highestWater + g.runwayAboveWater);
         const float shoulder = g.runwayShoulder + cellDiag;
+        const float halfLength = r.length * 0.5f + shoulder, halfWidth = r.width * 0.5f + shoulder;
+        // The rectangle's box: its half sides seen along x and z.
+        const float bx = halfLength * std::fabs(f.x) + halfWidth * std::fabs(f.z);
+        const float bz = halfLength * std::fabs(f.z) + halfWidth * std::fabs(f.x);
         flatten(
-            hf,
-            [&](float x, float z) {
-                return rectDistance(x, z, r.x, r.z, r.heading, r.length * 0.5f + shoulder,
-                                    r.width * 0.5f + shoulder);
-            },
+            hf, Reach::around(r.x, r.z, bx, bz, g.runwaySkirt),
+            [&](float x, float z) { return rectDistance(x, z, r.x, r.z, r.heading, halfLength, halfWidth); },
             h - out.terrainSink, g.runwaySkirt);
         Runway rw;
         rw.start = Vector3{r.x, h, r.z} - f * (r.length * 0.5f);

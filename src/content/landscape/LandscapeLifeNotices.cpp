@@ -64,7 +64,8 @@ void LandscapeLifeNotices::build(GameObject& panel, GameObject& tiltControls) {
     pull.addComponent<disableafter>();
     panel.addComponent<PullUpWatch>().notice = pull.ref();
 
-    GameObject& card = UiBuilder::image(panel, kStartCard, at(0.5f, 1, 0, -262, 640, 38),
+    // Low on the screen: higher up it covered the first ring and its distance at take-off.
+    GameObject& card = UiBuilder::image(panel, kStartCard, at(0.5f, 0, 0, 100, 640, 38),
                                         Color(0, 0, 0, 0.5f), ImageShape::RoundedRect)
                            .gameObject();
     UiBuilder::text(card, "Text", UiPlacement::fill(12, 0, 12, 0),

@@ -5,6 +5,7 @@
 // shared between threads.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace content {
 
@@ -19,6 +20,15 @@ class ValueNoise {
     // Sharp crests (1 - |noise|, squared), in [0, 1]: mountain ridges.
     float ridged(float x, float z, int octaves) const;
 
+    // The same answers for every point of a grid at once: out[j * xs.size() + i] is bit for bit
+    // sample / fbm / ridged(xs[i], zs[j]). A height field asks for its noise this way: a
+    // layer's cell and weights along x depend on the column alone and along z on the row alone,
+    // so they are worked out once per column and row, and each lattice value once per grid.
+    std::vector<float> sampleGrid(const std::vector<float>& xs, const std::vector<float>& zs) const;
+    std::vector<float> fbmGrid(const std::vector<float>& xs, const std::vector<float>& zs, int octaves) const;
+    std::vector<float> ridgedGrid(const std::vector<float>& xs, const std::vector<float>& zs,
+                                  int octaves) const;
+
   private:
     // The values at the four corners of lattice cell (ix, iz).
     struct Cell {
@@ -30,6 +40,10 @@ class ValueNoise {
 
     float lattice(int32_t ix, int32_t iz) const;
     float sampleIn(Cell& cell, float x, float z) const;
+    // One layer over the grid of layer coordinates (us, vs), as sampleIn answers each point;
+    // `each(index, value)` takes the answers row by row.
+    template <class Each>
+    void layerGrid(const std::vector<float>& us, const std::vector<float>& vs, Each&& each) const;
 
     uint64_t seed_;
     mutable Cell last_;

@@ -5,10 +5,7 @@
 namespace engine {
 
 namespace {
-struct Slot {
-    void* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = ObjectRegistry::Slot;
 struct Table {
     std::vector<Slot> slots{Slot{}}; // slot 0 stays empty
     std::vector<uint32_t> freeList;
@@ -29,6 +26,8 @@ ObjectHandle ObjectRegistry::add(void* object) {
     } else {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back(Slot{});
+        slots_ = t.slots.data();
+        count_ = static_cast<uint32_t>(t.slots.size());
     }
     t.slots[index].object = object;
     ++t.live;
@@ -43,12 +42,6 @@ void ObjectRegistry::remove(ObjectHandle h) {
     ++s.generation;
     t.freeList.push_back(h.index);
     --t.live;
-}
-
-bool ObjectRegistry::alive(ObjectHandle h) {
-    const Table& t = table();
-    return h.index != 0 && h.index < t.slots.size() && t.slots[h.index].generation == h.generation &&
-           t.slots[h.index].object != nullptr;
 }
 
 std::size_t ObjectRegistry::liveCount() {

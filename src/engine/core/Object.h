@@ -16,8 +16,22 @@ class ObjectRegistry {
   public:
     static ObjectHandle add(void* object);
     static void remove(ObjectHandle h);
-    static bool alive(ObjectHandle h);
+    // Asked on every use of a Ref (hundreds of thousands of times a run): read in place.
+    static bool alive(ObjectHandle h) {
+        return h.index != 0 && h.index < count_ && slots_[h.index].generation == h.generation &&
+               slots_[h.index].object != nullptr;
+    }
     static std::size_t liveCount();
+
+    struct Slot {
+        void* object = nullptr;
+        uint32_t generation = 1;
+    };
+
+  private:
+    // The table's slots as they are now (moved when the table grows); none before the first add.
+    static inline const Slot* slots_ = nullptr;
+    static inline uint32_t count_ = 0;
 };
 
 class Object {

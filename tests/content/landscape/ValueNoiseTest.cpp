@@ -34,5 +34,42 @@ TEST(ValueNoise, AnswersDoNotDependOnWhatWasAskedBefore) {
     EXPECT_NE(ValueNoise(kSeed).sample(0.5f, 0.5f), ValueNoise(kSeed + 1).sample(0.5f, 0.5f));
 }
 
+// The grid answers are the point answers, bit for bit: dense grids (many samples per cell), a
+// single row, negative and mixed coordinates, and a grid far sparser than its lattice.
+TEST(ValueNoise, GridAnswersAreThePointAnswers) {
+    auto axis = [](float from, float step, int n) {
+        std::vector<float> v;
+        for (int k = 0; k < n; ++k)
+            v.push_back(from + step * static_cast<float>(k));
+        return v;
+    };
+    struct Grid {
+        std::vector<float> xs, zs;
+    };
+    const Grid grids[] = {
+        {axis(-2.3f, 0.036f, 129), axis(-2.3f, 0.036f, 129)}, // a height field's, one octave
+        {axis(-7.7f, 0.113f, 40), {3.7f}},                    // one row
+        {axis(3.0f, -0.5f, 17), axis(-0.25f, 0.25f, 9)},      // descending, on cell borders
+        {axis(-500.0f, 37.3f, 30), axis(200.0f, -41.9f, 20)}, // a cell or more between samples
+        {{}, axis(0.0f, 1.0f, 3)},                            // nothing to answer
+    };
+    const ValueNoise noise(0xfeed);
+    for (const Grid& g : grids) {
+        const std::vector<float> sample = noise.sampleGrid(g.xs, g.zs), fbm = noise.fbmGrid(g.xs, g.zs, 5),
+                                 ridged = noise.ridgedGrid(g.xs, g.zs, 4);
+        ASSERT_EQ(sample.size(), g.xs.size() * g.zs.size());
+        ASSERT_EQ(fbm.size(), sample.size());
+        ASSERT_EQ(ridged.size(), sample.size());
+        for (size_t j = 0; j < g.zs.size(); ++j)
+            for (size_t i = 0; i < g.xs.size(); ++i) {
+                const size_t k = j * g.xs.size() + i;
+                const float x = g.xs[i], z = g.zs[j];
+                EXPECT_EQ(sample[k], ValueNoise(0xfeed).sample(x, z)) << x << " " << z;
+                EXPECT_EQ(fbm[k], ValueNoise(0xfeed).fbm(x, z, 5)) << x << " " << z;
+                EXPECT_EQ(ridged[k], ValueNoise(0xfeed).ridged(x, z, 4)) << x << " " << z;
+            }
+    }
+}
+
 } // namespace
 } // namespace content

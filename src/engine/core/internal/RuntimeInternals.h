@@ -1,5 +1,8 @@
 #pragma once
 // Runtime bookkeeping shared by the core's .cpp files; not for game code.
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -124,8 +127,23 @@ struct Runtime::Internals {
 
 template <class Hook> void Runtime::Internals::eachRunning(uint8_t bit, Hook hook) {
     ++iterating;
-    // The list may grow while it runs (new behaviours join at the end): read its size each time.
+    // Most of the list has nothing to do in any one hook: between calls the bytes are passed
+    // over eight at a time up to the next one that runs it. The list may grow while it runs
+    // (new behaviours join at the end) and a call may change any byte: everything is read
+    // afresh after each call, as a byte-by-byte walk would.
+    const uint64_t wide = 0x0101010101010101ull * bit;
     for (size_t i = 0; i < hooks.size(); ++i) {
+        if constexpr (std::endian::native == std::endian::little) {
+            for (const size_t n = hooks.size(); i + 8 <= n; i += 8) {
+                uint64_t word;
+                std::memcpy(&word, hooks.data() + i, sizeof word);
+                if (const uint64_t runs = word & wide) {
+                    i += static_cast<size_t>(std::countr_zero(runs)) / 8;
+                    break;
+                }
+            }
+            if (i >= hooks.size()) break;
+        }
         if (!(hooks[i] & bit)) continue;
         Behaviour* b = behaviours[i];
         hook(*b);

@@ -40,26 +40,41 @@ std::string quote(std::string_view s) {
     return out + "\"";
 }
 
-std::string join(std::string_view base, std::string_view key) {
-    if (base.empty()) return std::string(key);
-    return std::string(base) + "." + std::string(key);
-}
-std::string indexed(std::string_view base, size_t i) {
-    return std::string(base) + "[" + std::to_string(i) + "]";
-}
+// Where a field is: "zones[3].kind". Its text is made only when an error names it (a table has
+// thousands of fields and no error); a path points at its parent, which outlives it.
+class FieldPath {
+  public:
+    FieldPath(const char* text) : text_(text) {}
+    FieldPath(const FieldPath& parent, std::string_view key) : parent_(&parent), text_(key) {}
+    FieldPath(const FieldPath& parent, size_t index) : parent_(&parent), index_(index), isIndex_(true) {}
 
-[[noreturn]] void fail(const std::string& field, std::string message) {
-    throw Failure{field, std::move(message)};
+    std::string str() const {
+        if (!parent_) return std::string(text_);
+        std::string base = parent_->str();
+        if (isIndex_) return base + "[" + std::to_string(index_) + "]";
+        if (base.empty()) return std::string(text_);
+        return base + "." + std::string(text_);
+    }
+
+  private:
+    const FieldPath* parent_ = nullptr;
+    std::string_view text_;
+    size_t index_ = 0;
+    bool isIndex_ = false;
+};
+
+[[noreturn]] void fail(const FieldPath& field, std::string message) {
+    throw Failure{field.str(), std::move(message)};
 }
 
 using Kind = JsonValue::Kind;
 
-void expectType(const JsonValue& v, const std::string& field, Kind t, const char* what) {
+void expectType(const JsonValue& v, const FieldPath& field, Kind t, const char* what) {
     bool ok = v.kind() == t || (t == Kind::Float && v.is_number());
     if (!ok) fail(field, std::string("expected ") + what + ", found " + v.type_name());
 }
 
-double number(const JsonValue& v, const std::string& field, double lo, double hi) {
+double number(const JsonValue& v, const FieldPath& field, double lo, double hi) {
     if (!v.is_number()) fail(field, std::string("expected a number, found ") + v.type_name());
     double d = v.number();
     if (!std::isfinite(d) || d < lo || d > hi) {
@@ -70,7 +85,7 @@ double number(const JsonValue& v, const std::string& field, double lo, double hi
     return d;
 }
 
-long long integer(const JsonValue& v, const std::string& field, long long lo, long long hi) {
+long long integer(const JsonValue& v, const FieldPath& field, long long lo, long long hi) {
     if (!v.is_number_integer())
         fail(field,
              std::string("expected a whole number, found ") + (v.is_number() ? "a fraction" : v.type_name()));
@@ -89,7 +104,7 @@ long long integer(const JsonValue& v, const std::string& field, long long lo, lo
 // "comment" are notes for people.
 class Fields {
   public:
-    Fields(const JsonValue& obj, std::string path) : obj_(obj), path_(std::move(path)) {
+    Fields(const JsonValue& obj, const FieldPath& path) : obj_(obj), path_(path) {
         if (!obj_.is_object()) fail(path_, std::string("expected an object, found ") + obj_.type_name());
     }
     const JsonValue* get(std::string_view key) {
@@ -97,35 +112,34 @@ class Fields {
         if (v) used_.push_back(v);
         return v;
     }
-    const JsonValue& require(const std::string& key) {
+    const JsonValue& require(std::string_view key) {
         const JsonValue* v = get(key);
         if (!v) fail(field(key), "missing field");
         return *v;
     }
-    std::string field(const std::string& key) const { return join(path_, key); }
-    const std::string& path() const { return path_; }
+    FieldPath field(std::string_view key) const { return FieldPath(path_, key); }
 
-    bool boolean(const std::string& key, bool def) {
+    bool boolean(std::string_view key, bool def) {
         const JsonValue* v = get(key);
         if (!v) return def;
         expectType(*v, field(key), Kind::Boolean, "true or false");
         return v->boolean();
     }
-    double num(const std::string& key, double def, double lo, double hi) {
+    double num(std::string_view key, double def, double lo, double hi) {
         const JsonValue* v = get(key);
         return v ? number(*v, field(key), lo, hi) : def;
     }
-    long long integ(const std::string& key, long long def, long long lo, long long hi) {
+    long long integ(std::string_view key, long long def, long long lo, long long hi) {
         const JsonValue* v = get(key);
         return v ? integer(*v, field(key), lo, hi) : def;
     }
-    std::string str(const std::string& key, const std::string& def) {
+    std::string str(std::string_view key, const std::string& def) {
         const JsonValue* v = get(key);
         if (!v) return def;
         expectType(*v, field(key), Kind::String, "a string");
         return std::string(v->string());
     }
-    std::string requireStr(const std::string& key) {
+    std::string requireStr(std::string_view key) {
         const JsonValue& v = require(key);
         expectType(v, field(key), Kind::String, "a string");
         std::string s(v.string());
@@ -140,7 +154,7 @@ class Fields {
             if (k == "comment" || (!k.empty() && k[0] == '_') || taken(k)) continue;
             if (!unknown || k < unknown->key()) unknown = &m;
         }
-        if (unknown) fail(field(std::string(unknown->key())), "unknown field " + quote(unknown->key()));
+        if (unknown) fail(field(unknown->key()), "unknown field " + quote(unknown->key()));
     }
 
   private:
@@ -152,23 +166,23 @@ class Fields {
     }
 
     const JsonValue& obj_;
-    std::string path_;
+    FieldPath path_;
     std::vector<const JsonValue*> used_; // the fields taken (an object has a handful)
 };
 
-Vector3 vector3(const JsonValue& v, const std::string& field, double lo, double hi) {
+Vector3 vector3(const JsonValue& v, const FieldPath& field, double lo, double hi) {
     if (!v.is_array()) fail(field, std::string("expected [x, y, z], found ") + v.type_name());
     if (v.size() != 3) fail(field, "expected [x, y, z], found " + std::to_string(v.size()) + " numbers");
-    return {static_cast<float>(number(v[0], indexed(field, 0), lo, hi)),
-            static_cast<float>(number(v[1], indexed(field, 1), lo, hi)),
-            static_cast<float>(number(v[2], indexed(field, 2), lo, hi))};
+    return {static_cast<float>(number(v[0], FieldPath(field, size_t{0}), lo, hi)),
+            static_cast<float>(number(v[1], FieldPath(field, size_t{1}), lo, hi)),
+            static_cast<float>(number(v[2], FieldPath(field, size_t{2}), lo, hi))};
 }
 
-Vector3 size3(const JsonValue& v, const std::string& field) {
+Vector3 size3(const JsonValue& v, const FieldPath& field) {
     Vector3 s = vector3(v, field, -kMaxCoordinate, kMaxCoordinate);
     for (int i = 0; i < 3; ++i)
         if (!(s[i] > 0.0f) || s[i] > 10000.0f)
-            fail(indexed(field, static_cast<size_t>(i)), "size must be above 0 and at most 10000");
+            fail(FieldPath(field, static_cast<size_t>(i)), "size must be above 0 and at most 10000");
     return s;
 }
 
@@ -178,7 +192,7 @@ struct LandscapeContext {
     std::vector<std::string> anchors;
 };
 
-void checkAnchor(const std::string& anchor, const std::string& field, const LandscapeContext& land) {
+void checkAnchor(const std::string& anchor, const FieldPath& field, const LandscapeContext& land) {
     for (const std::string& a : land.anchors)
         if (a == anchor) return;
     const std::string& lname = land.params->name;
@@ -201,7 +215,7 @@ void checkAnchor(const std::string& anchor, const std::string& field, const Land
          "unknown anchor " + quote(anchor) + " in landscape " + quote(lname) + " (known: " + known + ")");
 }
 
-PlacementEntry placement(const JsonValue& v, const std::string& field, const LandscapeContext& land) {
+PlacementEntry placement(const JsonValue& v, const FieldPath& field, const LandscapeContext& land) {
     PlacementEntry p;
     if (v.is_array()) {
         p.offset = vector3(v, field, -kMaxCoordinate, kMaxCoordinate);
@@ -224,15 +238,15 @@ Vector3 rotation(Fields& f) {
     return r ? vector3(*r, f.field("rotation"), -3600, 3600) : Vector3{};
 }
 
-template <class F> void eachIn(Fields& f, const std::string& key, F&& fn) {
+template <class F> void eachIn(Fields& f, std::string_view key, F&& fn) {
     const JsonValue* arr = f.get(key);
     if (!arr) return;
     expectType(*arr, f.field(key), Kind::Array, "an array");
     for (size_t i = 0; i < arr->size(); ++i)
-        fn((*arr)[i], indexed(f.field(key), i));
+        fn((*arr)[i], FieldPath(f.field(key), i));
 }
 
-ZoneEntry zone(const JsonValue& v, const std::string& field, const LandscapeContext& land) {
+ZoneEntry zone(const JsonValue& v, const FieldPath& field, const LandscapeContext& land) {
     Fields f(v, field);
     ZoneEntry z;
     z.kind = f.requireStr("kind");
@@ -256,7 +270,7 @@ ZoneEntry zone(const JsonValue& v, const std::string& field, const LandscapeCont
     return z;
 }
 
-ObstacleEntry obstacle(const JsonValue& v, const std::string& field, const LandscapeContext& land) {
+ObstacleEntry obstacle(const JsonValue& v, const FieldPath& field, const LandscapeContext& land) {
     Fields f(v, field);
     ObstacleEntry o;
     o.kind = f.requireStr("kind");
@@ -271,7 +285,7 @@ ObstacleEntry obstacle(const JsonValue& v, const std::string& field, const Lands
     return o;
 }
 
-MarkerEntry marker(const JsonValue& v, const std::string& field, const LandscapeContext& land) {
+MarkerEntry marker(const JsonValue& v, const FieldPath& field, const LandscapeContext& land) {
     Fields f(v, field);
     MarkerEntry m;
     m.kind = f.requireStr("kind");
@@ -285,7 +299,7 @@ MarkerEntry marker(const JsonValue& v, const std::string& field, const Landscape
     return m;
 }
 
-std::vector<PlacementEntry> route(const JsonValue& v, const std::string& field, const LandscapeContext& land,
+std::vector<PlacementEntry> route(const JsonValue& v, const FieldPath& field, const LandscapeContext& land,
                                   size_t minPoints) {
     expectType(v, field, Kind::Array, "an array of points");
     if (v.size() < minPoints)
@@ -293,11 +307,11 @@ std::vector<PlacementEntry> route(const JsonValue& v, const std::string& field, 
              "needs at least " + std::to_string(minPoints) + " points, found " + std::to_string(v.size()));
     std::vector<PlacementEntry> out;
     for (size_t i = 0; i < v.size(); ++i)
-        out.push_back(placement(v[i], indexed(field, i), land));
+        out.push_back(placement(v[i], FieldPath(field, i), land));
     return out;
 }
 
-OpponentEntry opponent(const JsonValue& v, const std::string& field, const LandscapeContext& land) {
+OpponentEntry opponent(const JsonValue& v, const FieldPath& field, const LandscapeContext& land) {
     Fields f(v, field);
     OpponentEntry o;
     o.name = f.requireStr("name");
@@ -315,7 +329,7 @@ OpponentEntry opponent(const JsonValue& v, const std::string& field, const Lands
 }
 
 LevelEntry level(const JsonValue& v, size_t position, GameMode mode, std::string& label) {
-    label = indexed("levels", position);
+    label = "levels[" + std::to_string(position) + "]";
     Fields f(v, "");
     LevelEntry l;
     const JsonValue& idx = f.require("index");
@@ -376,14 +390,14 @@ LevelEntry level(const JsonValue& v, size_t position, GameMode mode, std::string
     }
 
     eachIn(f, "zones",
-           [&](const JsonValue& z, const std::string& field) { l.zones.push_back(zone(z, field, land)); });
-    eachIn(f, "obstacles", [&](const JsonValue& o, const std::string& field) {
+           [&](const JsonValue& z, const FieldPath& field) { l.zones.push_back(zone(z, field, land)); });
+    eachIn(f, "obstacles", [&](const JsonValue& o, const FieldPath& field) {
         l.obstacles.push_back(obstacle(o, field, land));
     });
-    eachIn(f, "markers", [&](const JsonValue& m, const std::string& field) {
+    eachIn(f, "markers", [&](const JsonValue& m, const FieldPath& field) {
         l.markers.push_back(marker(m, field, land));
     });
-    eachIn(f, "opponents", [&](const JsonValue& o, const std::string& field) {
+    eachIn(f, "opponents", [&](const JsonValue& o, const FieldPath& field) {
         l.opponents.push_back(opponent(o, field, land));
     });
 

@@ -424,6 +424,12 @@ class JsonDocument::Reader {
 
 std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
     JsonDocument doc;
+    // Every value but the first follows a '[', ',' or ':' (a few in strings are counted too):
+    // room for all of them at once, so the values are never moved nor their pages touched twice.
+    size_t most = 1;
+    for (char c : text)
+        most += c == ',' || c == ':' || c == '[';
+    doc.values_.reserve(most);
     if (!Reader(text, doc).run()) return std::nullopt;
     return doc;
 }

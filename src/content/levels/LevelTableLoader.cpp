@@ -507,20 +507,30 @@ LevelTableResult parseLevelTable(std::string_view text, const std::string& file)
 }
 
 LevelTableResult loadLevelTable(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         LevelTableResult r;
         r.error.file = path;
         r.error.message = "cannot open the file";
         return r;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
+    // Read in one piece as far as its size says, then whatever else is there (a file that is
+    // still growing, or one whose size cannot be told).
+    std::string text;
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    char more[4096];
+    while (in.read(more, sizeof more) || in.gcount() > 0)
+        text.append(more, static_cast<size_t>(in.gcount()));
     // The start-up checks every table and each level scene reads its own again on every load:
     // the same text is parsed once. A changed file is parsed afresh.
     static std::mutex m;
     static std::map<std::string, std::pair<std::string, LevelTableResult>> parsed;
-    std::string text = s.str();
     std::lock_guard<std::mutex> lock(m);
     if (auto it = parsed.find(path); it != parsed.end() && it->second.first == text) return it->second.second;
     LevelTableResult r = parseLevelTable(text, path);

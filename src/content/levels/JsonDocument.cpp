@@ -1,5 +1,6 @@
 #include "content/levels/JsonDocument.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -424,12 +425,10 @@ class JsonDocument::Reader {
 
 std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
     JsonDocument doc;
-    // Every value but the first follows a '[', ',' or ':' (a few in strings are counted too):
-    // room for all of them at once, so the values are never moved nor their pages touched twice.
-    size_t most = 1;
-    for (char c : text)
-        most += c == ',' || c == ':' || c == '[';
-    doc.values_.reserve(most);
+    // Every value but the first follows a separator and takes a character at least: room for
+    // all of them at once (only what is filled is ever touched), so no value is moved as the
+    // document grows. A huge text starts smaller and grows as it must.
+    doc.values_.reserve(std::min<size_t>(text.size() / 2 + 1, size_t{1} << 18));
     if (!Reader(text, doc).run()) return std::nullopt;
     return doc;
 }

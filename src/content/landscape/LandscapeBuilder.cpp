@@ -45,6 +45,24 @@ constexpr float kMaxErrorPixels = 3.0f;
 // own colours make the ground's pattern, which a coarser mesh would smooth away.
 constexpr float kCoarsestNear[] = {0.0f, 700.0f, 1400.0f};
 constexpr float kForever = 1e9f;
+// Where the landscape's fog begins, as a share of where it ends (the far clip): the renderer's
+// own start when a level names none. A level's weather may pull the fog nearer (thicker: the
+// chunks only look finer than asked); one that thinned or dropped it would show far chunks
+// with up to about twice the error in pixels.
+constexpr float kFogStartShare = 0.4f;
+
+// From how far a chunk whose coarse mesh strays `error` metres from the full one may be drawn
+// coarse: where the error covers at most kMaxErrorPixels, counting in the fog, which blends
+// both meshes towards one colour and leaves only its remaining share of any difference to be
+// seen (linear fog from kFogStartShare of the far clip to the far clip).
+float coarseFrom(float error, const LandscapeLook& look) {
+    const float clear = error * kFocalPixels / kMaxErrorPixels; // without fog
+    const float end = look.farClip, start = end * kFogStartShare;
+    if (!look.fog || clear <= start) return clear;
+    // error * focal * (end - d) / ((end - start) * d) <= pixels, solved for d.
+    const float r = (end - start) * kMaxErrorPixels / std::max(error * kFocalPixels, 1e-6f);
+    return std::min(clear, std::max(start, end / (1.0f + r)));
+}
 // The horizon skirt is cut into one wedge per side of the map, so the side behind the camera
 // is skipped.
 constexpr int kSkirtWedges = 4;
@@ -119,7 +137,7 @@ void buildTerrain(GameObject& root, const Layout& layout) {
                      kForever});
                 if (k > 0) {
                     float err = TerrainGeometry::chunkError(hf, cx, cz, step);
-                    from = std::max({from, kCoarsestNear[k], err * kFocalPixels / kMaxErrorPixels});
+                    from = std::max({from, kCoarsestNear[k], coarseFrom(err, L.look)});
                     levels[k - 1].until = from;
                 }
             }

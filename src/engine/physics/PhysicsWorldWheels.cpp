@@ -1,6 +1,7 @@
 // Wheels: a ray per wheel, then the tyre and suspension forces of WheelSolver on the body.
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/ClearanceCollision.h"
 #include "engine/physics/internal/SimConvert.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/internal/WheelSolver.h"
@@ -98,11 +100,25 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             hi = Vector3::max(hi, Vector3::max(top, tip));
         }
         const Vector3 margin{0.05f, 0.05f, 0.05f};
-        if (lo.x <= hi.x)
+        if (lo.x <= hi.x) {
             broadphaseLeaves(lo - margin, hi + margin, leaves);
-        else
+            // A mesh or height field the box of all the rays keeps clear of (the ground far
+            // below, the middle of the skirt's ring) is one castRay leaves out for each of
+            // them, every ray lying in that box: it is left out here once for all.
+            const btVector3 boxLo = bt(lo - margin), boxHi = bt(hi + margin);
+            leaves.erase(std::remove_if(leaves.begin(), leaves.end(),
+                                        [&](const btDbvtNode* leaf) {
+                                            auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+                                            return raysInBoxMissClearly(
+                                                *static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                                                boxLo, boxHi);
+                                        }),
+                         leaves.end());
+        } else {
             leaves.clear();
-        std::vector<float> shares = sprungMasses(offsets, rb.mass());
+        }
+        std::vector<float>& shares = scratch.shares;
+        sprungMasses(offsets, rb.mass(), shares, scratch.shareWork);
 
         contacts.clear();
         grounded.clear();
@@ -115,9 +131,11 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             Vector3 up = wr * Vector3::up();
             Vector3 top = tops[i - first];
             float travel = w.suspensionDistance(), radius = w.radius();
-            RayResult hit =
-                castRay(top, -up, travel + radius, static_cast<int>(collides[w.gameObject().layer() & 31]),
-                        false, &bp, &leaves, &worldReach);
+            // With no leaf left the ray meets nothing, as castRay would find.
+            RayResult hit = leaves.empty() ? RayResult{}
+                                           : castRay(top, -up, travel + radius,
+                                                     static_cast<int>(collides[w.gameObject().layer() & 31]),
+                                                     false, &bp, &leaves, &worldReach);
             if (!hit.hit) {
                 w.extension_ = travel;
                 // In the air the wheel spins up under its motor and down under its brake.

@@ -98,9 +98,10 @@ struct GlRenderer::Impl {
     std::vector<DrawItem> opaque, transparent;
     std::vector<ParticleSystem*> systems;
     long long frame = 0;
-    // Where the world goes when it is drawn smaller than the window; stretched over the
-    // window before the UI goes on top.
+    // Where the world goes, at the window's size or smaller; copied over the window before
+    // the UI goes on top.
     GlScaledTarget target;
+    bool flipped = false; // this frame's world is drawn upside down into the target
 };
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -174,10 +175,15 @@ void GlRenderer::renderFrame(int width, int height) {
     worldHidden_ = drawUi_ && impl_->ui.begin(width, height);
     int rw = width, rh = height;
     RenderQuality::drawSize(width, height, rw, rh);
-    const bool scaled = (rw != width || rh != height) && impl_->target.ensure(rw, rh);
+    // The world always goes through the target (the window has no depth buffer of its own).
+    const bool scaled = impl_->target.ensure(rw, rh, width, height);
     if (!scaled) rw = width, rh = height;
     passTimes.start();
-    glBindFramebuffer(GL_FRAMEBUFFER, scaled ? impl_->target.framebuffer() : 0);
+    impl_->flipped = false;
+    if (scaled)
+        impl_->flipped = impl_->target.bind();
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, rw, rh);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -210,6 +216,7 @@ void GlRenderer::renderCamera(Camera& cam, int width, int height) {
     int vh =
         int(std::lround(std::clamp(vr.height, 0.0f, 1.0f - std::clamp(vr.y, 0.0f, 1.0f)) * float(height)));
     if (vw <= 0 || vh <= 0) return;
+    if (d.flipped) vy = height - vy - vh; // the picture is upside down, so is where it goes
     glViewport(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vx, vy, vw, vh);

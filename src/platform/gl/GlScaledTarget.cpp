@@ -10,16 +10,19 @@ using engine::Log;
 
 namespace {
 // The whole window as two triangles, corners from the vertex number: software GL sees the
-// pair as one screen-aligned rectangle and copies it row by row where it can.
+// pair as one screen-aligned rectangle. uFlip turns the picture back over when the world
+// was drawn upside down.
 const char* kVs = R"(#version 330 core
 out vec2 vUv;
+uniform float uFlip;
 const vec2 kCorners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(1, 1), vec2(0, 0), vec2(1, 1), vec2(0, 1));
 void main() {
     vec2 c = kCorners[gl_VertexID];
-    vUv = c;
+    vUv = vec2(c.x, mix(c.y, 1.0 - c.y, uFlip));
     gl_Position = vec4(c * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
+// One fetch written out and nothing else: the form software GL copies without shading.
 const char* kFs = R"(#version 330 core
 in vec2 vUv;
 out vec4 outColor;
@@ -39,14 +42,27 @@ void GlScaledTarget::prepare() {
 
 bool GlScaledTarget::init() {
     if (!shader_.build("scaled copy", kVs, kFs)) return false;
+    flip_ = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
     shader_.use();
     shader_.set("uTex", 0);
+    shader_.set("uFlip", flip_ ? 1.0f : 0.0f);
     glGenVertexArrays(1, &vao_);
     return true;
 }
 
-bool GlScaledTarget::ensure(int w, int h) {
-    if (fbo_ && width_ == w && height_ == h) return true;
+bool GlScaledTarget::ensure(int w, int h, int windowW, int windowH) {
+    // At the window's own size every pixel is one texel: the nearest one is exact, and it is
+    // what lets the copy be a row copy. Smaller, it is stretched smoothly.
+    const int filter = (w == windowW && h == windowH) ? GL_NEAREST : GL_LINEAR;
+    if (fbo_ && width_ == w && height_ == h) {
+        if (filter != filter_) {
+            glBindTexture(GL_TEXTURE_2D, color_);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            filter_ = filter;
+        }
+        return true;
+    }
     release();
     glGenFramebuffers(1, &fbo_);
     glGenTextures(1, &color_);
@@ -54,12 +70,12 @@ bool GlScaledTarget::ensure(int w, int h) {
     // Laid out like the window's own pixels (blue, green, red, alpha), so the copy converts
     // nothing; the unsized format lets the driver keep that layout (RGBA8 makes it red first).
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
-    const GLint filter = GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    filter_ = filter;
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
@@ -69,8 +85,7 @@ bool GlScaledTarget::ensure(int w, int h) {
     const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!ok) {
-        Log::warning(
-            Log::cat("renderer: no ", w, "x", h, " off-screen target; drawing at the window's size"));
+        Log::warning(Log::cat("renderer: no ", w, "x", h, " off-screen target"));
         release();
         return false;
     }
@@ -79,13 +94,22 @@ bool GlScaledTarget::ensure(int w, int h) {
     return true;
 }
 
+bool GlScaledTarget::bind() {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    if (flip_) glClipControl(GL_UPPER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    return flip_;
+}
+
 void GlScaledTarget::copyToWindow(int w, int h) {
+    if (flip_) glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     shader_.use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);

@@ -133,6 +133,10 @@ TEST(ShapeClearanceTest, EdgesOfTheKnownAndTheUnknown) {
         {hole.get(), {-50, 0, 0}, {0, 1, 1}, false},           // touching the west band's edge
         {hole.get(), {60, 0, 0}, {61, 1, 1}, false},           // on the band
         {hole.get(), {nan, 0, 0}, {1, 1, 1}, false},
+        {hole.get(), {55, 5.5f, -10}, {65, 9, 10}, true},      // over the east band, above its top
+        {hole.get(), {55, 4.5f, -10}, {65, 9, 10}, false},     // down into it
+        {hole.get(), {-60, 5.5f, -60}, {60, 6, 60}, true},     // over the middle and both bands
+        {hole.get(), {55, 6, 0}, {65, 5.5f, 1}, false},        // an empty box is not claimed
         {sky.get(), {-10, 19.5f, -10}, {10, 30, 10}, true},    // over the highest hill
         {sky.get(), {-10, 17.0f, -10}, {10, 30, 10}, false},   // into the hills' top
         {sky.get(), {-500, 25, -500}, {-400, 30, -400}, true}, // off the field, over its edge's heights

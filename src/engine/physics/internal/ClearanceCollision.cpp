@@ -112,6 +112,18 @@ class CompoundClearanceAlgorithm : public btCompoundCollisionAlgorithm {
         const btScalar extra = meshShape->getMargin() + kRoom;
         const btVector3 grow(extra, extra, extra);
         const btTransform& pose = body->getWorldTransform();
+        // The body's box holds every part's box taken at the same pose (each is the box of a
+        // part of the body's local box, turned the same way), up to rounding far below the
+        // room added here. Well inside and clear, it answers for every part at once.
+        btVector3 allLo, allHi;
+        compound->getAabb(pose, allLo, allHi);
+        const btVector3 room(kRoom, kRoom, kRoom);
+        allLo -= room;
+        allHi += room;
+        const bool allClear =
+            allLo.x() > meshLo.x() && allLo.y() > meshLo.y() && allLo.z() > meshLo.z() &&
+            allHi.x() < meshHi.x() && allHi.y() < meshHi.y() && allHi.z() < meshHi.z() &&
+            clear->clearOf(fromBt(allLo - at.getOrigin() - grow), fromBt(allHi - at.getOrigin() + grow));
         for (int i = 0; i < parts; ++i) {
             // Only pairs made here (ClearanceCreate): the type's own record, by address.
             btCollisionAlgorithm* made = m_childCollisionAlgorithms[i];
@@ -119,6 +131,7 @@ class CompoundClearanceAlgorithm : public btCompoundCollisionAlgorithm {
             auto* pair = static_cast<ClearanceAlgorithm*>(made);
             const btCollisionShape* part = compound->getChildShape(i);
             if (!part->isConvex() || !pair->emptyList()) return false;
+            if (allClear) continue;
             btVector3 lo, hi;
             part->getAabb(pose * compound->getChildTransform(i), lo, hi);
             if (!(lo.x() > meshLo.x() && lo.y() > meshLo.y() && lo.z() > meshLo.z() && hi.x() < meshHi.x() &&
@@ -144,22 +157,30 @@ template <class Algorithm, bool Swapped> struct ClearanceCreate : btCollisionAlg
 
 } // namespace
 
+namespace {
+// A hit lies on a triangle and on the ray: within both their bounds.
+bool boxClearOf(const ShapeClearance& clear, const btTransform& at, const btVector3& lo,
+                const btVector3& hi) {
+    const btVector3 room(kRoom, kRoom, kRoom);
+    return unturned(at) &&
+           clear.clearOf(fromBt(lo - at.getOrigin() - room), fromBt(hi - at.getOrigin() + room));
+}
+} // namespace
+
 bool rayMissesClearly(const btCollisionObject& object, const btVector3& from, const btVector3& to) {
     const auto* clear = static_cast<const ShapeClearance*>(object.getCollisionShape()->getUserPointer());
     if (!clear) return false;
-    const btTransform& at = object.getWorldTransform();
-    if (!unturned(at)) {
-        clear->prepare();
-        return false;
-    }
-    // A hit lies on a triangle and on the ray: within both their bounds.
-    const btVector3 room(kRoom, kRoom, kRoom);
     btVector3 lo = from, hi = from;
     lo.setMin(to);
     hi.setMax(to);
-    if (clear->clearOf(fromBt(lo - at.getOrigin() - room), fromBt(hi - at.getOrigin() + room))) return true;
+    if (boxClearOf(*clear, object.getWorldTransform(), lo, hi)) return true;
     clear->prepare();
     return false;
+}
+
+bool raysInBoxMissClearly(const btCollisionObject& object, const btVector3& lo, const btVector3& hi) {
+    const auto* clear = static_cast<const ShapeClearance*>(object.getCollisionShape()->getUserPointer());
+    return clear && boxClearOf(*clear, object.getWorldTransform(), lo, hi);
 }
 
 void useClearanceCollision(btCollisionDispatcher& dispatcher, btCollisionConfiguration& config) {

@@ -7,6 +7,13 @@
 namespace engine {
 
 std::unique_ptr<ShapeClearance> ShapeClearance::forMesh(const TriangleMeshData& mesh, const Vector3& scale) {
+    return forMesh(std::make_shared<const TriangleMeshData>(mesh), scale);
+}
+
+std::unique_ptr<ShapeClearance> ShapeClearance::forMesh(std::shared_ptr<const TriangleMeshData> data,
+                                                        const Vector3& scale) {
+    if (!data) return nullptr;
+    const TriangleMeshData& mesh = *data;
     const size_t triangles = mesh.indices.size() / 3;
     if (triangles == 0) return nullptr;
     // The simulation multiplies each vertex by the scale before testing a triangle's bounds:
@@ -59,7 +66,67 @@ std::unique_ptr<ShapeClearance> ShapeClearance::forMesh(const TriangleMeshData& 
     out->kind_ = Kind::Hole;
     out->holeLo = {left, 0.0f, below};
     out->holeHi = {right, 0.0f, above};
+    out->mesh_ = std::move(data);
+    out->scale_ = scale;
+    out->gridX_ = minX;
+    out->gridZ_ = minZ;
+    const float cells = static_cast<float>(kMeshCells);
+    out->perCellX_ = maxX > minX ? cells / (maxX - minX) : 0.0f;
+    out->perCellZ_ = maxZ > minZ ? cells / (maxZ - minZ) : 0.0f;
+    if (!std::isfinite(out->perCellX_) || !std::isfinite(out->perCellZ_))
+        out->perCellX_ = out->perCellZ_ = 0.0f;
     return out;
+}
+
+namespace {
+// The grid cell of a coordinate: rising with it (a difference and a product by a positive
+// number are, in floating point too), clamped to the grid.
+int meshCell(float v, float origin, float perCell, int cells) {
+    const float f = std::floor((v - origin) * perCell);
+    return static_cast<int>(std::clamp(f, 0.0f, static_cast<float>(cells - 1)));
+}
+} // namespace
+
+void ShapeClearance::makeGrid() const {
+    const TriangleMeshData& mesh = *mesh_;
+    auto at = [&](uint32_t i) {
+        const Vector3& v = mesh.vertices[i];
+        return Vector3{v.x * scale_.x, v.y * scale_.y, v.z * scale_.z};
+    };
+    std::vector<float> top(static_cast<size_t>(kMeshCells) * kMeshCells,
+                           -std::numeric_limits<float>::infinity());
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Vector3 a = at(mesh.indices[t]), b = at(mesh.indices[t + 1]), c = at(mesh.indices[t + 2]);
+        for (const Vector3& v : {a, b, c})
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return; // no grid
+        const float high = std::max({a.y, b.y, c.y});
+        const int x0 = meshCell(std::min({a.x, b.x, c.x}), gridX_, perCellX_, kMeshCells),
+                  x1 = meshCell(std::max({a.x, b.x, c.x}), gridX_, perCellX_, kMeshCells);
+        const int z0 = meshCell(std::min({a.z, b.z, c.z}), gridZ_, perCellZ_, kMeshCells),
+                  z1 = meshCell(std::max({a.z, b.z, c.z}), gridZ_, perCellZ_, kMeshCells);
+        for (int z = z0; z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x) {
+                float& cell = top[static_cast<size_t>(z) * kMeshCells + static_cast<size_t>(x)];
+                cell = std::max(cell, high);
+            }
+    }
+    cellTop_ = std::move(top);
+}
+
+bool ShapeClearance::clearOverMesh(const Vector3& lo, const Vector3& hi) const {
+    if (!mesh_ || !(perCellX_ > 0.0f) || !(perCellZ_ > 0.0f)) return false;
+    if (!(lo.x <= hi.x) || !(lo.z <= hi.z) || !(lo.y <= hi.y)) return false; // NaN or an empty box
+    std::call_once(gridMade_, [this] { makeGrid(); });
+    if (cellTop_.empty()) return false;
+    const int x0 = meshCell(lo.x, gridX_, perCellX_, kMeshCells),
+              x1 = meshCell(hi.x, gridX_, perCellX_, kMeshCells);
+    const int z0 = meshCell(lo.z, gridZ_, perCellZ_, kMeshCells),
+              z1 = meshCell(hi.z, gridZ_, perCellZ_, kMeshCells);
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x)
+            if (!(cellTop_[static_cast<size_t>(z) * kMeshCells + static_cast<size_t>(x)] < lo.y))
+                return false;
+    return true;
 }
 
 std::unique_ptr<ShapeClearance> ShapeClearance::forHeightField(const HeightFieldData& field) {
@@ -98,7 +165,9 @@ std::unique_ptr<ShapeClearance> ShapeClearance::forHeightField(const HeightField
 }
 
 bool ShapeClearance::clearOf(const Vector3& lo, const Vector3& hi) const {
-    if (kind_ == Kind::Hole) return lo.x > holeLo.x && hi.x < holeHi.x && lo.z > holeLo.z && hi.z < holeHi.z;
+    if (kind_ == Kind::Hole)
+        return (lo.x > holeLo.x && hi.x < holeHi.x && lo.z > holeLo.z && hi.z < holeHi.z) ||
+               clearOverMesh(lo, hi);
     // The samples under the box, two cells wider on every side than the cells the simulation
     // could visit for it.
     float x0 = lo.x / cellX_ + halfX_, x1 = hi.x / cellX_ + halfX_;

@@ -130,7 +130,7 @@ BuiltShape buildShape(const ColliderShape& d, const Vector3& scale) {
                                                                     btVector3(scale.x, scale.y, scale.z));
         out.keepAlive_ = tree;
         out.smoothEdges = true;
-        out.clearance_ = ShapeClearance::forMesh(*d.mesh, scale);
+        out.clearance_ = ShapeClearance::forMesh(d.mesh, scale);
         out.shape_->setUserPointer(out.clearance_.get());
         if (out.clearance_ && g_lateTrees.load(std::memory_order_relaxed))
             out.clearance_->setPrepare([tree] { tree->make(); });

@@ -81,6 +81,7 @@ noperspective out float vCloudFade;
 noperspective out vec3 vFinal; // all of it, for the cells without per-pixel work
 noperspective out float vKeep;  // how much of the sun shows through clouds and fog
 noperspective out vec2 vUV;     // where the point lies in the low-resolution layer
+uniform float uLayerRows;       // 1, or -1 when the picture is drawn upside down
 void main() {
     vDir = directionAt(aNdc);
     vec3 dir = normalize(vDir);
@@ -103,7 +104,8 @@ void main() {
     vFinal = col;
     vKeep = 1.0 - cover;
 #endif
-    vUV = aNdc * 0.5 + 0.5;
+    // Drawn upside down (clip control), the layer holds its rows the other way round too.
+    vUV = vec2(aNdc.x, aNdc.y * uLayerRows) * 0.5 + 0.5;
     gl_Position = vec4(aNdc, 1.0, 1.0);
 }
 )";
@@ -302,6 +304,7 @@ void GlSkyPass::prepare() {
 }
 
 bool GlSkyPass::init() {
+    clipControl_ = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     std::vector<float> corners;
@@ -368,6 +371,7 @@ void GlSkyPass::setUniforms(GlShader& shader) const {
     shader.set("uTime", f.time);
     shader.set("uNoiseMax", noiseMax_);
     shader.set("uCell", 2.0f / float(kGridX), 2.0f / float(kGridY));
+    shader.set("uLayerRows", f.upsideDown ? -1.0f : 1.0f);
 }
 
 void GlSkyPass::drawBackground(const engine::Material& sky, const engine::Matrix4x4& projection,
@@ -393,6 +397,9 @@ void GlSkyPass::drawBackground(const engine::Material& sky, const engine::Matrix
     f.time = time;
     GLint viewport[4] = {0, 0, 1280, 720};
     glGetIntegerv(GL_VIEWPORT, viewport);
+    GLint origin = GL_LOWER_LEFT;
+    if (clipControl_) glGetIntegerv(GL_CLIP_ORIGIN, &origin);
+    f.upsideDown = origin == GL_UPPER_LEFT;
     f.viewportWidth = std::min(viewport[2], viewport[3] * 16 / 9); // a cell's narrower side
     sortCells();
     glBindVertexArray(vao_);
@@ -413,7 +420,7 @@ void GlSkyPass::drawBackground(const engine::Material& sky, const engine::Matrix
     }
     if (f.layered && cloudy_ > 0)
         if (GlShader* copy = program(kComposite)) {
-            copy->use();
+            setUniforms(*copy);
             glDrawElements(GL_TRIANGLES, cloudy_, GL_UNSIGNED_SHORT,
                            reinterpret_cast<const void*>(uintptr_t(background_) * sizeof(uint16_t)));
         }
@@ -467,7 +474,8 @@ bool GlSkyPass::drawLayer(const int* viewport) {
     const int y0 = std::max(0, layerBox_[1] - 1) * h / kGridY,
               y1 = std::min(kGridY, layerBox_[3] + 1) * h / kGridY;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x0, y0, std::max(1, x1 - x0 + 1), std::max(1, y1 - y0 + 1));
+    glScissor(x0, frame_.upsideDown ? std::max(0, h - 1 - y1) : y0, std::max(1, x1 - x0 + 1),
+              std::max(1, y1 - y0 + 1));
     glDisable(GL_DEPTH_TEST);
     bindGrid();
     // The whole screen in one quad (the grid's four outer corners), worked out per pixel: the

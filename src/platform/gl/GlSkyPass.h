@@ -97,6 +97,7 @@ class GlSkyPass {
     // Each frame's sorting, kept so that it reuses its room instead of asking for new.
     std::vector<unsigned short> cloudyCells_, discCells_;
     unsigned int layerFbo_ = 0, layer_ = 0;
+    bool clipControl_ = false; // the driver can draw pictures upside down
     int layerWidth_ = 0, layerHeight_ = 0;
     std::array<int, 4> layerBox_{}; // the cells not drawn plain: first column, row, last + 1
     unsigned int starVao_ = 0, starVbo_ = 0, starIbo_ = 0;
@@ -111,7 +112,8 @@ class GlSkyPass {
         engine::Vector3 sunDir;
         float cover = 0, time = 0;
         int viewportWidth = 1280;
-        bool layered = false; // a thick cover's clouds drawn from the layer
+        bool layered = false;    // a thick cover's clouds drawn from the layer
+        bool upsideDown = false; // the picture is drawn with its first row at the top
     } frame_;
 };
 

@@ -1,13 +1,19 @@
 // libFuzzer target: the level-table loader must refuse or accept any bytes without crashing,
 // and a refusal must always say why; an accepted table must hold only what the builders know.
+// The tables' quick JSON reader must take exactly the texts the general library takes.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "content/levels/JsonDocument.h"
 #include "content/levels/LevelTableLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (content::JsonDocument::parse(text).has_value() != nlohmann::json::accept(text.begin(), text.end()))
+        __builtin_trap();
     content::LevelTableResult r = content::parseLevelTable(text, "fuzz.json");
     if (!r.ok()) {
         if (r.error.message.empty() || r.error.text().find("fuzz.json") != 0) __builtin_trap();

@@ -6,6 +6,7 @@
 // SKYHOP_RENDER_DUMP=DIR keeps the pictures (sky-<kind>-<view>.png).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -62,16 +63,18 @@ class SkyPicturesTest : public ::testing::Test {
         RenderSettings::reset();
     }
     Picture look(SkyKind kind, const Quaternion& rotation, const char* view) {
-        RenderSettings::setSkybox(Material::sky(kind));
+        return look(Material::sky(kind), rotation, std::string(kindName(kind)) + "-" + view);
+    }
+    Picture look(const std::shared_ptr<Material>& sky, const Quaternion& rotation, const std::string& name) {
+        RenderSettings::setSkybox(sky);
         RenderSettings::setFog(true);
-        RenderSettings::setFogColor(Material::sky(kind)->getColor("_SkyHorizon"));
+        RenderSettings::setFogColor(sky->getColor("_SkyHorizon"));
         camera->transform().setRotation(rotation);
         win->step(1.0 / 60.0);
         Picture p = win->capture();
         win->present();
         if (const char* dir = std::getenv("SKYHOP_RENDER_DUMP"))
-            platform::GlScreenshot::writePng(
-                std::string(dir) + "/sky-" + kindName(kind) + "-" + view + ".png", p);
+            platform::GlScreenshot::writePng(std::string(dir) + "/sky-" + name + ".png", p);
         return p;
     }
     static const char* kindName(SkyKind k) {
@@ -168,6 +171,35 @@ TEST_F(SkyPicturesTest, EveryPixelIsSkyAndStarsOnlyShineAboveTheHorizon) {
             if (luminance(night, x, y) > luminance(night, x, y - 1) + 60) (y < kH / 2 - 20 ? above : below)++;
     EXPECT_GT(above, 50);
     EXPECT_EQ(below, 0);
+}
+
+// A thin cover's clouds come from the grid's corners, a thick one's from a smaller picture
+// worked out per pixel and stretched over the screen: either side of the line between them the
+// same clouds lie in the same place, whichever way the camera looks.
+TEST_F(SkyPicturesTest, ThickAndThinCoversShowTheSameClouds) {
+    struct View {
+        const char* name;
+        Quaternion rotation;
+    };
+    const View views[] = {{"horizon", Quaternion::euler(0, 10, 0)},
+                          {"climbing-banked", Quaternion::euler(-35, 40, 30)},
+                          {"zenith", Quaternion::euler(-85, 0, 0)}};
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        Picture side[2];
+        for (int i = 0; i < 2; ++i) {
+            auto sky = Material::sky(SkyKind::Cloudy);
+            sky->setFloat("_CloudCover", i == 0 ? 0.49f : 0.51f);
+            side[i] = look(sky, v.rotation, std::string("cover-") + (i == 0 ? "thin-" : "thick-") + v.name);
+        }
+        double difference = 0;
+        int samples = 0;
+        for (int y = 0; y < kH; y += 4)
+            for (int x = 0; x < kW; x += 4, ++samples)
+                for (int c = 0; c < 3; ++c)
+                    difference += std::abs(int(side[0].at(x, y)[c]) - int(side[1].at(x, y)[c]));
+        EXPECT_LT(difference / (samples * 3.0), 4.0) << "mean difference per channel";
+    }
 }
 
 } // namespace

@@ -32,28 +32,53 @@ struct Livery {
     std::vector<std::shared_ptr<Texture>> schemes, decals;
 };
 
+// A livery picture whose pixels are drawn the first time anything reads them (a run without a
+// window never does): the same picture as `make` draws at once; gradients clamp, as their own.
+template <class Make> std::shared_ptr<Texture> drawnWhenRead(std::string name, Make make, bool gradient = false) {
+    auto t = Texture::deferred(std::move(name), kTextureSize, kTextureSize, Color::white(),
+                               [make](Texture& tex) { tex.rgba = std::move(make(tex.name)->rgba); });
+    if (gradient) t->wrap = engine::TextureWrap::Clamp;
+    return t;
+}
+
 Livery makeLivery(const AircraftTuning& t) {
     Livery l;
     const std::string n = std::to_string(t.number);
     const Color p = t.paint, k = t.trim, white = Color::white();
+    const uint32_t number = static_cast<uint32_t>(t.number);
+    auto gradient = [](Color from, Color to, bool vertical) {
+        return [=](std::string name) {
+            return TextureGenerator::gradient(kTextureSize, kTextureSize, from, to, vertical, std::move(name));
+        };
+    };
+    auto stripes = [](int count, Color a, Color b, bool vertical) {
+        return [=](std::string name) {
+            return TextureGenerator::stripes(kTextureSize, count, a, b, vertical, std::move(name));
+        };
+    };
+    auto checker = [](int cells, Color a, Color b) {
+        return [=](std::string name) { return TextureGenerator::checker(kTextureSize, cells, a, b, std::move(name)); };
+    };
+    auto noise = [](float scale, Color low, Color high, uint32_t seed) {
+        return [=](std::string name) {
+            return TextureGenerator::noise(kTextureSize, scale, low, high, seed, std::move(name));
+        };
+    };
     l.schemes = {
-        TextureGenerator::gradient(kTextureSize, kTextureSize, darker(p, 0.85f), p, true,
-                                   "Paint" + n + " plain"),
-        TextureGenerator::stripes(kTextureSize, 4, p, k, false, "Paint" + n + " bands"),
-        TextureGenerator::stripes(kTextureSize, 8, p, white, true, "Paint" + n + " pinstripe"),
-        TextureGenerator::checker(kTextureSize, 4, p, k, "Paint" + n + " checker"),
-        TextureGenerator::noise(kTextureSize, 4.0f, darker(p, 0.6f), p, 10u + static_cast<uint32_t>(t.number),
-                                "Paint" + n + " camouflage"),
-        TextureGenerator::gradient(kTextureSize, kTextureSize, k, p, true, "Paint" + n + " sunset"),
+        drawnWhenRead("Paint" + n + " plain", gradient(darker(p, 0.85f), p, true), true),
+        drawnWhenRead("Paint" + n + " bands", stripes(4, p, k, false)),
+        drawnWhenRead("Paint" + n + " pinstripe", stripes(8, p, white, true)),
+        drawnWhenRead("Paint" + n + " checker", checker(4, p, k)),
+        drawnWhenRead("Paint" + n + " camouflage", noise(4.0f, darker(p, 0.6f), p, 10u + number)),
+        drawnWhenRead("Paint" + n + " sunset", gradient(k, p, true), true),
     };
     l.decals = {
         Texture::create("Decal" + n + " plain", 4, 4, k),
-        TextureGenerator::stripes(kTextureSize, 6, k, white, false, "Decal" + n + " stripes"),
-        TextureGenerator::checker(kTextureSize, 4, k, Color::black(), "Decal" + n + " racing"),
-        TextureGenerator::gradient(kTextureSize, kTextureSize, k, p, false, "Decal" + n + " fade"),
-        TextureGenerator::noise(kTextureSize, 3.0f, darker(k, 0.5f), k, 40u + static_cast<uint32_t>(t.number),
-                                "Decal" + n + " weathered"),
-        TextureGenerator::stripes(kTextureSize, 3, k, p, true, "Decal" + n + " chevrons"),
+        drawnWhenRead("Decal" + n + " stripes", stripes(6, k, white, false)),
+        drawnWhenRead("Decal" + n + " racing", checker(4, k, Color::black())),
+        drawnWhenRead("Decal" + n + " fade", gradient(k, p, false), true),
+        drawnWhenRead("Decal" + n + " weathered", noise(3.0f, darker(k, 0.5f), k, 40u + number)),
+        drawnWhenRead("Decal" + n + " chevrons", stripes(3, k, p, true)),
     };
     l.paint = Material::create(std::string("Paint ") + t.objectName, white);
     l.paint->setMainTexture(l.schemes[0]);

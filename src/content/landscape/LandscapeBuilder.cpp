@@ -37,13 +37,6 @@ namespace {
 
 constexpr float kSkirtReach = 12000.0f; // well past the farthest camera clip
 
-// A metre d metres away covers kFocalPixels / d pixels at 720 lines and a 60 degree view; a
-// coarser chunk is drawn once its error shrinks below about a pixel.
-constexpr float kFocalPixels = 720.0f / (2.0f * 0.57735f);
-constexpr float kMaxErrorPixels = 3.0f;
-// Nearer than these the full (then half) mesh stays even on flat ground: there its triangles'
-// own colours make the ground's pattern, which a coarser mesh would smooth away.
-constexpr float kCoarsestNear[] = {0.0f, 700.0f, 1400.0f};
 constexpr float kForever = 1e9f;
 // The horizon skirt is cut into one wedge per side of the map, so the side behind the camera
 // is skipped.
@@ -110,18 +103,18 @@ void buildTerrain(GameObject& root, const Layout& layout) {
                 GameObject::create("Chunk " + std::to_string(cx) + " " + std::to_string(cz), &terrain);
             // A chunk wholly under water draws nothing at any distance.
             if (!TerrainGeometry::chunkHasGround(L, cx, cz)) continue;
+            // Each coarser level from its distance on, its squares split where the ground is
+            // too rough for that distance, so a craggy chunk is not held at full detail all
+            // over for the sake of a few cliffs.
+            const std::vector<TerrainGeometry::Detail> details = TerrainGeometry::details(L.look);
             std::vector<PropRenderer::DeferredLevel> levels;
-            float from = 0;
-            for (size_t k = 0; k < std::size(TerrainGeometry::kSteps); ++k) {
-                const int step = TerrainGeometry::kSteps[k];
-                levels.push_back(
-                    {[layout, cx, cz, step] { return TerrainGeometry::chunk(*layout, cx, cz, step); },
-                     kForever});
-                if (k > 0) {
-                    float err = TerrainGeometry::chunkError(hf, cx, cz, step);
-                    from = std::max({from, kCoarsestNear[k], err * kFocalPixels / kMaxErrorPixels});
-                    levels[k - 1].until = from;
-                }
+            for (size_t k = 0; k < details.size(); ++k) {
+                const TerrainGeometry::Detail d = details[k];
+                if (k > 0) levels[k - 1].until = d.from;
+                levels.push_back({[layout, cx, cz, d] {
+                                      return TerrainGeometry::chunk(*layout, cx, cz, d.step, d.maxError);
+                                  },
+                                  kForever});
             }
             PropRenderer::attachDeferredLevels(chunk, std::move(levels));
         }

@@ -25,6 +25,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureGenerator.h"
 #include "game/scenery/AxisRotator.h"
 #include "game/scenery/Cloud.h"
@@ -62,6 +63,13 @@ using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
+
+// A generated picture whose pixels are drawn the first time anything reads them (a run without a
+// window never does); `make` draws the same picture at once.
+template <class Make> std::shared_ptr<engine::Texture> drawnWhenRead(std::string name, int size, Make make) {
+    return engine::Texture::deferred(std::move(name), size, size, Color::white(),
+                                     [make](engine::Texture& t) { t.rgba = std::move(make()->rgba); });
+}
 
 Vector3 onGround(const LandscapeLayout& L, float x, float z, float up = 0.0f) {
     return {x, L.groundHeight(x, z) + up, z};
@@ -172,8 +180,10 @@ void waterfall(GameObject& life, const LandscapeLayout& L) {
     mesh->recalculateNormals();
     mesh->recalculateBounds();
     auto mat = engine::Material::create("Waterfall", Color{0.85f, 0.93f, 1.0f, 0.92f});
-    mat->setMainTexture(
-        engine::TextureGenerator::noise(64, 6.0f, Color{0.62f, 0.78f, 0.93f}, Color{0.97f, 0.99f, 1.0f}, 7));
+    mat->setMainTexture(drawnWhenRead("noise", 64, [] {
+        return engine::TextureGenerator::noise(64, 6.0f, Color{0.62f, 0.78f, 0.93f},
+                                               Color{0.97f, 0.99f, 1.0f}, 7);
+    }));
     mat->setDoubleSided(true);
     mat->setLit(false);
     fall.addComponent<engine::MeshRenderer>(mesh, mat);
@@ -561,8 +571,9 @@ void airfield(GameObject& life, const LandscapeLayout& L) {
     mesh->recalculateNormals();
     mesh->recalculateBounds();
     auto mat = engine::Material::create("ClubBanner", Color::white());
-    mat->setMainTexture(
-        engine::TextureGenerator::checker(64, 4, Color{0.95f, 0.75f, 0.1f}, Color{0.1f, 0.12f, 0.2f}));
+    mat->setMainTexture(drawnWhenRead("checker", 64, [] {
+        return engine::TextureGenerator::checker(64, 4, Color{0.95f, 0.75f, 0.1f}, Color{0.1f, 0.12f, 0.2f});
+    }));
     mat->setDoubleSided(true);
     cloth.addComponent<engine::MeshRenderer>(mesh, mat);
     // The banner's pattern is meant to run along it; as made it stays put.

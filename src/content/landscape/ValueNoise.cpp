@@ -103,26 +103,37 @@ void ValueNoise::layerGrid(const std::vector<float>& us, const std::vector<float
                 lat[static_cast<size_t>(r * w + c)] =
                     lattice(static_cast<int32_t>(ax.lo + c), static_cast<int32_t>(az.lo + r));
     }
+    // Along a row the two lattice rows a cell lies between are the same for every row in that
+    // cell: their blends along x (the first two of sampleIn's three) are kept until iz changes.
+    std::vector<float> ab(us.size()), cd(us.size());
+    bool haveRow = false;
+    int32_t rowCell = 0;
     size_t k = 0;
     for (size_t j = 0; j < vs.size(); ++j) {
         const int32_t iz = az.cell[j];
         const float tz = az.weight[j];
-        for (size_t i = 0; i < us.size(); ++i, ++k) {
-            const int32_t ix = ax.cell[i];
-            const float tx = ax.weight[i];
-            float a, b, c, d;
-            if (table) {
-                const auto base = static_cast<size_t>((iz - az.lo) * w + (ix - ax.lo));
-                a = lat[base], b = lat[base + 1], c = lat[base + static_cast<size_t>(w)],
-                d = lat[base + static_cast<size_t>(w) + 1];
-            } else {
-                a = lattice(ix, iz), b = lattice(ix + 1, iz), c = lattice(ix, iz + 1),
-                d = lattice(ix + 1, iz + 1);
+        if (!haveRow || iz != rowCell) {
+            haveRow = true;
+            rowCell = iz;
+            for (size_t i = 0; i < us.size(); ++i) {
+                const int32_t ix = ax.cell[i];
+                const float tx = ax.weight[i];
+                float a, b, c, d;
+                if (table) {
+                    const auto base = static_cast<size_t>((iz - az.lo) * w + (ix - ax.lo));
+                    a = lat[base], b = lat[base + 1], c = lat[base + static_cast<size_t>(w)],
+                    d = lat[base + static_cast<size_t>(w) + 1];
+                } else {
+                    a = lattice(ix, iz), b = lattice(ix + 1, iz), c = lattice(ix, iz + 1),
+                    d = lattice(ix + 1, iz + 1);
+                }
+                // The same operations, in the same order, as sampleIn.
+                ab[i] = a + (b - a) * tx;
+                cd[i] = c + (d - c) * tx;
             }
-            // The same operations, in the same order, as sampleIn.
-            float ab = a + (b - a) * tx, cd = c + (d - c) * tx;
-            each(k, ab + (cd - ab) * tz);
         }
+        for (size_t i = 0; i < us.size(); ++i, ++k)
+            each(k, ab[i] + (cd[i] - ab[i]) * tz);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "content/landscape/LandscapeCatalog.h"
 #include "content/landscape/LandscapeGenerator.h"
+#include "content/levels/JsonDocument.h"
 #include "game/state/LevelIndex.h"
 
 namespace content {
@@ -39,26 +40,43 @@ std::string quote(std::string_view s) {
     return out + "\"";
 }
 
-std::string join(std::string_view base, std::string_view key) {
-    if (base.empty()) return std::string(key);
-    return std::string(base) + "." + std::string(key);
-}
-std::string indexed(std::string_view base, size_t i) {
-    return std::string(base) + "[" + std::to_string(i) + "]";
+// Where a field is: "zones[3].kind". Its text is made only when an error names it (a table has
+// thousands of fields and no error); a path points at its parent, which outlives it.
+class FieldPath {
+  public:
+    FieldPath(const char* text) : text_(text) {}
+    FieldPath(const FieldPath& parent, std::string_view key) : parent_(&parent), text_(key) {}
+    FieldPath(const FieldPath& parent, size_t index) : parent_(&parent), index_(index), isIndex_(true) {}
+
+    std::string str() const {
+        if (!parent_) return std::string(text_);
+        std::string base = parent_->str();
+        if (isIndex_) return base + "[" + std::to_string(index_) + "]";
+        if (base.empty()) return std::string(text_);
+        return base + "." + std::string(text_);
+    }
+
+  private:
+    const FieldPath* parent_ = nullptr;
+    std::string_view text_;
+    size_t index_ = 0;
+    bool isIndex_ = false;
+};
+
+[[noreturn]] void fail(const FieldPath& field, std::string message) {
+    throw Failure{field.str(), std::move(message)};
 }
 
-[[noreturn]] void fail(const std::string& field, std::string message) {
-    throw Failure{field, std::move(message)};
-}
+using Kind = JsonValue::Kind;
 
-void expectType(const json& v, const std::string& field, json::value_t t, const char* what) {
-    bool ok = v.type() == t || (t == json::value_t::number_float && v.is_number());
+void expectType(const JsonValue& v, const FieldPath& field, Kind t, const char* what) {
+    bool ok = v.kind() == t || (t == Kind::Float && v.is_number());
     if (!ok) fail(field, std::string("expected ") + what + ", found " + v.type_name());
 }
 
-double number(const json& v, const std::string& field, double lo, double hi) {
+double number(const JsonValue& v, const FieldPath& field, double lo, double hi) {
     if (!v.is_number()) fail(field, std::string("expected a number, found ") + v.type_name());
-    double d = v.get<double>();
+    double d = v.number();
     if (!std::isfinite(d) || d < lo || d > hi) {
         std::ostringstream s;
         s << "value " << d << " out of range " << lo << ".." << hi;
@@ -67,14 +85,14 @@ double number(const json& v, const std::string& field, double lo, double hi) {
     return d;
 }
 
-long long integer(const json& v, const std::string& field, long long lo, long long hi) {
+long long integer(const JsonValue& v, const FieldPath& field, long long lo, long long hi) {
     if (!v.is_number_integer())
         fail(field,
              std::string("expected a whole number, found ") + (v.is_number() ? "a fraction" : v.type_name()));
-    if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(hi))
-        fail(field, "value " + std::to_string(v.get<unsigned long long>()) + " out of range " +
-                        std::to_string(lo) + ".." + std::to_string(hi));
-    long long n = v.get<long long>();
+    if (v.is_number_unsigned() && v.unsignedInteger() > static_cast<unsigned long long>(hi))
+        fail(field, "value " + std::to_string(v.unsignedInteger()) + " out of range " + std::to_string(lo) +
+                        ".." + std::to_string(hi));
+    long long n = v.integer();
     if (n < lo || n > hi)
         fail(field, "value " + std::to_string(n) + " out of range " + std::to_string(lo) + ".." +
                         std::to_string(hi));
@@ -86,79 +104,85 @@ long long integer(const json& v, const std::string& field, long long lo, long lo
 // "comment" are notes for people.
 class Fields {
   public:
-    Fields(const json& obj, std::string path) : obj_(obj), path_(std::move(path)) {
+    Fields(const JsonValue& obj, const FieldPath& path) : obj_(obj), path_(path) {
         if (!obj_.is_object()) fail(path_, std::string("expected an object, found ") + obj_.type_name());
     }
-    const json* get(const std::string& key) {
-        auto it = obj_.find(key);
-        if (it == obj_.end()) return nullptr;
-        used_.push_back(&*it);
-        return &*it;
+    const JsonValue* get(std::string_view key) {
+        const JsonValue* v = obj_.find(key);
+        if (v) used_.push_back(v);
+        return v;
     }
-    const json& require(const std::string& key) {
-        const json* v = get(key);
+    const JsonValue& require(std::string_view key) {
+        const JsonValue* v = get(key);
         if (!v) fail(field(key), "missing field");
         return *v;
     }
-    std::string field(const std::string& key) const { return join(path_, key); }
-    const std::string& path() const { return path_; }
+    FieldPath field(std::string_view key) const { return FieldPath(path_, key); }
 
-    bool boolean(const std::string& key, bool def) {
-        const json* v = get(key);
+    bool boolean(std::string_view key, bool def) {
+        const JsonValue* v = get(key);
         if (!v) return def;
-        expectType(*v, field(key), json::value_t::boolean, "true or false");
-        return v->get<bool>();
+        expectType(*v, field(key), Kind::Boolean, "true or false");
+        return v->boolean();
     }
-    double num(const std::string& key, double def, double lo, double hi) {
-        const json* v = get(key);
+    double num(std::string_view key, double def, double lo, double hi) {
+        const JsonValue* v = get(key);
         return v ? number(*v, field(key), lo, hi) : def;
     }
-    long long integ(const std::string& key, long long def, long long lo, long long hi) {
-        const json* v = get(key);
+    long long integ(std::string_view key, long long def, long long lo, long long hi) {
+        const JsonValue* v = get(key);
         return v ? integer(*v, field(key), lo, hi) : def;
     }
-    std::string str(const std::string& key, const std::string& def) {
-        const json* v = get(key);
+    std::string str(std::string_view key, const std::string& def) {
+        const JsonValue* v = get(key);
         if (!v) return def;
-        expectType(*v, field(key), json::value_t::string, "a string");
-        return v->get<std::string>();
+        expectType(*v, field(key), Kind::String, "a string");
+        return std::string(v->string());
     }
-    std::string requireStr(const std::string& key) {
-        const json& v = require(key);
-        expectType(v, field(key), json::value_t::string, "a string");
-        std::string s = v.get<std::string>();
+    std::string requireStr(std::string_view key) {
+        const JsonValue& v = require(key);
+        expectType(v, field(key), Kind::String, "a string");
+        std::string s(v.string());
         if (s.empty()) fail(field(key), "must not be empty");
         return s;
     }
+    // The first field left over, in the order of their names (as a sorted map lists them).
     void finish() const {
-        for (auto it = obj_.begin(); it != obj_.end(); ++it) {
-            const std::string& k = it.key();
-            if (std::find(used_.begin(), used_.end(), &*it) != used_.end() || k == "comment" ||
-                (!k.empty() && k[0] == '_'))
-                continue;
-            fail(field(k), "unknown field " + quote(k));
+        const JsonValue* unknown = nullptr;
+        for (const JsonValue& m : obj_) {
+            const std::string_view k = m.key();
+            if (k == "comment" || (!k.empty() && k[0] == '_') || taken(k)) continue;
+            if (!unknown || k < unknown->key()) unknown = &m;
         }
+        if (unknown) fail(field(unknown->key()), "unknown field " + quote(unknown->key()));
     }
 
   private:
-    const json& obj_;
-    std::string path_;
-    std::vector<const json*> used_; // the fields taken (an object has a handful)
+    // A key the text repeats is one field: taken when any of its copies was.
+    bool taken(std::string_view key) const {
+        for (const JsonValue* v : used_)
+            if (v->key() == key) return true;
+        return false;
+    }
+
+    const JsonValue& obj_;
+    FieldPath path_;
+    std::vector<const JsonValue*> used_; // the fields taken (an object has a handful)
 };
 
-Vector3 vector3(const json& v, const std::string& field, double lo, double hi) {
+Vector3 vector3(const JsonValue& v, const FieldPath& field, double lo, double hi) {
     if (!v.is_array()) fail(field, std::string("expected [x, y, z], found ") + v.type_name());
     if (v.size() != 3) fail(field, "expected [x, y, z], found " + std::to_string(v.size()) + " numbers");
-    return {static_cast<float>(number(v[0], indexed(field, 0), lo, hi)),
-            static_cast<float>(number(v[1], indexed(field, 1), lo, hi)),
-            static_cast<float>(number(v[2], indexed(field, 2), lo, hi))};
+    return {static_cast<float>(number(v[0], FieldPath(field, size_t{0}), lo, hi)),
+            static_cast<float>(number(v[1], FieldPath(field, size_t{1}), lo, hi)),
+            static_cast<float>(number(v[2], FieldPath(field, size_t{2}), lo, hi))};
 }
 
-Vector3 size3(const json& v, const std::string& field) {
+Vector3 size3(const JsonValue& v, const FieldPath& field) {
     Vector3 s = vector3(v, field, -kMaxCoordinate, kMaxCoordinate);
     for (int i = 0; i < 3; ++i)
         if (!(s[i] > 0.0f) || s[i] > 10000.0f)
-            fail(indexed(field, static_cast<size_t>(i)), "size must be above 0 and at most 10000");
+            fail(FieldPath(field, static_cast<size_t>(i)), "size must be above 0 and at most 10000");
     return s;
 }
 
@@ -168,7 +192,7 @@ struct LandscapeContext {
     std::vector<std::string> anchors;
 };
 
-void checkAnchor(const std::string& anchor, const std::string& field, const LandscapeContext& land) {
+void checkAnchor(const std::string& anchor, const FieldPath& field, const LandscapeContext& land) {
     for (const std::string& a : land.anchors)
         if (a == anchor) return;
     const std::string& lname = land.params->name;
@@ -191,7 +215,7 @@ void checkAnchor(const std::string& anchor, const std::string& field, const Land
          "unknown anchor " + quote(anchor) + " in landscape " + quote(lname) + " (known: " + known + ")");
 }
 
-PlacementEntry placement(const json& v, const std::string& field, const LandscapeContext& land) {
+PlacementEntry placement(const JsonValue& v, const FieldPath& field, const LandscapeContext& land) {
     PlacementEntry p;
     if (v.is_array()) {
         p.offset = vector3(v, field, -kMaxCoordinate, kMaxCoordinate);
@@ -202,7 +226,7 @@ PlacementEntry placement(const json& v, const std::string& field, const Landscap
     Fields f(v, field);
     p.anchor = f.requireStr("anchor");
     checkAnchor(p.anchor, f.field("anchor"), land);
-    if (const json* o = f.get("offset"))
+    if (const JsonValue* o = f.get("offset"))
         p.offset = vector3(*o, f.field("offset"), -kMaxCoordinate, kMaxCoordinate);
     p.aboveGround = f.boolean("aboveGround", false);
     f.finish();
@@ -210,19 +234,19 @@ PlacementEntry placement(const json& v, const std::string& field, const Landscap
 }
 
 Vector3 rotation(Fields& f) {
-    const json* r = f.get("rotation");
+    const JsonValue* r = f.get("rotation");
     return r ? vector3(*r, f.field("rotation"), -3600, 3600) : Vector3{};
 }
 
-template <class F> void eachIn(Fields& f, const std::string& key, F&& fn) {
-    const json* arr = f.get(key);
+template <class F> void eachIn(Fields& f, std::string_view key, F&& fn) {
+    const JsonValue* arr = f.get(key);
     if (!arr) return;
-    expectType(*arr, f.field(key), json::value_t::array, "an array");
+    expectType(*arr, f.field(key), Kind::Array, "an array");
     for (size_t i = 0; i < arr->size(); ++i)
-        fn((*arr)[i], indexed(f.field(key), i));
+        fn((*arr)[i], FieldPath(f.field(key), i));
 }
 
-ZoneEntry zone(const json& v, const std::string& field, const LandscapeContext& land) {
+ZoneEntry zone(const JsonValue& v, const FieldPath& field, const LandscapeContext& land) {
     Fields f(v, field);
     ZoneEntry z;
     z.kind = f.requireStr("kind");
@@ -232,13 +256,13 @@ ZoneEntry zone(const json& v, const std::string& field, const LandscapeContext& 
     z.at = placement(f.require("at"), f.field("at"), land);
     z.at.rotation = rotation(f);
     z.size = kind->size;
-    if (const json* s = f.get("size")) z.size = size3(*s, f.field("size"));
+    if (const JsonValue* s = f.get("size")) z.size = size3(*s, f.field("size"));
     z.marker = kind->marker;
-    if (const json* m = f.get("marker")) {
-        expectType(*m, f.field("marker"), json::value_t::string, "a string");
-        if (!parseZoneMarker(m->get<std::string>(), z.marker))
+    if (const JsonValue* m = f.get("marker")) {
+        expectType(*m, f.field("marker"), Kind::String, "a string");
+        if (!parseZoneMarker(std::string(m->string()), z.marker))
             fail(f.field("marker"),
-                 "unknown marker " + quote(m->get<std::string>()) + " (none, ring, gate, arrow, beacon)");
+                 "unknown marker " + quote(m->string()) + " (none, ring, gate, arrow, beacon)");
     }
     z.colliderEnabled = f.boolean("enabled", kind->colliderEnabled);
     z.active = f.boolean("active", true);
@@ -246,7 +270,7 @@ ZoneEntry zone(const json& v, const std::string& field, const LandscapeContext& 
     return z;
 }
 
-ObstacleEntry obstacle(const json& v, const std::string& field, const LandscapeContext& land) {
+ObstacleEntry obstacle(const JsonValue& v, const FieldPath& field, const LandscapeContext& land) {
     Fields f(v, field);
     ObstacleEntry o;
     o.kind = f.requireStr("kind");
@@ -256,12 +280,12 @@ ObstacleEntry obstacle(const json& v, const std::string& field, const LandscapeC
     o.at = placement(f.require("at"), f.field("at"), land);
     o.at.rotation = rotation(f);
     o.size = kind->size;
-    if (const json* s = f.get("size")) o.size = size3(*s, f.field("size"));
+    if (const JsonValue* s = f.get("size")) o.size = size3(*s, f.field("size"));
     f.finish();
     return o;
 }
 
-MarkerEntry marker(const json& v, const std::string& field, const LandscapeContext& land) {
+MarkerEntry marker(const JsonValue& v, const FieldPath& field, const LandscapeContext& land) {
     Fields f(v, field);
     MarkerEntry m;
     m.kind = f.requireStr("kind");
@@ -275,19 +299,19 @@ MarkerEntry marker(const json& v, const std::string& field, const LandscapeConte
     return m;
 }
 
-std::vector<PlacementEntry> route(const json& v, const std::string& field, const LandscapeContext& land,
+std::vector<PlacementEntry> route(const JsonValue& v, const FieldPath& field, const LandscapeContext& land,
                                   size_t minPoints) {
-    expectType(v, field, json::value_t::array, "an array of points");
+    expectType(v, field, Kind::Array, "an array of points");
     if (v.size() < minPoints)
         fail(field,
              "needs at least " + std::to_string(minPoints) + " points, found " + std::to_string(v.size()));
     std::vector<PlacementEntry> out;
     for (size_t i = 0; i < v.size(); ++i)
-        out.push_back(placement(v[i], indexed(field, i), land));
+        out.push_back(placement(v[i], FieldPath(field, i), land));
     return out;
 }
 
-OpponentEntry opponent(const json& v, const std::string& field, const LandscapeContext& land) {
+OpponentEntry opponent(const JsonValue& v, const FieldPath& field, const LandscapeContext& land) {
     Fields f(v, field);
     OpponentEntry o;
     o.name = f.requireStr("name");
@@ -304,14 +328,14 @@ OpponentEntry opponent(const json& v, const std::string& field, const LandscapeC
     return o;
 }
 
-LevelEntry level(const json& v, size_t position, GameMode mode, std::string& label) {
-    label = indexed("levels", position);
+LevelEntry level(const JsonValue& v, size_t position, GameMode mode, std::string& label) {
+    label = "levels[" + std::to_string(position) + "]";
     Fields f(v, "");
     LevelEntry l;
-    const json& idx = f.require("index");
+    const JsonValue& idx = f.require("index");
     // Errors name the level by its index as soon as there is a readable one.
-    if (idx.is_number_integer() && !(idx.is_number_unsigned() && idx.get<unsigned long long>() > INT_MAX))
-        label = "level " + std::to_string(idx.get<long long>());
+    if (idx.is_number_integer() && !(idx.is_number_unsigned() && idx.unsignedInteger() > INT_MAX))
+        label = "level " + std::to_string(idx.integer());
     l.index = static_cast<int>(integer(idx, "index", firstLevelIndex(mode), lastLevelIndex(mode)));
 
     l.name = f.str("name", "Level" + std::to_string(shownLevelNumber(mode, l.index)));
@@ -331,7 +355,7 @@ LevelEntry level(const json& v, size_t position, GameMode mode, std::string& lab
     {
         Fields s(f.require("spawns"), "spawns");
         auto point = [&](const char* key) -> std::optional<PlacementEntry> {
-            const json* p = s.get(key);
+            const JsonValue* p = s.get(key);
             if (!p) return std::nullopt;
             Fields pf(*p, s.field(key));
             PlacementEntry entry = placement(pf.require("at"), pf.field("at"), land);
@@ -351,7 +375,7 @@ LevelEntry level(const json& v, size_t position, GameMode mode, std::string& lab
         s.finish();
     }
 
-    if (const json* fl = f.get("flags")) {
+    if (const JsonValue* fl = f.get("flags")) {
         Fields g(*fl, "flags");
         l.flags.Timer = g.boolean("Timer", false);
         l.flags.TimerValue = static_cast<float>(g.num("TimerValue", 0.0, 0.0, 36000.0));
@@ -366,15 +390,18 @@ LevelEntry level(const json& v, size_t position, GameMode mode, std::string& lab
     }
 
     eachIn(f, "zones",
-           [&](const json& z, const std::string& field) { l.zones.push_back(zone(z, field, land)); });
-    eachIn(f, "obstacles",
-           [&](const json& o, const std::string& field) { l.obstacles.push_back(obstacle(o, field, land)); });
-    eachIn(f, "markers",
-           [&](const json& m, const std::string& field) { l.markers.push_back(marker(m, field, land)); });
-    eachIn(f, "opponents",
-           [&](const json& o, const std::string& field) { l.opponents.push_back(opponent(o, field, land)); });
+           [&](const JsonValue& z, const FieldPath& field) { l.zones.push_back(zone(z, field, land)); });
+    eachIn(f, "obstacles", [&](const JsonValue& o, const FieldPath& field) {
+        l.obstacles.push_back(obstacle(o, field, land));
+    });
+    eachIn(f, "markers", [&](const JsonValue& m, const FieldPath& field) {
+        l.markers.push_back(marker(m, field, land));
+    });
+    eachIn(f, "opponents", [&](const JsonValue& o, const FieldPath& field) {
+        l.opponents.push_back(opponent(o, field, land));
+    });
 
-    if (const json* a = f.get("autoLanding")) {
+    if (const JsonValue* a = f.get("autoLanding")) {
         Fields g(*a, "autoLanding");
         AutoLandingEntry entry;
         entry.path = route(g.require("path"), "autoLanding.path", land, 2);
@@ -383,7 +410,7 @@ LevelEntry level(const json& v, size_t position, GameMode mode, std::string& lab
         l.autoLanding = entry;
     }
 
-    if (const json* w = f.get("weather")) {
+    if (const JsonValue* w = f.get("weather")) {
         Fields g(*w, "weather");
         std::string sky = g.str("sky", "landscape");
         if (sky != "landscape") {
@@ -400,11 +427,11 @@ LevelEntry level(const json& v, size_t position, GameMode mode, std::string& lab
     return l;
 }
 
-LevelTable table(const json& root, const std::string& file, std::string& label) {
+LevelTable table(const JsonValue& root, const std::string& file, std::string& label) {
     Fields f(root, "");
     LevelTable t;
     t.file = file;
-    if (const json* fmt = f.get("format")) integer(*fmt, "format", 1, 1);
+    if (const JsonValue* fmt = f.get("format")) integer(*fmt, "format", 1, 1);
     std::string mode = f.requireStr("mode");
     if (mode == "career")
         t.mode = GameMode::Career;
@@ -414,8 +441,8 @@ LevelTable table(const json& root, const std::string& file, std::string& label) 
         t.mode = GameMode::Rescue;
     else
         fail("mode", "unknown mode " + quote(mode) + " (career, race, rescue)");
-    const json& levels = f.require("levels");
-    expectType(levels, "levels", json::value_t::array, "an array");
+    const JsonValue& levels = f.require("levels");
+    expectType(levels, "levels", Kind::Array, "an array");
     if (levels.empty()) fail("levels", "no levels");
     f.finish();
     for (size_t i = 0; i < levels.size(); ++i) {
@@ -454,8 +481,17 @@ LevelTableResult parseLevelTable(std::string_view text, const std::string& file)
     }
     std::string label;
     try {
-        json root = json::parse(text.begin(), text.end());
-        result.table = table(root, file, label);
+        // Level tables are read by the quick reader; a text it does not take is handed to the
+        // general library, which says what is wrong with it (its messages are the ones players
+        // and designers know). Should the library take it after all, its own reading is read.
+        std::optional<JsonDocument> doc = JsonDocument::parse(text);
+        std::string again;
+        if (!doc) {
+            again = json::parse(text.begin(), text.end()).dump();
+            doc = JsonDocument::parse(again);
+            if (!doc) throw std::runtime_error("the text could not be read");
+        }
+        result.table = table(doc->root(), file, label);
     } catch (const Failure& f) {
         result.error.level = label;
         result.error.field = f.field;
@@ -471,20 +507,30 @@ LevelTableResult parseLevelTable(std::string_view text, const std::string& file)
 }
 
 LevelTableResult loadLevelTable(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         LevelTableResult r;
         r.error.file = path;
         r.error.message = "cannot open the file";
         return r;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
+    // Read in one piece as far as its size says, then whatever else is there (a file that is
+    // still growing, or one whose size cannot be told).
+    std::string text;
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    char more[4096];
+    while (in.read(more, sizeof more) || in.gcount() > 0)
+        text.append(more, static_cast<size_t>(in.gcount()));
     // The start-up checks every table and each level scene reads its own again on every load:
     // the same text is parsed once. A changed file is parsed afresh.
     static std::mutex m;
     static std::map<std::string, std::pair<std::string, LevelTableResult>> parsed;
-    std::string text = s.str();
     std::lock_guard<std::mutex> lock(m);
     if (auto it = parsed.find(path); it != parsed.end() && it->second.first == text) return it->second.second;
     LevelTableResult r = parseLevelTable(text, path);

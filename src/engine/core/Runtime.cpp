@@ -202,7 +202,7 @@ void Runtime::Internals::registerBehaviour(Behaviour& b) {
     Lifecycle::registered(b) = true;
     Lifecycle::slot(b) = static_cast<int>(behaviours.size());
     behaviours.push_back(&b);
-    hooks.push_back(Lifecycle::hooksRun(b));
+    pushHooks(Lifecycle::hooksRun(b));
     if (!Lifecycle::started(b) && !Lifecycle::startQueued(b)) {
         Lifecycle::startQueued(b) = true;
         pendingStarts.push_back(&b);
@@ -214,7 +214,7 @@ void Runtime::Internals::unregisterBehaviour(Behaviour& b) {
     int s = Lifecycle::slot(b);
     if (s >= 0 && s < static_cast<int>(behaviours.size()) && behaviours[static_cast<size_t>(s)] == &b) {
         behaviours[static_cast<size_t>(s)] = nullptr;
-        hooks[static_cast<size_t>(s)] = 0;
+        setHooks(static_cast<size_t>(s), 0);
         ++behaviourHoles;
     }
     Lifecycle::slot(b) = -1;
@@ -236,6 +236,7 @@ void Runtime::Internals::compactBehaviours() {
         }
     behaviours.resize(w);
     hooks.resize(w);
+    rebuildHookBits();
     behaviourHoles = 0;
 }
 

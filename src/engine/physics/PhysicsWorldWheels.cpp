@@ -1,6 +1,7 @@
 // Wheels: a ray per wheel, then the tyre and suspension forces of WheelSolver on the body.
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/ClearanceCollision.h"
 #include "engine/physics/internal/SimConvert.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/internal/WheelSolver.h"
@@ -80,7 +82,17 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
         Vector3 lo{INFINITY, INFINITY, INFINITY}, hi{-INFINITY, -INFINITY, -INFINITY};
         for (size_t i = first; i < end; ++i) {
             WheelCollider& w = *items[i].wheel;
-            Vector3 top = w.transform().transformPoint(w.center());
+            // transformPoint(center) as the transform works it out (its parent's matrix times
+            // its own), with its own matrix kept from step to step.
+            const Transform& wt = w.transform();
+            if (!w.localMatrixKnown_ || w.localMatrixAt_ != wt.localVersion()) {
+                w.localMatrix_ = Matrix4x4::trs(wt.localPosition(), wt.localRotation(), wt.localScale());
+                w.localMatrixAt_ = wt.localVersion();
+                w.localMatrixKnown_ = true;
+            }
+            const Transform* holder = wt.parent();
+            Vector3 top = (holder ? holder->localToWorldMatrix() * w.localMatrix_ : w.localMatrix_)
+                              .multiplyPoint3x4(w.center());
             Quaternion wr = w.transform().rotation();
             tops.push_back(top);
             turns.push_back(wr);
@@ -98,11 +110,25 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             hi = Vector3::max(hi, Vector3::max(top, tip));
         }
         const Vector3 margin{0.05f, 0.05f, 0.05f};
-        if (lo.x <= hi.x)
+        if (lo.x <= hi.x) {
             broadphaseLeaves(lo - margin, hi + margin, leaves);
-        else
+            // A mesh or height field the box of all the rays keeps clear of (the ground far
+            // below, the middle of the skirt's ring) is one castRay leaves out for each of
+            // them, every ray lying in that box: it is left out here once for all.
+            const btVector3 boxLo = bt(lo - margin), boxHi = bt(hi + margin);
+            leaves.erase(std::remove_if(leaves.begin(), leaves.end(),
+                                        [&](const btDbvtNode* leaf) {
+                                            auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
+                                            return raysInBoxMissClearly(
+                                                *static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                                                boxLo, boxHi);
+                                        }),
+                         leaves.end());
+        } else {
             leaves.clear();
-        std::vector<float> shares = sprungMasses(offsets, rb.mass());
+        }
+        std::vector<float>& shares = scratch.shares;
+        sprungMasses(offsets, rb.mass(), shares, scratch.shareWork);
 
         contacts.clear();
         grounded.clear();
@@ -115,9 +141,11 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             Vector3 up = wr * Vector3::up();
             Vector3 top = tops[i - first];
             float travel = w.suspensionDistance(), radius = w.radius();
-            RayResult hit =
-                castRay(top, -up, travel + radius, static_cast<int>(collides[w.gameObject().layer() & 31]),
-                        false, &bp, &leaves, &worldReach);
+            // With no leaf left the ray meets nothing, as castRay would find.
+            RayResult hit = leaves.empty() ? RayResult{}
+                                           : castRay(top, -up, travel + radius,
+                                                     static_cast<int>(collides[w.gameObject().layer() & 31]),
+                                                     false, &bp, &leaves, &worldReach);
             if (!hit.hit) {
                 w.extension_ = travel;
                 // In the air the wheel spins up under its motor and down under its brake.

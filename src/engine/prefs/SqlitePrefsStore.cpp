@@ -134,14 +134,21 @@ SqlitePrefsStore::Attempt SqlitePrefsStore::failure(::sqlite3* db, int rc, const
 }
 
 SqlitePrefsStore::Attempt SqlitePrefsStore::openWritable(MemoryPrefsStore* into) {
+    // A file made now holds nothing yet: setting it up (its header, its journal, its table) need
+    // not wait for the disk, as a cut there loses nothing (a torn new file is moved aside as
+    // damaged at the next start). What the player earns afterwards is written as always: the
+    // journal reaches the disk before every checkpoint, the file after it, and the last one at
+    // the close.
+    const bool fresh = !existsNow(path_) && !existsNow(path_ + "-wal");
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return failure(db_, rc, "opening it");
     // SQLite quietly opens a file it may not write read-only.
     if (sqlite3_db_readonly(db_, "main") == 1) return {Outcome::Unwritable, "the file may not be written"};
     sqlite3_busy_timeout(db_, 2000);
-    rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db_, fresh ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL", nullptr, nullptr,
+                      nullptr);
     if (rc != SQLITE_OK) return failure(db_, rc, "setting up its journal");
-    rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failure(db_, rc, "setting up its journal");
     if (into) {
         Attempt a = loadAll(db_, *into);
@@ -151,6 +158,10 @@ SqlitePrefsStore::Attempt SqlitePrefsStore::openWritable(MemoryPrefsStore* into)
         db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)",
         nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failure(db_, rc, "creating its table");
+    if (fresh) {
+        rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return failure(db_, rc, "setting up its journal");
+    }
     const char* sql = "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
     rc = sqlite3_prepare_v2(db_, sql, -1, &upsert_, nullptr);

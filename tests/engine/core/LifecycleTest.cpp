@@ -152,3 +152,61 @@ TEST_F(LifecycleTest, BuildBatchAwakesTheWholeBatchBeforeAnyEnable) {
     }
     EXPECT_LT(indexOf("b.awake"), indexOf("a.enable"));
 }
+
+namespace {
+// Notes its number on each update; one of them, when armed, switches others on and off.
+class Numbered : public Behaviour {
+  public:
+    explicit Numbered(int n) : n_(n) {}
+    void onUpdate() override {
+        g_events.push_back(std::to_string(n_));
+        if (!armed) return;
+        armed = false;
+        for (Behaviour* b : switchOff)
+            b->enabled = false;
+        for (Behaviour* b : switchOn)
+            b->enabled = true;
+    }
+    bool armed = false;
+    std::vector<Behaviour*> switchOff, switchOn;
+
+  private:
+    int n_;
+};
+// Takes no part in the update loop at all.
+class Idle : public Behaviour {};
+} // namespace
+
+// The update loop calls, in list order, exactly the behaviours that run the hook at the moment
+// it reaches them, across a list much longer than a machine word: one switched off ahead of the
+// loop is skipped, one switched off behind it has already run, one switched on again joins the
+// end of the list and runs in the same frame.
+TEST_F(LifecycleTest, UpdatesReachWhoeverRunsAtTheMomentTheLoopGetsThere) {
+    std::vector<Numbered*> all;
+    for (int i = 0; i < 140; ++i) {
+        auto& g = GameObject::create("N" + std::to_string(i));
+        if (i % 3 == 2) g.addComponent<Idle>();
+        all.push_back(&g.addComponent<Numbered>(i));
+    }
+    rt.advanceFrames(1, 0.02);
+    all[1]->enabled = false;
+    all[70]->armed = true;
+    all[70]->switchOff = {all[100], all[3], all[129]};
+    all[70]->switchOn = {all[1]};
+    g_events.clear();
+    rt.advanceFrames(1, 0.02);
+    std::vector<std::string> expected;
+    auto add = [&](int i) { expected.push_back(std::to_string(i)); };
+    for (int i = 0; i < 140; ++i)
+        if (i != 1 && i != 100 && i != 129) add(i);
+    add(1);
+    EXPECT_EQ(g_events, expected);
+
+    g_events.clear();
+    rt.advanceFrames(1, 0.02);
+    expected.clear();
+    for (int i = 0; i < 140; ++i)
+        if (i != 1 && i != 3 && i != 100 && i != 129) add(i);
+    add(1);
+    EXPECT_EQ(g_events, expected);
+}

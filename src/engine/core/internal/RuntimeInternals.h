@@ -2,7 +2,6 @@
 // Runtime bookkeeping shared by the core's .cpp files; not for game code.
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -57,6 +56,32 @@ struct Runtime::Internals {
     // behaviours that have nothing to do.
     std::vector<Behaviour*> behaviours;
     std::vector<uint8_t> hooks;
+    // The same, one bit per behaviour for each hook (its bit's position picks the map): the
+    // loops find the next behaviour that runs theirs 64 at a time. Written only beside the
+    // bytes (setHooks, pushHooks, rebuildHookBits), so the two always agree.
+    std::vector<uint64_t> hookBits[4];
+    void setHooks(size_t i, uint8_t value) {
+        const uint8_t changed = static_cast<uint8_t>(hooks[i] ^ value);
+        if (!changed) return;
+        hooks[i] = value;
+        for (int k = 0; k < 4; ++k)
+            if (changed & (1u << k)) hookBits[k][i >> 6] ^= uint64_t{1} << (i & 63);
+    }
+    void pushHooks(uint8_t value) {
+        const size_t i = hooks.size();
+        hooks.push_back(0);
+        if ((i & 63) == 0)
+            for (auto& bits : hookBits)
+                bits.push_back(0);
+        setHooks(i, value);
+    }
+    void rebuildHookBits() {
+        for (auto& bits : hookBits)
+            bits.assign((hooks.size() + 63) / 64, 0);
+        for (size_t i = 0; i < hooks.size(); ++i)
+            for (int k = 0; k < 4; ++k)
+                if (hooks[i] & (1u << k)) hookBits[k][i >> 6] |= uint64_t{1} << (i & 63);
+    }
     size_t behaviourHoles = 0; // slots left empty by behaviours that left the list
     int iterating = 0;
     std::vector<Behaviour*> pendingStarts;
@@ -127,28 +152,24 @@ struct Runtime::Internals {
 
 template <class Hook> void Runtime::Internals::eachRunning(uint8_t bit, Hook hook) {
     ++iterating;
-    // Most of the list has nothing to do in any one hook: between calls the bytes are passed
-    // over eight at a time up to the next one that runs it. The list may grow while it runs
-    // (new behaviours join at the end) and a call may change any byte: everything is read
-    // afresh after each call, as a byte-by-byte walk would.
-    const uint64_t wide = 0x0101010101010101ull * bit;
-    for (size_t i = 0; i < hooks.size(); ++i) {
-        if constexpr (std::endian::native == std::endian::little) {
-            for (const size_t n = hooks.size(); i + 8 <= n; i += 8) {
-                uint64_t word;
-                std::memcpy(&word, hooks.data() + i, sizeof word);
-                if (const uint64_t runs = word & wide) {
-                    i += static_cast<size_t>(std::countr_zero(runs)) / 8;
-                    break;
-                }
-            }
-            if (i >= hooks.size()) break;
-        }
-        if (!(hooks[i] & bit)) continue;
+    // Most of the list has nothing to do in any one hook: the next behaviour that runs it is
+    // found in the hook's bit map. The list may grow while it runs (new behaviours join at
+    // the end) and a call may change anyone's hooks: the map is read afresh after each call,
+    // so the calls are those of a walk over every behaviour in list order.
+    const std::vector<uint64_t>& bits = hookBits[std::countr_zero(static_cast<unsigned>(bit)) & 3];
+    for (size_t i = 0;; ++i) {
+        size_t word = i >> 6;
+        if (word >= bits.size()) break;
+        uint64_t runs = bits[word] & (~uint64_t{0} << (i & 63));
+        while (!runs && ++word < bits.size())
+            runs = bits[word];
+        if (!runs) break;
+        i = (word << 6) + static_cast<size_t>(std::countr_zero(runs));
+        if (i >= hooks.size()) break;
         Behaviour* b = behaviours[i];
         hook(*b);
         // It may have left the list (disabled, destroyed) during the call.
-        if (behaviours[i] == b) hooks[i] = Lifecycle::hooksRun(*b);
+        if (behaviours[i] == b) setHooks(i, Lifecycle::hooksRun(*b));
     }
     --iterating;
 }
@@ -156,7 +177,7 @@ template <class Hook> void Runtime::Internals::eachRunning(uint8_t bit, Hook hoo
 inline void Runtime::Internals::noteHooks(Behaviour& b) {
     int s = Lifecycle::slot(b);
     if (s >= 0 && static_cast<size_t>(s) < behaviours.size() && behaviours[static_cast<size_t>(s)] == &b)
-        hooks[static_cast<size_t>(s)] = Lifecycle::hooksRun(b);
+        setHooks(static_cast<size_t>(s), Lifecycle::hooksRun(b));
 }
 
 } // namespace engine

@@ -91,11 +91,13 @@ bool AxisTable::button(std::string_view name) const {
 }
 
 bool AxisTable::buttonDown(std::string_view name) const {
+    if (!anyDown_) return false; // most frames press nothing: no need to look for the name
     int id = findButton(name);
     return id >= 0 && buttons_[static_cast<size_t>(id)].down;
 }
 
 bool AxisTable::buttonUp(std::string_view name) const {
+    if (!anyUp_) return false;
     int id = findButton(name);
     return id >= 0 && buttons_[static_cast<size_t>(id)].up;
 }
@@ -108,6 +110,7 @@ void AxisTable::refreshButton(int id) {
     if (held == b.held) return;
     b.held = held;
     (held ? b.down : b.up) = true;
+    (held ? anyDown_ : anyUp_) = true;
 }
 
 void AxisTable::setButton(std::string_view name, bool held) {
@@ -152,6 +155,7 @@ std::string_view AxisTable::buttonOfFeed(int feed) const {
 void AxisTable::endFrame() {
     for (Button& b : buttons_)
         b.down = b.up = false;
+    anyDown_ = anyUp_ = false;
 }
 
 void AxisTable::releaseDirect() {

@@ -71,6 +71,8 @@ class AxisTable {
     std::vector<AxisFeedSlot> axisFeeds_;
     std::vector<Button> buttons_;
     std::vector<ButtonFeedSlot> buttonFeeds_;
+    // Whether any button went down (up) since the frame's flags were last cleared.
+    bool anyDown_ = false, anyUp_ = false;
 };
 
 } // namespace engine

@@ -157,22 +157,30 @@ template <class Algorithm, bool Swapped> struct ClearanceCreate : btCollisionAlg
 
 } // namespace
 
+namespace {
+// A hit lies on a triangle and on the ray: within both their bounds.
+bool boxClearOf(const ShapeClearance& clear, const btTransform& at, const btVector3& lo,
+                const btVector3& hi) {
+    const btVector3 room(kRoom, kRoom, kRoom);
+    return unturned(at) &&
+           clear.clearOf(fromBt(lo - at.getOrigin() - room), fromBt(hi - at.getOrigin() + room));
+}
+} // namespace
+
 bool rayMissesClearly(const btCollisionObject& object, const btVector3& from, const btVector3& to) {
     const auto* clear = static_cast<const ShapeClearance*>(object.getCollisionShape()->getUserPointer());
     if (!clear) return false;
-    const btTransform& at = object.getWorldTransform();
-    if (!unturned(at)) {
-        clear->prepare();
-        return false;
-    }
-    // A hit lies on a triangle and on the ray: within both their bounds.
-    const btVector3 room(kRoom, kRoom, kRoom);
     btVector3 lo = from, hi = from;
     lo.setMin(to);
     hi.setMax(to);
-    if (clear->clearOf(fromBt(lo - at.getOrigin() - room), fromBt(hi - at.getOrigin() + room))) return true;
+    if (boxClearOf(*clear, object.getWorldTransform(), lo, hi)) return true;
     clear->prepare();
     return false;
+}
+
+bool raysInBoxMissClearly(const btCollisionObject& object, const btVector3& lo, const btVector3& hi) {
+    const auto* clear = static_cast<const ShapeClearance*>(object.getCollisionShape()->getUserPointer());
+    return clear && boxClearOf(*clear, object.getWorldTransform(), lo, hi);
 }
 
 void useClearanceCollision(btCollisionDispatcher& dispatcher, btCollisionConfiguration& config) {

@@ -17,5 +17,7 @@ void useClearanceCollision(btCollisionDispatcher& dispatcher, btCollisionConfigu
 // height field: its exact test would find nothing. When it may, the shape is made ready for
 // that test.
 bool rayMissesClearly(const btCollisionObject& object, const btVector3& from, const btVector3& to);
+// The same for every ray inside the box [lo, hi] (world) at once; nothing is made ready.
+bool raysInBoxMissClearly(const btCollisionObject& object, const btVector3& lo, const btVector3& hi);
 
 } // namespace engine

@@ -67,6 +67,8 @@ struct PhysicsWorld::Impl {
         std::vector<WheelContact> contacts;
         std::vector<WheelCollider*> grounded;
         std::vector<const SimInfo*> groundInfo;
+        std::vector<float> shares;
+        std::vector<double> shareWork;
     } wheelScratch;
     // The world's bounds as castRay measures an endless ray against them: centre and half the
     // diagonal. Taken once for all of a step's wheel rays (nothing moves while they are cast).

@@ -42,9 +42,17 @@ float suspensionForce(float share, float gravityAlongAxis, float spring, float d
 }
 
 std::vector<float> sprungMasses(const std::vector<Vector3>& offsets, float mass) {
+    std::vector<float> out;
+    std::vector<double> scratch;
+    sprungMasses(offsets, mass, out, scratch);
+    return out;
+}
+
+void sprungMasses(const std::vector<Vector3>& offsets, float mass, std::vector<float>& out,
+                  std::vector<double>& m) {
     const size_t n = offsets.size();
-    std::vector<float> out(n, n ? mass / static_cast<float>(n) : 0.0f);
-    if (n < 3) return out;
+    out.assign(n, n ? mass / static_cast<float>(n) : 0.0f);
+    if (n < 3) return;
     // Least-squares shares: sum m = M, sum m x = 0, sum m z = 0, solved as m = A^T (A A^T)^-1 b.
     double sx = 0, sz = 0, sxx = 0, sxz = 0, szz = 0;
     for (const Vector3& p : offsets) {
@@ -59,21 +67,20 @@ std::vector<float> sprungMasses(const std::vector<Vector3>& offsets, float mass)
                  a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
                  a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
     double scale = sxx + szz;
-    if (std::fabs(det) <= 1e-9 * scale * scale * static_cast<double>(n)) return out; // wheels in a line
+    if (std::fabs(det) <= 1e-9 * scale * scale * static_cast<double>(n)) return; // wheels in a line
     // First column of the inverse, times M.
     double c0 = (a[1][1] * a[2][2] - a[1][2] * a[2][1]) / det;
     double c1 = -(a[1][0] * a[2][2] - a[1][2] * a[2][0]) / det;
     double c2 = (a[1][0] * a[2][1] - a[1][1] * a[2][0]) / det;
     double total = 0;
-    std::vector<double> m(n);
+    m.resize(n);
     for (size_t i = 0; i < n; ++i) {
         m[i] = std::max(0.0, mass * (c0 + c1 * offsets[i].x + c2 * offsets[i].z));
         total += m[i];
     }
-    if (total <= 0) return out;
+    if (total <= 0) return;
     for (size_t i = 0; i < n; ++i)
         out[i] = static_cast<float>(m[i] * mass / total);
-    return out;
 }
 
 void solveWheels(WheelBody body, std::vector<WheelContact>& contacts, float dt) {

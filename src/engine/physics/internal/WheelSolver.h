@@ -64,6 +64,10 @@ float suspensionForce(float share, float gravityAlongAxis, float spring, float d
 // Shares of the body's mass each wheel carries so that the body balances about its centre of
 // mass: positions are the wheels' offsets from it in the body's level plane (x, z).
 std::vector<float> sprungMasses(const std::vector<Vector3>& offsets, float mass);
+// The same into `out`, with `scratch` for the working values (both kept by the caller, so a
+// step allocates nothing).
+void sprungMasses(const std::vector<Vector3>& offsets, float mass, std::vector<float>& out,
+                  std::vector<double>& scratch);
 
 void solveWheels(WheelBody body, std::vector<WheelContact>& contacts, float dt);
 

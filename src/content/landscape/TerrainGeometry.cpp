@@ -202,19 +202,25 @@ float TerrainGeometry::chunkError(const HeightField& hf, int cx, int cz, int ste
     const int s = c.usable(step);
     float worst = 0;
     if (s == 1) return worst;
+    // The fractions across a coarse cell, the same for every cell (a step leaves two coarse
+    // cells a side, so it is at most half a chunk).
+    float frac[TerrainGeometry::kChunkCells + 1];
+    for (int a = 0; a <= s; ++a)
+        frac[a] = static_cast<float>(a) / static_cast<float>(s);
     for (int j = c.j0; j < c.j1; j += s)
         for (int i = c.i0; i < c.i1; i += s) {
             const float h00 = hf.at(i, j), h10 = hf.at(i + s, j), h01 = hf.at(i, j + s),
                         h11 = hf.at(i + s, j + s);
-            for (int b = 0; b <= s; ++b)
+            for (int b = 0; b <= s; ++b) {
+                const float w = frac[b];
                 for (int a = 0; a <= s; ++a) {
                     // The coarse cell's two triangles, split like the fine ones.
-                    const float u = static_cast<float>(a) / static_cast<float>(s),
-                                w = static_cast<float>(b) / static_cast<float>(s);
+                    const float u = frac[a];
                     const float coarse = w >= u ? h00 + (h11 - h01) * u + (h01 - h00) * w
                                                 : h00 + (h10 - h00) * u + (h11 - h10) * w;
                     worst = std::max(worst, std::fabs(hf.at(i + a, j + b) - coarse));
                 }
+            }
         }
     return worst;
 }

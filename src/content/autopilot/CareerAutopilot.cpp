@@ -150,14 +150,13 @@ float CareerAutopilot::groundBelow(const Vector3& p) const {
     const LandscapeInfo* land = landscape();
     if (!land) return 0.0f;
     const LandscapeLayout& L = land->layout();
-    float h = L.groundHeight(p.x, p.z);
     // A person keeps clear of the rooftops too, with room to spare on every side.
-    for (const Building& b : L.buildings) {
-        const float reach = 0.75f * std::max(b.size.x, b.size.z) + 40.0f;
-        if (std::fabs(p.x - b.base.x) < reach && std::fabs(p.z - b.base.z) < reach)
-            h = std::max(h, b.base.y + b.size.y);
+    // A landscape's layout is fixed for its life: the index is made once for it.
+    if (!(rooftopsFor_ == land->handle()) || !rooftops_.madeFor(L.buildings)) {
+        rooftops_.make(L.buildings);
+        rooftopsFor_ = land->handle();
     }
-    return h;
+    return rooftops_.highest(L.buildings, p, L.groundHeight(p.x, p.z));
 }
 
 void CareerAutopilot::setPower(float v) {

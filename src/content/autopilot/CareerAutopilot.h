@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/autopilot/FlightDirector.h"
+#include "content/autopilot/RooftopIndex.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InputTape.h"
@@ -80,6 +81,8 @@ class CareerAutopilot : public engine::Behaviour {
     static constexpr int kLookEveryFrames = 8;
     static constexpr float kFlareHeight = 6.0f; // wheels over the runway when the flare starts
     mutable engine::Ref<LandscapeInfo> landscape_;
+    mutable RooftopIndex rooftops_;
+    mutable engine::ObjectHandle rooftopsFor_; // the landscape the index was made for
     long long frame_ = 0;
     std::vector<std::pair<std::string, engine::Ref<engine::Button>>> controls_;
     engine::Ref<engine::Slider> power_;

@@ -37,32 +37,7 @@ namespace {
 
 constexpr float kSkirtReach = 12000.0f; // well past the farthest camera clip
 
-// A metre d metres away covers kFocalPixels / d pixels at 720 lines and a 60 degree view; a
-// coarser chunk is drawn once its error shrinks below about a pixel.
-constexpr float kFocalPixels = 720.0f / (2.0f * 0.57735f);
-constexpr float kMaxErrorPixels = 3.0f;
-// Nearer than these the full (then half) mesh stays even on flat ground: there its triangles'
-// own colours make the ground's pattern, which a coarser mesh would smooth away.
-constexpr float kCoarsestNear[] = {0.0f, 700.0f, 1400.0f};
 constexpr float kForever = 1e9f;
-// Where the landscape's fog begins, as a share of where it ends (the far clip): the renderer's
-// own start when a level names none. A level's weather may pull the fog nearer (thicker: the
-// chunks only look finer than asked); one that thinned or dropped it would show far chunks
-// with up to about twice the error in pixels.
-constexpr float kFogStartShare = 0.4f;
-
-// From how far a chunk whose coarse mesh strays `error` metres from the full one may be drawn
-// coarse: where the error covers at most kMaxErrorPixels, counting in the fog, which blends
-// both meshes towards one colour and leaves only its remaining share of any difference to be
-// seen (linear fog from kFogStartShare of the far clip to the far clip).
-float coarseFrom(float error, const LandscapeLook& look) {
-    const float clear = error * kFocalPixels / kMaxErrorPixels; // without fog
-    const float end = look.farClip, start = end * kFogStartShare;
-    if (!look.fog || clear <= start) return clear;
-    // error * focal * (end - d) / ((end - start) * d) <= pixels, solved for d.
-    const float r = (end - start) * kMaxErrorPixels / std::max(error * kFocalPixels, 1e-6f);
-    return std::min(clear, std::max(start, end / (1.0f + r)));
-}
 // The horizon skirt is cut into one wedge per side of the map, so the side behind the camera
 // is skipped.
 constexpr int kSkirtWedges = 4;
@@ -128,18 +103,18 @@ void buildTerrain(GameObject& root, const Layout& layout) {
                 GameObject::create("Chunk " + std::to_string(cx) + " " + std::to_string(cz), &terrain);
             // A chunk wholly under water draws nothing at any distance.
             if (!TerrainGeometry::chunkHasGround(L, cx, cz)) continue;
+            // Each coarser level from its distance on, its squares split where the ground is
+            // too rough for that distance, so a craggy chunk is not held at full detail all
+            // over for the sake of a few cliffs.
+            const std::vector<TerrainGeometry::Detail> details = TerrainGeometry::details(L.look);
             std::vector<PropRenderer::DeferredLevel> levels;
-            float from = 0;
-            for (size_t k = 0; k < std::size(TerrainGeometry::kSteps); ++k) {
-                const int step = TerrainGeometry::kSteps[k];
-                levels.push_back(
-                    {[layout, cx, cz, step] { return TerrainGeometry::chunk(*layout, cx, cz, step); },
-                     kForever});
-                if (k > 0) {
-                    float err = TerrainGeometry::chunkError(hf, cx, cz, step);
-                    from = std::max({from, kCoarsestNear[k], coarseFrom(err, L.look)});
-                    levels[k - 1].until = from;
-                }
+            for (size_t k = 0; k < details.size(); ++k) {
+                const TerrainGeometry::Detail d = details[k];
+                if (k > 0) levels[k - 1].until = d.from;
+                levels.push_back({[layout, cx, cz, d] {
+                                      return TerrainGeometry::chunk(*layout, cx, cz, d.step, d.maxError);
+                                  },
+                                  kForever});
             }
             PropRenderer::attachDeferredLevels(chunk, std::move(levels));
         }

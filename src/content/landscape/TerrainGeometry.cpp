@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "content/props/FlatMeshBuilder.h"
 #include "engine/math/Mathf.h"
@@ -116,7 +118,67 @@ bool TerrainGeometry::chunkHasGround(const LandscapeLayout& L, int cx, int cz) {
     return false;
 }
 
-MeshData TerrainGeometry::chunk(const LandscapeLayout& L, int cx, int cz, int step) {
+namespace {
+
+// The most the two triangles of the square [i, i + r] x [j, j + r] (split like the fine cells)
+// stray from the samples inside it, in metres.
+float squareError(const HeightField& hf, int i, int j, int r) {
+    const float h00 = hf.at(i, j), h10 = hf.at(i + r, j), h01 = hf.at(i, j + r), h11 = hf.at(i + r, j + r);
+    float worst = 0;
+    for (int b = 0; b <= r; ++b)
+        for (int a = 0; a <= r; ++a) {
+            const float u = static_cast<float>(a) / static_cast<float>(r),
+                        w = static_cast<float>(b) / static_cast<float>(r);
+            const float coarse =
+                w >= u ? h00 + (h11 - h01) * u + (h01 - h00) * w : h00 + (h10 - h00) * u + (h11 - h10) * w;
+            worst = std::max(worst, std::fabs(hf.at(i + a, j + b) - coarse));
+        }
+    return worst;
+}
+
+} // namespace
+
+namespace {
+// A metre d metres away covers kFocalPixels / d pixels at 720 lines and a 60 degree view; a
+// coarse square is drawn once its error covers at most kMaxErrorPixels.
+constexpr float kFocalPixels = 720.0f / (2.0f * 0.57735f);
+constexpr float kMaxErrorPixels = 3.0f;
+// Where the landscape's fog begins, as a share of where it ends (the far clip): the renderer's
+// own start when a level names none. A level's weather may pull the fog nearer (thicker: the
+// chunks only look finer than asked); one that thinned or dropped it would show far chunks
+// with up to about twice the error in pixels.
+constexpr float kFogStartShare = 0.4f;
+// The levels: step and distance. Nearer than 700 and 1400 m the full (then half) mesh stays
+// even on flat ground: there its triangles' own colours make the ground's pattern, which a
+// coarser mesh would smooth away. Farther out the fog allows more error at each step, so the
+// last levels repeat a step with a looser bound.
+constexpr struct {
+    int step;
+    float from;
+} kLevels[] = {{1, 0.0f}, {2, 700.0f}, {4, 1400.0f}, {8, 1900.0f}, {8, 2400.0f}};
+
+// The most a square drawn from `distance` metres on may stray: what covers kMaxErrorPixels
+// there, counting in the fog, which blends both meshes towards one colour and leaves only its
+// remaining share of any difference to be seen (linear fog from kFogStartShare of the far
+// clip to the far clip).
+float allowedError(float distance, const LandscapeLook& look) {
+    const float end = look.farClip, start = end * kFogStartShare;
+    const float left = look.fog ? std::clamp((end - distance) / (end - start), 0.0f, 1.0f) : 1.0f;
+    if (left < 1e-4f) return std::numeric_limits<float>::infinity();
+    return kMaxErrorPixels * distance / (kFocalPixels * left);
+}
+} // namespace
+
+std::vector<TerrainGeometry::Detail> TerrainGeometry::details(const LandscapeLook& look) {
+    std::vector<Detail> out;
+    for (const auto& l : kLevels) {
+        if (l.from >= look.farClip) break; // nothing is drawn past the far clip
+        out.push_back({l.step, l.from, l.step == 1 ? 0.0f : allowedError(l.from, look)});
+    }
+    return out;
+}
+
+MeshData TerrainGeometry::chunk(const LandscapeLayout& L, int cx, int cz, int step, float maxError) {
     const HeightField& hf = L.terrain;
     FlatMeshBuilder b;
     float lowRef = hf.minHeight();
@@ -140,59 +202,109 @@ MeshData TerrainGeometry::chunk(const LandscapeLayout& L, int cx, int cz, int st
         b.setColor(fullColor((a + b2 + c2) / 3.0f));
         b.triangle(a, b2, c2);
     };
+    // A cell of the full mesh, as the full mesh has it.
+    auto fullCell = [&](int i, int j) {
+        // The split the physics height field uses: diagonal from (i, j) to (i+1, j+1).
+        Vector3 p00 = v(i, j), p10 = v(i + 1, j), p01 = v(i, j + 1), p11 = v(i + 1, j + 1);
+        if (!hidden(L, p00, p01, p11)) {
+            b.setColor(groundColor(L, p00, p01, p11, lowRef, jitter(i, j, 0)));
+            b.triangle(p00, p01, p11);
+        }
+        if (!hidden(L, p00, p11, p10)) {
+            b.setColor(groundColor(L, p00, p11, p10, lowRef, jitter(i, j, 1)));
+            b.triangle(p00, p11, p10);
+        }
+    };
     if (s == 1) {
         for (int j = c.j0; j < c.j1; ++j)
-            for (int i = c.i0; i < c.i1; ++i) {
-                // The split the physics height field uses: diagonal from (i, j) to (i+1, j+1).
-                Vector3 p00 = v(i, j), p10 = v(i + 1, j), p01 = v(i, j + 1), p11 = v(i + 1, j + 1);
-                if (!hidden(L, p00, p01, p11)) {
-                    b.setColor(groundColor(L, p00, p01, p11, lowRef, jitter(i, j, 0)));
-                    b.triangle(p00, p01, p11);
-                }
-                if (!hidden(L, p00, p11, p10)) {
-                    b.setColor(groundColor(L, p00, p11, p10, lowRef, jitter(i, j, 1)));
-                    b.triangle(p00, p11, p10);
-                }
-            }
+            for (int i = c.i0; i < c.i1; ++i)
+                fullCell(i, j);
         return b.take();
     }
-    std::vector<std::pair<int, int>> ring;
-    for (int j = c.j0; j < c.j1; j += s)
-        for (int i = c.i0; i < c.i1; i += s) {
-            const int I = i + s, J = j + s;
-            // Sides in the order the triangles wind: west (up z), north (up x), east, south.
-            const bool west = i == c.i0, north = J == c.j1, east = I == c.i1, south = j == c.j0;
-            if (!west && !north && !east && !south) {
-                Vector3 p00 = v(i, j), p10 = v(I, j), p01 = v(i, J), p11 = v(I, J);
-                tri(p00, p01, p11);
-                tri(p00, p11, p10);
-                continue;
-            }
-            // A cell on the chunk's border: its border sides keep every sample, and the cell
-            // is a fan from a corner that touches no border side.
-            ring.clear();
-            auto side = [&](int fi, int fj, int di, int dj, bool full) {
-                for (int k = 0; k < s; k += full ? 1 : s)
-                    ring.emplace_back(fi + di * k, fj + dj * k);
+    // Each block of s x s cells takes the coarsest square size (s, s / 2, ... 1) at which none
+    // of its squares strays more than maxError: rough ground keeps its samples, the rest goes
+    // coarse.
+    const int bw = (c.i1 - c.i0) / s, bh = (c.j1 - c.j0) / s;
+    std::vector<int> size(static_cast<size_t>(bw * bh), s);
+    for (int bj = 0; bj < bh; ++bj)
+        for (int bi = 0; bi < bw; ++bi) {
+            int& r = size[static_cast<size_t>(bj * bw + bi)];
+            auto rough = [&](int r2) {
+                for (int j = 0; j < s; j += r2)
+                    for (int i = 0; i < s; i += r2)
+                        if (squareError(hf, c.i0 + bi * s + i, c.j0 + bj * s + j, r2) > maxError) return true;
+                return false;
             };
-            side(i, j, 0, 1, west);
-            side(i, J, 1, 0, north);
-            side(I, J, 0, -1, east);
-            side(I, j, -1, 0, south);
-            // Corners in ring order and the two sides meeting at each: (i, j) between south
-            // and west, (i, J) west-north, (I, J) north-east, (I, j) east-south.
-            const std::pair<int, int> corners[4] = {{i, j}, {i, J}, {I, J}, {I, j}};
-            const bool touches[4] = {south || west, west || north, north || east, east || south};
-            int hub = 0;
-            while (hub < 4 && touches[hub])
-                ++hub;
-            size_t at = 0;
-            while (ring[at] != corners[std::min(hub, 3)])
-                ++at;
-            std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(at), ring.end());
-            const Vector3 h = v(ring[0].first, ring[0].second);
-            for (size_t k = 1; k + 1 < ring.size(); ++k)
-                tri(h, v(ring[k].first, ring[k].second), v(ring[k + 1].first, ring[k + 1].second));
+            while (r > 1 && rough(r))
+                r /= 2;
+        }
+    // The square size beside a block; the chunk's border keeps every sample (its neighbours may
+    // be drawn at any step), as if the ground beyond were full.
+    auto sizeAt = [&](int bi, int bj) {
+        return bi < 0 || bj < 0 || bi >= bw || bj >= bh ? 1 : size[static_cast<size_t>(bj * bw + bi)];
+    };
+    std::vector<std::pair<int, int>> ring;
+    for (int bj = 0; bj < bh; ++bj)
+        for (int bi = 0; bi < bw; ++bi) {
+            const int r = sizeAt(bi, bj);
+            const int bi0 = c.i0 + bi * s, bj0 = c.j0 + bj * s;
+            for (int j = bj0; j < bj0 + s; j += r)
+                for (int i = bi0; i < bi0 + s; i += r) {
+                    if (r == 1) {
+                        fullCell(i, j);
+                        continue;
+                    }
+                    const int I = i + r, J = j + r;
+                    // Where a side meets smaller squares it keeps their corners (every sample
+                    // of theirs along it), so the two meet without a crack. Sides in the order
+                    // the triangles wind: west (up z), north (up x), east, south.
+                    auto spacing = [&](bool outer, int nbi, int nbj) {
+                        return outer ? std::min(r, sizeAt(nbi, nbj)) : r;
+                    };
+                    const int west = spacing(i == bi0, bi - 1, bj), north = spacing(J == bj0 + s, bi, bj + 1),
+                              east = spacing(I == bi0 + s, bi + 1, bj), south = spacing(j == bj0, bi, bj - 1);
+                    if (west == r && north == r && east == r && south == r) {
+                        Vector3 p00 = v(i, j), p10 = v(I, j), p01 = v(i, J), p11 = v(I, J);
+                        tri(p00, p01, p11);
+                        tri(p00, p11, p10);
+                        continue;
+                    }
+                    ring.clear();
+                    auto side = [&](int fi, int fj, int di, int dj, int every) {
+                        for (int k = 0; k < r; k += every)
+                            ring.emplace_back(fi + di * k, fj + dj * k);
+                    };
+                    side(i, j, 0, 1, west);
+                    side(i, J, 1, 0, north);
+                    side(I, J, 0, -1, east);
+                    side(I, j, -1, 0, south);
+                    // A fan from a corner between two whole sides (corners in ring order and
+                    // the sides meeting at each: (i, j) south-west, (i, J) west-north, (I, J)
+                    // north-east, (I, j) east-south); with none, from the square's centre.
+                    const bool cut[4] = {west < r, north < r, east < r, south < r};
+                    const std::pair<int, int> corners[4] = {{i, j}, {i, J}, {I, J}, {I, j}};
+                    const bool touches[4] = {cut[3] || cut[0], cut[0] || cut[1], cut[1] || cut[2],
+                                             cut[2] || cut[3]};
+                    int hub = 0;
+                    while (hub < 4 && touches[hub])
+                        ++hub;
+                    if (hub == 4) {
+                        const Vector3 h = v(i + r / 2, j + r / 2);
+                        for (size_t k = 0; k < ring.size(); ++k) {
+                            const auto& p = ring[k];
+                            const auto& q = ring[(k + 1) % ring.size()];
+                            tri(h, v(p.first, p.second), v(q.first, q.second));
+                        }
+                        continue;
+                    }
+                    size_t at = 0;
+                    while (ring[at] != corners[hub])
+                        ++at;
+                    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(at), ring.end());
+                    const Vector3 h = v(ring[0].first, ring[0].second);
+                    for (size_t k = 1; k + 1 < ring.size(); ++k)
+                        tri(h, v(ring[k].first, ring[k].second), v(ring[k + 1].first, ring[k + 1].second));
+                }
         }
     return b.take();
 }
@@ -202,26 +314,9 @@ float TerrainGeometry::chunkError(const HeightField& hf, int cx, int cz, int ste
     const int s = c.usable(step);
     float worst = 0;
     if (s == 1) return worst;
-    // The fractions across a coarse cell, the same for every cell (a step leaves two coarse
-    // cells a side, so it is at most half a chunk).
-    float frac[TerrainGeometry::kChunkCells + 1];
-    for (int a = 0; a <= s; ++a)
-        frac[a] = static_cast<float>(a) / static_cast<float>(s);
     for (int j = c.j0; j < c.j1; j += s)
-        for (int i = c.i0; i < c.i1; i += s) {
-            const float h00 = hf.at(i, j), h10 = hf.at(i + s, j), h01 = hf.at(i, j + s),
-                        h11 = hf.at(i + s, j + s);
-            for (int b = 0; b <= s; ++b) {
-                const float w = frac[b];
-                for (int a = 0; a <= s; ++a) {
-                    // The coarse cell's two triangles, split like the fine ones.
-                    const float u = frac[a];
-                    const float coarse = w >= u ? h00 + (h11 - h01) * u + (h01 - h00) * w
-                                                : h00 + (h10 - h00) * u + (h11 - h10) * w;
-                    worst = std::max(worst, std::fabs(hf.at(i + a, j + b) - coarse));
-                }
-            }
-        }
+        for (int i = c.i0; i < c.i1; i += s)
+            worst = std::max(worst, squareError(hf, i, j, s));
     return worst;
 }
 

@@ -5,6 +5,9 @@
 // Far chunks are drawn coarser: every `step`-th sample inside, while the chunk's border keeps
 // every sample, so a chunk always meets its neighbours (whatever their step) and the skirt
 // without a crack.
+#include <limits>
+#include <vector>
+
 #include "content/landscape/LandscapeLayout.h"
 #include "content/props/MeshData.h"
 
@@ -17,8 +20,21 @@ class TerrainGeometry {
     static int chunksPerSide(const HeightField& hf);
     // Steps a coarse chunk may take (each divides kChunkCells and leaves at least two coarse
     // cells a side).
-    static constexpr int kSteps[] = {1, 2, 4};
-    static MeshData chunk(const LandscapeLayout& layout, int cx, int cz, int step = 1);
+    static constexpr int kSteps[] = {1, 2, 4, 8};
+    // One level of a chunk's distance detail: from `from` metres on, every `step`-th sample,
+    // with the squares that would stray more than `maxError` metres split (see chunk()).
+    struct Detail {
+        int step;
+        float from;
+        float maxError;
+    };
+    // The levels for a landscape's look, nearest (full) first.
+    static std::vector<Detail> details(const LandscapeLook& look);
+    // `maxError`: a square of the coarse mesh that would stray more than this many metres
+    // from the full one is split (down to every sample where need be), so rough ground keeps
+    // its shape while the rest goes coarse; the squares meet without a crack.
+    static MeshData chunk(const LandscapeLayout& layout, int cx, int cz, int step = 1,
+                          float maxError = std::numeric_limits<float>::infinity());
     // Whether the full chunk (step 1) has any ground above the water, i.e. is not empty,
     // without building it.
     static bool chunkHasGround(const LandscapeLayout& layout, int cx, int cz);

@@ -82,7 +82,17 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
         Vector3 lo{INFINITY, INFINITY, INFINITY}, hi{-INFINITY, -INFINITY, -INFINITY};
         for (size_t i = first; i < end; ++i) {
             WheelCollider& w = *items[i].wheel;
-            Vector3 top = w.transform().transformPoint(w.center());
+            // transformPoint(center) as the transform works it out (its parent's matrix times
+            // its own), with its own matrix kept from step to step.
+            const Transform& wt = w.transform();
+            if (!w.localMatrixKnown_ || w.localMatrixAt_ != wt.localVersion()) {
+                w.localMatrix_ = Matrix4x4::trs(wt.localPosition(), wt.localRotation(), wt.localScale());
+                w.localMatrixAt_ = wt.localVersion();
+                w.localMatrixKnown_ = true;
+            }
+            const Transform* holder = wt.parent();
+            Vector3 top = (holder ? holder->localToWorldMatrix() * w.localMatrix_ : w.localMatrix_)
+                              .multiplyPoint3x4(w.center());
             Quaternion wr = w.transform().rotation();
             tops.push_back(top);
             turns.push_back(wr);

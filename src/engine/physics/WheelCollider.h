@@ -9,6 +9,7 @@
 // a body that must hear of its touchdown needs a collider that touches the ground.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/JointSpring.h"
@@ -88,6 +89,12 @@ class WheelCollider : public Component {
     float extension_ = 0.3f; // how far the wheel hangs below `center`
     float sprungMass_ = 0.0f;
     bool registered_ = false;
+    // The wheel's own place on its parent as a matrix, and the local version it was worked
+    // out at: the same numbers as the transform's own, kept while the wheel does not move on
+    // the aircraft (the aircraft moving makes the transform work it out again every step).
+    Matrix4x4 localMatrix_;
+    uint64_t localMatrixAt_ = 0;
+    bool localMatrixKnown_ = false;
 };
 
 } // namespace engine

@@ -100,6 +100,12 @@ class GlSkyPass {
     bool clipControl_ = false; // the driver can draw pictures upside down
     int layerWidth_ = 0, layerHeight_ = 0;
     std::array<int, 4> layerBox_{}; // the cells not drawn plain: first column, row, last + 1
+    bool layerFailed_ = false;      // the driver made no layer: thick clouds per pixel after the world
+    struct Rect {                   // cells from column x0 to x1 and row y0 to y1 (exclusive)
+        int x0, x1, y0, y1;
+        unsigned char kind;
+    };
+    std::vector<Rect> openRects_, nextRects_;
     unsigned int starVao_ = 0, starVbo_ = 0, starIbo_ = 0;
     std::vector<engine::Vector3> starCentres_;
     std::vector<unsigned short> starQuads_, visibleStars_;

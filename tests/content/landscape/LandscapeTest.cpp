@@ -213,7 +213,8 @@ TEST_P(LandscapeScene, GroundMeshesWaitForTheirFirstDrawAndThenMatchTheGeometry)
                 EXPECT_FALSE(level.mesh && level.mesh->realized()) << GetParam();
             if ((i + j) % 5 != 0) continue;
             const engine::Mesh& drawn = *lod->levels()[1].mesh;
-            const MeshData made = TerrainGeometry::chunk(L, i, j, TerrainGeometry::kSteps[1]);
+            const TerrainGeometry::Detail detail = TerrainGeometry::details(L.look)[1];
+            const MeshData made = TerrainGeometry::chunk(L, i, j, detail.step, detail.maxError);
             drawn.realize();
             EXPECT_EQ(drawn.vertices.size(), made.vertices.size());
             EXPECT_EQ(drawn.indices, made.indices);

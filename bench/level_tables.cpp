@@ -1,5 +1,6 @@
 // Reading the level tables: every start checks all three (career, race, rescue) before anything
-// runs, so their parse is part of every start-up. The whole read per table, and the JSON alone.
+// runs, so their parse is part of every start-up. The whole read per table, the general JSON
+// library alone, and the tables' own reader alone.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/levels/JsonDocument.h"
 #include "content/levels/LevelTableLoader.h"
 
 namespace {
@@ -39,6 +41,15 @@ void BM_JsonOnly(benchmark::State& state) {
     state.SetLabel(kTables[state.range(0)]);
 }
 BENCHMARK(BM_JsonOnly)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The tables' own reader, which the loader uses (the library above only explains refusals).
+void BM_TableReaderOnly(benchmark::State& state) {
+    const std::string t = text(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(content::JsonDocument::parse(t));
+    state.SetLabel(kTables[state.range(0)]);
+}
+BENCHMARK(BM_TableReaderOnly)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

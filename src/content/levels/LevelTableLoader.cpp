@@ -109,7 +109,11 @@ class Fields {
     }
     const JsonValue* get(std::string_view key) {
         const JsonValue* v = obj_.find(key);
-        if (v) used_.push_back(v);
+        if (!v) return v;
+        if (taken_ < std::size(used_))
+            used_[taken_++] = v;
+        else
+            usedMore_.push_back(v);
         return v;
     }
     const JsonValue& require(std::string_view key) {
@@ -160,14 +164,19 @@ class Fields {
   private:
     // A key the text repeats is one field: taken when any of its copies was.
     bool taken(std::string_view key) const {
-        for (const JsonValue* v : used_)
+        for (size_t i = 0; i < taken_; ++i)
+            if (used_[i]->key() == key) return true;
+        for (const JsonValue* v : usedMore_)
             if (v->key() == key) return true;
         return false;
     }
 
     const JsonValue& obj_;
     FieldPath path_;
-    std::vector<const JsonValue*> used_; // the fields taken (an object has a handful)
+    // The fields taken: an object has a handful, kept here without asking the heap.
+    const JsonValue* used_[16];
+    size_t taken_ = 0;
+    std::vector<const JsonValue*> usedMore_;
 };
 
 Vector3 vector3(const JsonValue& v, const FieldPath& field, double lo, double hi) {

@@ -121,7 +121,7 @@ noperspective in vec3 vFinal;
 noperspective in float vKeep;
 noperspective in vec2 vUV;
 out vec4 outColor;
-uniform sampler2D uLayer; // a thick cover's sky at a quarter of the size (GlSkyPass::drawLayer)
+uniform sampler2D uLayer; // a thick cover's sky, smaller (GlSkyPass::drawLayer)
 uniform float uNoiseMax;  // the noise's brightest texel
 
 vec4 layerAt() { return texture(uLayer, vUV); }
@@ -407,9 +407,10 @@ void GlSkyPass::drawBackground(const engine::Material& sky, const engine::Matrix
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(cells_.size() * sizeof(uint16_t)), cells_.data(),
                  GL_STREAM_DRAW);
     glBindVertexArray(0);
-    // A thick cover's clouds are worked out per pixel in a layer a quarter of the size, and
-    // the screen takes them from there.
+    // A thick cover's clouds are worked out per pixel in a smaller layer, and the screen takes
+    // them from there.
     f.layered = (f.key & kClouds) && cloudy_ + disc_ > 0 && drawLayer(viewport);
+    if ((f.key & kClouds) && cloudy_ + disc_ > 0 && !f.layered) layerFailed_ = true;
     // Under the world: it draws over the sky where it stands, and these pixels are written
     // once without reading the depth buffer (which costs software GL more than they do).
     glDisable(GL_DEPTH_TEST);
@@ -431,7 +432,7 @@ void GlSkyPass::drawBackground(const engine::Material& sky, const engine::Matrix
 
 bool GlSkyPass::drawLayer(const int* viewport) {
     const int w = std::max(1, (viewport[2] + kLayerScale - 1) / kLayerScale);
-    const int h = std::max(1, (viewport[3] + kLayerScale - 1) / kLayerScale);
+    const int h = std::max(1, (viewport[3] + kLayerRows - 1) / kLayerRows);
     if (!layerFbo_ || w != layerWidth_ || h != layerHeight_) {
         if (!layer_) glGenTextures(1, &layer_);
         glActiveTexture(GL_TEXTURE1);
@@ -518,6 +519,14 @@ void GlSkyPass::sortCells() {
         for (int x = 0; x <= kGridX; ++x)
             dirs[size_t(y * (kGridX + 1) + x)] = normalised(f.invViewProj.multiplyPoint(
                 {-1.0f + 2.0f * float(x) / float(kGridX), -1.0f + 2.0f * float(y) / float(kGridY), 1.0f}));
+    // Below the ground's gradient and the fog band, away from the sun's glow, the sky is one
+    // colour: such cells need no grid.
+    const float glowVis = night ? 0.0f : 0.25f * ((f.key & kStorm) ? 0.15f : 1.0f);
+    const float sunMax = std::max({f.sun.r, f.sun.g, f.sun.b});
+    const auto flatGround = [&](const engine::Vector3& d) {
+        const float towards = std::max(0.0f, d.x * toSun.x + d.y * toSun.y + d.z * toSun.z);
+        return d.y < -0.3f && sunMax * std::pow(towards, 12.0f) * glowVis < 1.0f / 255.0f;
+    };
     // The plain cells go straight into the list drawn; the other two follow them at the end.
     std::vector<uint16_t>& plain = cells_;
     std::vector<uint16_t>& cloudy = cloudyCells_;
@@ -526,6 +535,8 @@ void GlSkyPass::sortCells() {
     cloudy.clear();
     disc.clear();
     layerBox_ = {kGridX, kGridY, -1, -1};
+    enum Kind : uint8_t { kPlain, kFlat, kCloudy, kDisc };
+    std::array<uint8_t, size_t(kGridX * kGridY)> kinds{};
     for (int y = 0; y < kGridY; ++y)
         for (int x = 0; x < kGridX; ++x) {
             const auto a = uint16_t(y * (kGridX + 1) + x), b = uint16_t(a + 1);
@@ -542,14 +553,62 @@ void GlSkyPass::sortCells() {
                 hasDisc = nearest - across < sunReach;
             }
             const engine::Vector3 corners[4] = {da, db, dc, dd};
-            std::vector<uint16_t>& into = hasDisc                                                ? disc
-                                          : (clouds && highest > 0.0f && mayHoldClouds(corners)) ? cloudy
-                                                                                                 : plain;
-            into.insert(into.end(), {a, b, d, a, d, c});
-            if (&into != &plain)
+            const Kind kind = hasDisc                                                ? kDisc
+                              : (clouds && highest > 0.0f && mayHoldClouds(corners)) ? kCloudy
+                              : highest + across < -0.3f && flatGround(da) && flatGround(db) &&
+                                      flatGround(dc) && flatGround(dd)
+                                  ? kFlat
+                                  : kPlain;
+            kinds[size_t(y * kGridX + x)] = kind;
+            if (kind == kPlain) plain.insert(plain.end(), {a, b, d, a, d, c});
+            if (kind == kDisc) disc.insert(disc.end(), {a, b, d, a, d, c});
+            if (kind >= kCloudy)
                 layerBox_ = {std::min(layerBox_[0], x), std::min(layerBox_[1], y),
                              std::max(layerBox_[2], x + 1), std::max(layerBox_[3], y + 1)};
         }
+    // Flat cells, and the cells a layer colours (its picture needs no corners: where a pixel
+    // reads it is linear across the screen), go as few rectangles: runs along each row, and a
+    // run with the same one in the row above joins it. Software GL pays for every triangle
+    // in every tile it touches.
+    const bool mergeCloudy = !layerFailed_;
+    std::vector<Rect>& open = openRects_;
+    std::vector<Rect>& next = nextRects_;
+    open.clear();
+    const auto emit = [&](const Rect& r) {
+        const auto a = uint16_t(r.y0 * (kGridX + 1) + r.x0), b = uint16_t(r.y0 * (kGridX + 1) + r.x1);
+        const auto c = uint16_t(r.y1 * (kGridX + 1) + r.x0), d = uint16_t(r.y1 * (kGridX + 1) + r.x1);
+        (r.kind == kFlat ? plain : cloudy)
+            .insert((r.kind == kFlat ? plain : cloudy).end(), {a, b, d, a, d, c});
+    };
+    for (int y = 0; y <= kGridY; ++y) {
+        next.clear();
+        for (int x = 0; y < kGridY && x < kGridX;) {
+            const uint8_t kind = kinds[size_t(y * kGridX + x)];
+            if (kind == kCloudy && !mergeCloudy) {
+                const auto a = uint16_t(y * (kGridX + 1) + x), c = uint16_t(a + kGridX + 1);
+                cloudy.insert(cloudy.end(), {a, uint16_t(a + 1), uint16_t(c + 1), a, uint16_t(c + 1), c});
+            }
+            if (kind != kFlat && (kind != kCloudy || !mergeCloudy)) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < kGridX && kinds[size_t(y * kGridX + end)] == kind)
+                ++end;
+            Rect run{x, end, y, y + 1, kind};
+            for (Rect& r : open)
+                if (r.kind == kind && r.x0 == x && r.x1 == end && r.y1 == y) {
+                    run.y0 = r.y0;
+                    r.kind = 0xff; // carried on in this row
+                    break;
+                }
+            next.push_back(run);
+            x = end;
+        }
+        for (const Rect& r : open)
+            if (r.kind != 0xff) emit(r);
+        std::swap(open, next);
+    }
     background_ = int(cells_.size());
     cells_.insert(cells_.end(), cloudy.begin(), cloudy.end());
     cloudy_ = int(cloudy.size());

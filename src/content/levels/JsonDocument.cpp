@@ -1,6 +1,7 @@
 #include "content/levels/JsonDocument.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -56,6 +57,21 @@ const JsonValue* JsonValue::find(std::string_view key) const {
         if (members_[i].key_ == key) return &members_[i];
     return nullptr;
 }
+
+namespace {
+
+// The four characters JSON takes for white space.
+constexpr auto kSpace = [] {
+    std::array<bool, 256> t{};
+    t[' '] = t['\n'] = t['\r'] = t['\t'] = true;
+    return t;
+}();
+
+// The values of the last document read on this thread, kept for the next: the tables are read
+// one after another, so their values share one block of memory instead of each touching its own.
+thread_local std::vector<JsonValue> spareValues;
+
+} // namespace
 
 // Reads without recursion (any depth of nesting): the values of the containers still open wait
 // in `waiting_`, and a container's members move into the document, side by side, when it closes.
@@ -129,7 +145,7 @@ class JsonDocument::Reader {
     std::vector<Open> open_;
 
     void skipSpace() {
-        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
+        while (p_ < end_ && kSpace[static_cast<unsigned char>(*p_)])
             ++p_;
     }
 
@@ -423,12 +439,22 @@ class JsonDocument::Reader {
     }
 };
 
+JsonDocument::~JsonDocument() {
+    if (values_.capacity() > spareValues.capacity()) {
+        values_.clear();
+        spareValues.swap(values_);
+    }
+}
+
 std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
     JsonDocument doc;
+    doc.values_.swap(spareValues);
+    doc.values_.clear();
     // Every value but the first follows a separator and takes a character at least: room for
     // all of them at once (only what is filled is ever touched), so no value is moved as the
     // document grows. A huge text starts smaller and grows as it must.
-    doc.values_.reserve(std::min<size_t>(text.size() / 2 + 1, size_t{1} << 18));
+    // (At least room for any of the shipped tables, so all three fill the same block.)
+    doc.values_.reserve(std::max(std::min<size_t>(text.size() / 2 + 1, size_t{1} << 18), size_t{1} << 16));
     if (!Reader(text, doc).run()) return std::nullopt;
     return doc;
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace content {
@@ -53,8 +54,13 @@ unsigned long long JsonValue::unsignedInteger() const {
 
 const JsonValue* JsonValue::find(std::string_view key) const {
     if (kind_ != Kind::Object) return nullptr;
-    for (size_t i = count_; i-- > 0;)
-        if (members_[i].key_ == key) return &members_[i];
+    // Names differ mostly in length or first letter: those are looked at before the rest.
+    const size_t n = key.size();
+    for (size_t i = count_; i-- > 0;) {
+        const std::string_view k = members_[i].key_;
+        if (k.size() == n && (n == 0 || (k[0] == key[0] && std::memcmp(k.data(), key.data(), n) == 0)))
+            return &members_[i];
+    }
     return nullptr;
 }
 
@@ -78,7 +84,10 @@ thread_local std::vector<JsonValue> spareValues;
 class JsonDocument::Reader {
   public:
     Reader(std::string_view text, JsonDocument& doc)
-        : p_(text.data()), end_(text.data() + text.size()), size_(text.size()), doc_(doc) {}
+        : p_(text.data()), end_(text.data() + text.size()), size_(text.size()), doc_(doc) {
+        waiting_.reserve(256);
+        open_.reserve(16);
+    }
 
     bool run() {
         if (p_ < end_ && static_cast<unsigned char>(*p_) == 0xEF) { // a byte order mark
@@ -212,13 +221,21 @@ class JsonDocument::Reader {
         const bool negative = *p_ == '-';
         if (negative) ++p_;
         if (p_ == end_) return false;
-        if (*p_ == '0')
+        // The whole part, added up on the way (a number too long for 64 bits is read below).
+        uint64_t magnitude = 0;
+        bool fits = true;
+        if (*p_ == '0') {
             ++p_;
-        else if (*p_ >= '1' && *p_ <= '9')
-            while (p_ < end_ && digit(*p_))
+        } else if (*p_ >= '1' && *p_ <= '9') {
+            while (p_ < end_ && digit(*p_)) {
+                const auto d = static_cast<uint64_t>(*p_ - '0');
+                fits = fits && magnitude <= (UINT64_MAX - d) / 10;
+                magnitude = magnitude * 10 + d;
                 ++p_;
-        else
+            }
+        } else {
             return false;
+        }
         bool whole = true;
         if (p_ < end_ && *p_ == '.') {
             whole = false;
@@ -238,16 +255,6 @@ class JsonDocument::Reader {
         if (whole) {
             // As the library does: unsigned without a sign, signed with one, and a double when
             // the number does not fit.
-            uint64_t magnitude = 0;
-            bool fits = true;
-            for (const char* d = start + (negative ? 1 : 0); d < p_; ++d) {
-                const auto n = static_cast<uint64_t>(*d - '0');
-                if (magnitude > (UINT64_MAX - n) / 10) {
-                    fits = false;
-                    break;
-                }
-                magnitude = magnitude * 10 + n;
-            }
             if (fits && !negative) {
                 v.kind_ = JsonValue::Kind::Unsigned;
                 v.unsigned_ = magnitude;

@@ -12,8 +12,7 @@ constexpr int kSettle = 3;          // frames left out after a change of scale
 constexpr double kOutlier = 4.0;    // a frame this many averages (and two periods) long is a hitch
 constexpr double kHigh = 0.95;      // of the period: a mean above it misses
 constexpr double kHighSlow = 1.35;  // of the period: a 95th percentile above it misses
-constexpr double kLow = 0.65;       // of the period: a mean below it leaves room for more pixels
-constexpr double kLowSlow = 0.95;   // ... with the slow frames under this
+constexpr double kUpMargin = 0.9;   // a step up must be expected to come this far under the limits
 constexpr double kWorthIt = 0.93;   // a lower scale's mean must come under this share of the higher's
 constexpr double kSlowWorse = 1.05; // ... and its slow frames must not be clearly worse
 constexpr double kHeavier = 1.25;   // a scene this much slower ends the memory of a lower scale not paying
@@ -65,7 +64,10 @@ float DynamicResolution::update(double busy, double period) {
 
 void DynamicResolution::judge(const Measure& m, double period) {
     const bool misses = m.mean > period * kHigh || m.p95 > period * kHighSlow;
-    const bool room = m.mean < period * kLow && m.p95 < period * kLowSlow;
+    // Room for the next step up: the pixels' share of the frame grows with the scale squared
+    // (taken for the whole frame, which errs on the safe side), and it should still meet.
+    const double up = std::pow(double(scale_ + kStep) / double(scale_), 2.0);
+    const bool room = m.mean * up < period * kHigh * kUpMargin && m.p95 * up < period * kHighSlow * kUpMargin;
     if (downTrial_) {
         downTrial_ = false;
         // Clearly faster on the mean or on the slow frames, and not clearly worse on the other.

@@ -176,7 +176,7 @@ void GlRenderer::renderFrame(int width, int height) {
     int rw = width, rh = height;
     RenderQuality::drawSize(width, height, rw, rh);
     // The world always goes through the target (the window has no depth buffer of its own).
-    const bool scaled = impl_->target.ensure(rw, rh, width, height);
+    const bool scaled = impl_->target.ensure(rw, rh);
     if (!scaled) rw = width, rh = height;
     passTimes.start();
     impl_->flipped = false;
@@ -192,7 +192,12 @@ void GlRenderer::renderFrame(int width, int height) {
     for (Camera* cam : Camera::allCameras())
         renderCamera(*cam, rw, rh);
     glDisable(GL_SCISSOR_TEST);
-    if (scaled) impl_->target.copyToWindow(width, height);
+    // Smaller than the window, the world is stretched onto it and the UI drawn over it there.
+    // At the window's size the UI goes into the target too and the whole picture is copied
+    // once at the end, so software GL draws the UI on its threads while this one lays it out
+    // instead of first waiting for a copy.
+    const bool uiInTarget = scaled && rw == width && rh == height;
+    if (scaled && !uiInTarget) impl_->target.copyToWindow(width, height);
     passTimes.mark(PassTimes::Copy);
     glViewport(0, 0, width, height);
     if (drawUi_) {
@@ -200,6 +205,8 @@ void GlRenderer::renderFrame(int width, int height) {
         stats_.drawCalls += impl_->ui.draw(width, height, impl_->textures, glyphs);
     }
     passTimes.mark(PassTimes::Ui);
+    if (uiInTarget) impl_->target.copyToWindow(width, height);
+    passTimes.mark(PassTimes::Copy);
     // Drop GPU copies of meshes and textures nobody holds any more, now and then.
     if (++impl_->frame % 120 == 0) {
         impl_->meshes.collect();

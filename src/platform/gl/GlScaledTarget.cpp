@@ -50,19 +50,8 @@ bool GlScaledTarget::init() {
     return true;
 }
 
-bool GlScaledTarget::ensure(int w, int h, int windowW, int windowH) {
-    // At the window's own size every pixel is one texel: the nearest one is exact, and it is
-    // what lets the copy be a row copy. Smaller, it is stretched smoothly.
-    const int filter = (w == windowW && h == windowH) ? GL_NEAREST : GL_LINEAR;
-    if (fbo_ && width_ == w && height_ == h) {
-        if (filter != filter_) {
-            glBindTexture(GL_TEXTURE_2D, color_);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-            filter_ = filter;
-        }
-        return true;
-    }
+bool GlScaledTarget::ensure(int w, int h) {
+    if (fbo_ && width_ == w && height_ == h) return true;
     release();
     glGenFramebuffers(1, &fbo_);
     glGenTextures(1, &color_);
@@ -70,12 +59,12 @@ bool GlScaledTarget::ensure(int w, int h, int windowW, int windowH) {
     // Laid out like the window's own pixels (blue, green, red, alpha), so the copy converts
     // nothing; the unsized format lets the driver keep that layout (RGBA8 makes it red first).
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    // Stretched smoothly when smaller than the window (at its size it is blitted, see below).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    filter_ = filter;
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
@@ -110,6 +99,19 @@ void GlScaledTarget::copyToWindow(int w, int h) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (width_ == w && height_ == h) {
+        // At the window's size: a framebuffer blit, which software GL does as a plain copy of
+        // rows when they already run the window's way (the picture upside down); a third of
+        // the textured rectangle's time.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        if (flip_)
+            glBlitFramebuffer(0, h, w, 0, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        else
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDepthMask(GL_TRUE);
+        return;
+    }
     shader_.use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);

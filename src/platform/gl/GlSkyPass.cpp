@@ -121,7 +121,7 @@ noperspective in vec3 vFinal;
 noperspective in float vKeep;
 noperspective in vec2 vUV;
 out vec4 outColor;
-uniform sampler2D uLayer; // a thick cover's sky at a quarter of the size (GlSkyPass::drawLayer)
+uniform sampler2D uLayer; // a thick cover's sky, smaller (GlSkyPass::drawLayer)
 uniform float uNoiseMax;  // the noise's brightest texel
 
 vec4 layerAt() { return texture(uLayer, vUV); }
@@ -407,8 +407,8 @@ void GlSkyPass::drawBackground(const engine::Material& sky, const engine::Matrix
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(cells_.size() * sizeof(uint16_t)), cells_.data(),
                  GL_STREAM_DRAW);
     glBindVertexArray(0);
-    // A thick cover's clouds are worked out per pixel in a layer a quarter of the size, and
-    // the screen takes them from there.
+    // A thick cover's clouds are worked out per pixel in a smaller layer, and the screen takes
+    // them from there.
     f.layered = (f.key & kClouds) && cloudy_ + disc_ > 0 && drawLayer(viewport);
     if ((f.key & kClouds) && cloudy_ + disc_ > 0 && !f.layered) layerFailed_ = true;
     // Under the world: it draws over the sky where it stands, and these pixels are written
@@ -432,7 +432,7 @@ void GlSkyPass::drawBackground(const engine::Material& sky, const engine::Matrix
 
 bool GlSkyPass::drawLayer(const int* viewport) {
     const int w = std::max(1, (viewport[2] + kLayerScale - 1) / kLayerScale);
-    const int h = std::max(1, (viewport[3] + kLayerScale - 1) / kLayerScale);
+    const int h = std::max(1, (viewport[3] + kLayerRows - 1) / kLayerRows);
     if (!layerFbo_ || w != layerWidth_ || h != layerHeight_) {
         if (!layer_) glGenTextures(1, &layer_);
         glActiveTexture(GL_TEXTURE1);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <initializer_list>
 
 #include "engine/render/Texture.h"
 
@@ -30,8 +30,10 @@ bool capsule(float x, float y, float ax, float ay, float bx, float by, float r) 
     return segDist(x, y, ax, ay, bx, by) <= r;
 }
 bool polygon(float x, float y, std::initializer_list<float> pts) {
-    std::vector<float> p(pts);
-    size_t n = p.size() / 2;
+    // Read in place: this runs for every sample of every pixel, where a copy to the heap each
+    // time was most of a shape's cost.
+    const float* p = pts.begin();
+    size_t n = pts.size() / 2;
     bool in = false;
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
         float xi = p[i * 2], yi = p[i * 2 + 1], xj = p[j * 2], yj = p[j * 2 + 1];

@@ -116,10 +116,14 @@ void CheckpointPointer::onLateUpdate() {
     landing_ = !next && landingTarget(target);
     if (next) target = next->transform().position();
     shown_ = (next || landing_) && cam;
-    if (mark_) mark_->setActive(false);
-    if (arrow_) arrow_->setActive(false);
+    // The mark and the arrow are switched only to the state they end the frame in: switching
+    // them off and on again each frame does nothing but work (their graphics have no hooks).
     if (distanceText_) distanceText_->gameObject().setActive(shown_);
-    if (!shown_) return;
+    if (!shown_) {
+        if (mark_) mark_->setActive(false);
+        if (arrow_) arrow_->setActive(false);
+        return;
+    }
 
     const engine::Rect canvas = engine::UiLayout::resolve(gameObject()).local;
     const float w = std::max(1.0f, canvas.width), h = std::max(1.0f, canvas.height);
@@ -136,6 +140,7 @@ void CheckpointPointer::onLateUpdate() {
     onScreen_ = v.z > 0 && std::fabs(p.x) <= w * 0.5f - kInView && std::fabs(p.y) <= h * 0.5f - kInView;
     if (onScreen_) {
         where_ = p;
+        if (arrow_) arrow_->setActive(false);
         mark_->setActive(true);
         drawn = Vector2{p.x, std::min(p.y, h * 0.5f - kMarkTop)};
         moveTo(*mark_, drawn);
@@ -147,6 +152,7 @@ void CheckpointPointer::onLateUpdate() {
         where_ = p * k;
         drawn = where_;
         directionDeg_ = std::atan2(-p.x, p.y) * engine::Mathf::Rad2Deg;
+        if (mark_) mark_->setActive(false);
         arrow_->setActive(true);
         moveTo(*arrow_, where_);
         arrow_->transform().setLocalRotation(engine::Quaternion::euler(0, 0, directionDeg_));

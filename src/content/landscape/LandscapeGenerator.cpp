@@ -107,6 +107,7 @@ class Generation {
           hills(params.seed * 0x100000001B3ull + 1), ridges(params.seed * 0x100000001B3ull + 2),
           wobble(params.seed * 0x100000001B3ull + 3) {
         cellDiag = std::sqrt(hf.cellX() * hf.cellX() + hf.cellZ() * hf.cellZ());
+        edgeSpan = std::max(1.0f, half - p.mountainInner);
         out.name = p.name;
         out.seed = p.seed;
         out.look = p.look;
@@ -130,6 +131,7 @@ class Generation {
     HeightField hf;
     ValueNoise hills, ridges, wobble;
     float cellDiag = 0;
+    float edgeSpan = 1; // from the inner edge of a rim of mountains to the map's edge
     float highestWater = -1e9f;
     std::vector<float> townYaw;
     LandscapeLayout out;
@@ -184,7 +186,7 @@ class Generation {
         float mask = 0;
         if (p.mountains == MountainLayout::Edges) {
             float radius = std::sqrt(x * x + z * z) + r.edgeWobble * noise.wobble[at];
-            mask = smooth01((radius - p.mountainInner) / std::max(1.0f, half - p.mountainInner));
+            mask = smooth01((radius - p.mountainInner) / edgeSpan);
         } else {
             const float va = p.valleyHeading * Mathf::Deg2Rad;
             float lateral = std::fabs((x - p.valleyX) * std::cos(va) - (z - p.valleyZ) * std::sin(va));

@@ -1,9 +1,11 @@
 #include "content/levels/JsonDocument.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace content {
@@ -52,17 +54,40 @@ unsigned long long JsonValue::unsignedInteger() const {
 
 const JsonValue* JsonValue::find(std::string_view key) const {
     if (kind_ != Kind::Object) return nullptr;
-    for (size_t i = count_; i-- > 0;)
-        if (members_[i].key_ == key) return &members_[i];
+    // Names differ mostly in length or first letter: those are looked at before the rest.
+    const size_t n = key.size();
+    for (size_t i = count_; i-- > 0;) {
+        const std::string_view k = members_[i].key_;
+        if (k.size() == n && (n == 0 || (k[0] == key[0] && std::memcmp(k.data(), key.data(), n) == 0)))
+            return &members_[i];
+    }
     return nullptr;
 }
+
+namespace {
+
+// The four characters JSON takes for white space.
+constexpr auto kSpace = [] {
+    std::array<bool, 256> t{};
+    t[' '] = t['\n'] = t['\r'] = t['\t'] = true;
+    return t;
+}();
+
+// The values of the last document read on this thread, kept for the next: the tables are read
+// one after another, so their values share one block of memory instead of each touching its own.
+thread_local std::vector<JsonValue> spareValues;
+
+} // namespace
 
 // Reads without recursion (any depth of nesting): the values of the containers still open wait
 // in `waiting_`, and a container's members move into the document, side by side, when it closes.
 class JsonDocument::Reader {
   public:
     Reader(std::string_view text, JsonDocument& doc)
-        : p_(text.data()), end_(text.data() + text.size()), size_(text.size()), doc_(doc) {}
+        : p_(text.data()), end_(text.data() + text.size()), size_(text.size()), doc_(doc) {
+        waiting_.reserve(256);
+        open_.reserve(16);
+    }
 
     bool run() {
         if (p_ < end_ && static_cast<unsigned char>(*p_) == 0xEF) { // a byte order mark
@@ -129,7 +154,7 @@ class JsonDocument::Reader {
     std::vector<Open> open_;
 
     void skipSpace() {
-        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
+        while (p_ < end_ && kSpace[static_cast<unsigned char>(*p_)])
             ++p_;
     }
 
@@ -196,13 +221,21 @@ class JsonDocument::Reader {
         const bool negative = *p_ == '-';
         if (negative) ++p_;
         if (p_ == end_) return false;
-        if (*p_ == '0')
+        // The whole part, added up on the way (a number too long for 64 bits is read below).
+        uint64_t magnitude = 0;
+        bool fits = true;
+        if (*p_ == '0') {
             ++p_;
-        else if (*p_ >= '1' && *p_ <= '9')
-            while (p_ < end_ && digit(*p_))
+        } else if (*p_ >= '1' && *p_ <= '9') {
+            while (p_ < end_ && digit(*p_)) {
+                const auto d = static_cast<uint64_t>(*p_ - '0');
+                fits = fits && magnitude <= (UINT64_MAX - d) / 10;
+                magnitude = magnitude * 10 + d;
                 ++p_;
-        else
+            }
+        } else {
             return false;
+        }
         bool whole = true;
         if (p_ < end_ && *p_ == '.') {
             whole = false;
@@ -222,16 +255,6 @@ class JsonDocument::Reader {
         if (whole) {
             // As the library does: unsigned without a sign, signed with one, and a double when
             // the number does not fit.
-            uint64_t magnitude = 0;
-            bool fits = true;
-            for (const char* d = start + (negative ? 1 : 0); d < p_; ++d) {
-                const auto n = static_cast<uint64_t>(*d - '0');
-                if (magnitude > (UINT64_MAX - n) / 10) {
-                    fits = false;
-                    break;
-                }
-                magnitude = magnitude * 10 + n;
-            }
             if (fits && !negative) {
                 v.kind_ = JsonValue::Kind::Unsigned;
                 v.unsigned_ = magnitude;
@@ -423,12 +446,22 @@ class JsonDocument::Reader {
     }
 };
 
+JsonDocument::~JsonDocument() {
+    if (values_.capacity() > spareValues.capacity()) {
+        values_.clear();
+        spareValues.swap(values_);
+    }
+}
+
 std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
     JsonDocument doc;
+    doc.values_.swap(spareValues);
+    doc.values_.clear();
     // Every value but the first follows a separator and takes a character at least: room for
     // all of them at once (only what is filled is ever touched), so no value is moved as the
     // document grows. A huge text starts smaller and grows as it must.
-    doc.values_.reserve(std::min<size_t>(text.size() / 2 + 1, size_t{1} << 18));
+    // (At least room for any of the shipped tables, so all three fill the same block.)
+    doc.values_.reserve(std::max(std::min<size_t>(text.size() / 2 + 1, size_t{1} << 18), size_t{1} << 16));
     if (!Reader(text, doc).run()) return std::nullopt;
     return doc;
 }

@@ -68,6 +68,7 @@ class JsonDocument {
 
     const JsonValue& root() const { return values_.back(); }
 
+    ~JsonDocument();
     JsonDocument(JsonDocument&&) = default;
     JsonDocument& operator=(JsonDocument&&) = default;
     JsonDocument(const JsonDocument&) = delete;

@@ -403,9 +403,8 @@ LevelEntry level(const JsonValue& v, size_t position, GameMode mode, std::string
     eachIn(f, "obstacles", [&](const JsonValue& o, const FieldPath& field) {
         l.obstacles.push_back(obstacle(o, field, land));
     });
-    eachIn(f, "markers", [&](const JsonValue& m, const FieldPath& field) {
-        l.markers.push_back(marker(m, field, land));
-    });
+    eachIn(f, "markers",
+           [&](const JsonValue& m, const FieldPath& field) { l.markers.push_back(marker(m, field, land)); });
     eachIn(f, "opponents", [&](const JsonValue& o, const FieldPath& field) {
         l.opponents.push_back(opponent(o, field, land));
     });
@@ -542,9 +541,10 @@ LevelTableResult loadLevelTable(const std::string& path) {
     static std::map<std::string, std::pair<std::string, LevelTableResult>> parsed;
     std::lock_guard<std::mutex> lock(m);
     if (auto it = parsed.find(path); it != parsed.end() && it->second.first == text) return it->second.second;
-    LevelTableResult r = parseLevelTable(text, path);
-    parsed[path] = {std::move(text), r};
-    return r;
+    auto& kept = parsed[path];
+    kept.second = parseLevelTable(text, path);
+    kept.first = std::move(text);
+    return kept.second;
 }
 
 } // namespace content

@@ -302,8 +302,10 @@ void Animator::dropDeadHandlers() {
 }
 
 void Animator::fireEvents(double from, double to, bool inclusive) {
-    const std::shared_ptr<AnimationClip> clip = controller_->states()[static_cast<size_t>(state_)].clip;
-    if (!clip || clip->events().empty()) return;
+    const std::shared_ptr<AnimationClip>& held = controller_->states()[static_cast<size_t>(state_)].clip;
+    if (!held || held->events().empty()) return;
+    // Held here while handlers run: one may swap the controller that owns it.
+    const std::shared_ptr<AnimationClip> clip = held;
     const bool loop = controller_->states()[static_cast<size_t>(state_)].loop;
     const double len = clip->length();
     const uint64_t serial = serial_;

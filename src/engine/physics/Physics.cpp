@@ -17,8 +17,8 @@ bool Physics::raycast(const Vector3& origin, const Vector3& direction, float max
 }
 
 int Physics::raycastFirst(const PhysicsRay* rays, int count, RaycastHit& hit, int layerMask,
-                          QueryTriggerInteraction triggers) {
-    return PhysicsWorld::get().raycastFirst(rays, count, &hit, layerMask, triggers);
+                          QueryTriggerInteraction triggers, const Rigidbody* ignore) {
+    return PhysicsWorld::get().raycastFirst(rays, count, &hit, layerMask, triggers, ignore);
 }
 
 Vector3 Physics::gravity() {

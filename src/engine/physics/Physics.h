@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Rigidbody;
+
 class Physics {
   public:
     static constexpr int kIgnoreRaycastLayer = 1 << 2;
@@ -30,10 +32,12 @@ class Physics {
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
 
     // The rays in turn until one hits; the index of that ray (its hit in `hit`), or -1. The
-    // same hits as raycast on each ray in turn, for less.
+    // same hits as raycast on each ray in turn, for less. `ignore`, when given, is a body the
+    // rays are not tested against at all (a vehicle's own, which its sensors start inside).
     static int raycastFirst(const PhysicsRay* rays, int count, RaycastHit& hit,
                             int layerMask = kDefaultRaycastLayers,
-                            QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore,
+                            const Rigidbody* ignore = nullptr);
     static Vector3 gravity();
     static void setGravity(const Vector3& g);
 

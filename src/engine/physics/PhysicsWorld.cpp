@@ -230,7 +230,7 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, Rayc
 }
 
 int PhysicsWorld::raycastFirst(const PhysicsRay* rays, int count, RaycastHit* hit, int layerMask,
-                               QueryTriggerInteraction triggers) {
+                               QueryTriggerInteraction triggers, const Rigidbody* ignore) {
     if (!rays || count <= 0) return -1;
     // The box holding every ray, looked into once; each ray then meets the leaves its own walk
     // of the broadphase would (see castRay).
@@ -252,9 +252,9 @@ int PhysicsWorld::raycastFirst(const PhysicsRay* rays, int count, RaycastHit* hi
     else
         leaves.clear();
     for (int i = 0; i < count; ++i) {
-        Impl::RayResult r =
-            impl_->castRay(rays[i].origin, rays[i].direction, rays[i].maxDistance, layerMask,
-                           triggers == QueryTriggerInteraction::Collide, nullptr, &leaves, &reach);
+        Impl::RayResult r = impl_->castRay(rays[i].origin, rays[i].direction, rays[i].maxDistance, layerMask,
+                                           triggers == QueryTriggerInteraction::Collide,
+                                           ignore ? ignore->proxy_ : nullptr, &leaves, &reach);
         if (!r.hit) continue;
         fillHit(r, hit);
         return i;

@@ -39,9 +39,9 @@ class PhysicsWorld : public Subsystem {
                  int layerMask, QueryTriggerInteraction triggers);
     // The rays in turn until one hits, each hitting what raycast would give it, with one look
     // into the simulation for all of them (a vehicle's sensors). The index of the ray that hit,
-    // or -1.
+    // or -1. `ignore`'s colliders are left out of the test.
     int raycastFirst(const PhysicsRay* rays, int count, RaycastHit* hit, int layerMask,
-                     QueryTriggerInteraction triggers);
+                     QueryTriggerInteraction triggers, const Rigidbody* ignore = nullptr);
 
     // Objects in the simulation (bodies, static colliders, triggers), for tests and benchmarks.
     int simulatedObjectCount() const;

@@ -96,7 +96,11 @@ void RouteFollower::CheckSensors() {
         {LeftRaycastPosition->transform().position() + sensorOrigin, Raycast2Direction, SensorLength},
         {RightRaycastPosition->transform().position() + sensorOrigin, Raycast3Direction, SensorLength}};
     engine::RaycastHit hit;
-    const bool hitSomething = engine::Physics::raycastFirst(sensors, 3, hit, layer) >= 0;
+    // Its own body is left out: every sensor starts inside its box or on it, looking along it,
+    // and a ray leaving a box, or running along its side, never reports it.
+    const bool hitSomething =
+        engine::Physics::raycastFirst(sensors, 3, hit, layer, engine::QueryTriggerInteraction::Ignore,
+                                      gameObject().getComponent<engine::Rigidbody>()) >= 0;
     if (!hitSomething) {
         if (!Colliding) ApplyBrakes = false;
         return;

@@ -121,7 +121,7 @@ noperspective in vec3 vFinal;
 noperspective in float vKeep;
 noperspective in vec2 vUV;
 out vec4 outColor;
-uniform sampler2D uLayer; // a thick cover's sky at a quarter of the size (GlSkyPass::drawLayer)
+uniform sampler2D uLayer; // a thick cover's sky, smaller (GlSkyPass::drawLayer)
 uniform float uNoiseMax;  // the noise's brightest texel
 
 vec4 layerAt() { return texture(uLayer, vUV); }
@@ -202,25 +202,36 @@ const char* kStarVs = R"(
 layout(location = 0) in vec3 aDir;
 uniform mat4 uViewProj;
 noperspective out vec3 vStar;
+noperspective out vec3 vStarDir;
+noperspective out vec2 vStarNdc;
 void main() {
     vec4 p = uViewProj * vec4(aDir, 1.0);
     gl_Position = p.xyww;
     float h = aDir.y;
     float keep = 0.8 * clamp(h * 4.0, 0.0, 1.0);
-#ifdef SOFT
-    float shade;
-    keep *= 1.0 - softCover(p.xy / p.w, aDir, shade);
-#endif
 #ifdef FOG
     keep *= 1.0 - fogAt(h);
 #endif
     vStar = vec3(keep);
+    vStarDir = aDir;
+    vStarNdc = p.xy / p.w;
 }
 )";
+// The thin cover's clouds over a star are read where it shines: its few pixels cost less than
+// its corners do on the thread that sends the draws.
 const char* kStarFs = R"(
 noperspective in vec3 vStar;
+noperspective in vec3 vStarDir;
+noperspective in vec2 vStarNdc;
 out vec4 outColor;
-void main() { outColor = vec4(vStar, 1.0); }
+void main() {
+    vec3 star = vStar;
+#ifdef SOFT
+    float shade;
+    star *= 1.0 - softCover(vStarNdc, normalize(vStarDir), shade);
+#endif
+    outColor = vec4(star, 1.0);
+}
 )";
 
 // Cells of the grid across and down: about 40 pixels square at 1280x720, fine enough that the
@@ -407,8 +418,8 @@ void GlSkyPass::drawBackground(const engine::Material& sky, const engine::Matrix
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(cells_.size() * sizeof(uint16_t)), cells_.data(),
                  GL_STREAM_DRAW);
     glBindVertexArray(0);
-    // A thick cover's clouds are worked out per pixel in a layer a quarter of the size, and
-    // the screen takes them from there.
+    // A thick cover's clouds are worked out per pixel in a smaller layer, and the screen takes
+    // them from there.
     f.layered = (f.key & kClouds) && cloudy_ + disc_ > 0 && drawLayer(viewport);
     if ((f.key & kClouds) && cloudy_ + disc_ > 0 && !f.layered) layerFailed_ = true;
     // Under the world: it draws over the sky where it stands, and these pixels are written
@@ -432,7 +443,7 @@ void GlSkyPass::drawBackground(const engine::Material& sky, const engine::Matrix
 
 bool GlSkyPass::drawLayer(const int* viewport) {
     const int w = std::max(1, (viewport[2] + kLayerScale - 1) / kLayerScale);
-    const int h = std::max(1, (viewport[3] + kLayerScale - 1) / kLayerScale);
+    const int h = std::max(1, (viewport[3] + kLayerRows - 1) / kLayerRows);
     if (!layerFbo_ || w != layerWidth_ || h != layerHeight_) {
         if (!layer_) glGenTextures(1, &layer_);
         glActiveTexture(GL_TEXTURE1);
@@ -768,14 +779,17 @@ void GlSkyPass::buildStars() {
 void GlSkyPass::drawStars() {
     if (!starVao_) buildStars();
     const Frame& f = frame_;
-    // Only the stars within the view's cone (its centre to a corner, and a little more).
-    const engine::Vector3 ahead = normalised(f.invViewProj.multiplyPoint({0.0f, 0.0f, 1.0f}));
-    const engine::Vector3 corner = normalised(f.invViewProj.multiplyPoint({1.0f, 1.0f, 1.0f}));
-    const float limit = std::cos(std::min(3.1f, angleBetween(ahead, corner) + 0.02f));
+    // Only the stars whose middle lies in the view (and a little round it: a star is a few
+    // pixels across).
     visibleStars_.clear();
+    const float* m = f.viewProj.m;
     for (size_t s = 0; s < starCentres_.size(); ++s) {
         const engine::Vector3& c = starCentres_[s];
-        if (c.x * ahead.x + c.y * ahead.y + c.z * ahead.z < limit) continue;
+        const float w = m[3] * c.x + m[7] * c.y + m[11] * c.z + m[15];
+        if (w <= 0.0f) continue;
+        const float x = m[0] * c.x + m[4] * c.y + m[8] * c.z + m[12];
+        const float y = m[1] * c.x + m[5] * c.y + m[9] * c.z + m[13];
+        if (std::abs(x) > w * 1.05f || std::abs(y) > w * 1.05f) continue;
         visibleStars_.insert(visibleStars_.end(), starQuads_.begin() + long(s * 6),
                              starQuads_.begin() + long(s * 6 + 6));
     }

@@ -8,9 +8,9 @@
 // world and without a depth test, with the cells that need no work per pixel (the gradient, the
 // glow, the fog and a thin cover's clouds come from the cells' corners): the world then covers
 // them. A thick cover's clouds are worked out per pixel in a layer a quarter of the size across
-// and stretched over their cells, also before the world. drawDetails() goes after the opaque
-// world at the far plane, so only pixels the world left empty pay: the cells that hold the
-// sun's disc, or the night's stars (small quads where a plane high above holds one).
+// and a third down, and stretched over their cells, also before the world. drawDetails() goes after the
+// opaque world at the far plane, so only pixels the world left empty pay: the cells that hold the sun's disc,
+// or the night's stars (small quads where a plane high above holds one).
 #include <array>
 #include <string>
 #include <vector>
@@ -56,8 +56,9 @@ class GlSkyPass {
         kStars = 512,     // the night's stars
         kVariants = 1024
     };
-    // The layer's size: the window's over this, across and down.
-    static constexpr int kLayerScale = 4;
+    // The layer's size: the window's over these, across and down. Down it keeps more: near the
+    // horizon the clouds' detail is squeezed into few rows.
+    static constexpr int kLayerScale = 4, kLayerRows = 3;
     // Thin covers (day, dusk, night) show few, faint clouds: from the corners they look the
     // same. Thicker ones fill the sky with detail that only a per pixel lookup keeps.
     static constexpr float kSoftCover = 0.5f;

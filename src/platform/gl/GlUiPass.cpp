@@ -303,10 +303,22 @@ bool GlUiPass::begin(int width, int height) {
             img.type() != engine::ImageType::Filled && item.color.a >= 1.0f && item.rotation == 0.0f &&
             r.x <= 0 && r.y <= 0 && r.xMax() >= float(width) && r.yMax() >= float(height)) {
             firstItem_ = i;
+            makeNextShape();
             return true;
         }
     }
     return false;
+}
+
+void GlUiPass::makeNextShape() {
+    // A shape's picture takes a dozen milliseconds or more to make; made on the frame a HUD
+    // first shows it, in flight, that frame stalls. Under a loading screen nobody waits on a
+    // frame, so one more of them is made on each of its frames.
+    for (int s = 0; s <= int(engine::ImageShape::Speaker); ++s)
+        if (!shapes_.count(s)) {
+            shapes_.emplace(s, UiShapeTextures::make(engine::ImageShape(s)));
+            return;
+        }
 }
 
 uint32_t GlUiPass::draw(int width, int height, GlTextureCache& textures, uint32_t& glyphs) {

@@ -92,6 +92,7 @@ class GlUiPass {
     FontLibrary fonts_;
     GlyphAtlas atlas_;
     std::map<int, std::shared_ptr<engine::Texture>> shapes_;
+    void makeNextShape();
     // The last layout of each label, reused while nothing about it changes.
     struct CachedLayout {
         std::string text;

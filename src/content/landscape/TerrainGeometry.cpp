@@ -150,12 +150,13 @@ constexpr float kMaxErrorPixels = 3.0f;
 constexpr float kFogStartShare = 0.4f;
 // The levels: step and distance. Nearer than 700 and 1400 m the full (then half) mesh stays
 // even on flat ground: there its triangles' own colours make the ground's pattern, which a
-// coarser mesh would smooth away. Farther out the fog allows more error at each step, so the
-// last levels repeat a step with a looser bound.
+// coarser mesh would smooth away. Farther out the fog allows more error at each step, so a
+// level repeats step 4 with a looser bound (blocks of 8 cells would go fine whole for one rough
+// square there: more triangles, not fewer) before the last one takes step 8.
 constexpr struct {
     int step;
     float from;
-} kLevels[] = {{1, 0.0f}, {2, 700.0f}, {4, 1400.0f}, {8, 1900.0f}, {8, 2400.0f}};
+} kLevels[] = {{1, 0.0f}, {2, 700.0f}, {4, 1400.0f}, {4, 1900.0f}, {8, 2400.0f}};
 
 // The most a square drawn from `distance` metres on may stray: what covers kMaxErrorPixels
 // there, counting in the fog, which blends both meshes towards one colour and leaves only its

@@ -19,6 +19,7 @@
 #include "engine/render/MeshGenerator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -156,6 +157,38 @@ TEST_F(RenderSceneTest, SkyTerrainRunwayAircraftAndTextShowWhereTheCameraLooks) 
     const RenderStats& st = win->stats();
     EXPECT_GT(st.triangles, 1000u);
     EXPECT_LE(st.triangles, 60000u);
+}
+
+TEST_F(RenderSceneTest, BelowFullSizeTheWorldIsStretchedUprightInPlaceAndTheTextStaysFullSize) {
+    RenderScene s = RenderScene::build();
+    frame();
+    const Picture full = frame(0.0);
+    engine::RenderQuality::setDynamicScale(0.6f);
+    frame(0.0); // the smaller target is made
+    const Picture small = frame(0.0);
+    engine::RenderQuality::setDynamicScale(1.0f);
+    dump(small, "scene-scale-0.6");
+
+    // Upright and where it was: sky at the top, ground at the bottom, the aircraft at its pixel,
+    // and the broad areas the colour they are at full size.
+    EXPECT_GT(meanAround(small, kW / 2, 8).b, meanAround(small, kW / 2, 8).r + 20) << "sky at the top";
+    EXPECT_GT(meanAround(small, kW / 8, kH - 10).g, meanAround(small, kW / 8, kH - 10).r + 15);
+    int ax, ay;
+    pixelOf(*s.camera, s.aircraftPosition, ax, ay);
+    Rgb plane = meanAround(small, ax, ay, 2);
+    EXPECT_GT(plane.r, plane.g + 60) << "the red aircraft where the camera looks";
+    for (const auto& [x, y] : {std::pair{kW / 2, 8}, {kW / 8, kH - 10}, {kW - 40, kH / 2}, {ax, ay}}) {
+        const Rgb a = meanAround(full, x, y, 2), b = meanAround(small, x, y, 2);
+        EXPECT_LT(std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b), 24) << x << "," << y;
+    }
+    // The read-out is drawn after the stretch, at the window's size: its glyphs are the same.
+    s.readout->setText("");
+    engine::RenderQuality::setDynamicScale(0.6f);
+    const Picture smallNoText = frame(0.0);
+    engine::RenderQuality::setDynamicScale(1.0f);
+    const int glyphs = differingPixels(small, smallNoText, 0, 0, kW / 2, kH / 4);
+    EXPECT_GT(glyphs, 150);
+    EXPECT_LT(differingPixels(full, small, 0, 0, kW / 2, kH / 4), glyphs / 20) << "the text is not stretched";
 }
 
 TEST_F(RenderSceneTest, SharedMaterialTextureChangeShowsOnEveryRendererUsingIt) {

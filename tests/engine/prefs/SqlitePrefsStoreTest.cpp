@@ -139,3 +139,32 @@ TEST(MemoryPrefs, AbsentReadsZero) {
     m.setInt("x", -3);
     EXPECT_EQ(m.getInt("x"), -3);
 }
+
+// Copies and moves each read and write their own entries, through the lookup and the ordered list alike.
+TEST(MemoryPrefs, CopiesAndMovesKeepTheirOwnEntries) {
+    MemoryPrefsStore a;
+    for (int i = 0; i < 50; ++i)
+        a.setInt("key" + std::to_string(i), i);
+    MemoryPrefsStore copy(a);
+    MemoryPrefsStore assigned;
+    assigned.setInt("stale", 9);
+    assigned = a;
+    a.setInt("key7", 700);
+    a.setInt("new", 1);
+    for (MemoryPrefsStore* m : {&copy, &assigned}) {
+        EXPECT_EQ(m->getInt("key7"), 7);
+        EXPECT_FALSE(m->hasKey("new"));
+        m->setInt("key8", 800);
+        EXPECT_EQ(m->values().at("key8"), 800);
+    }
+    EXPECT_FALSE(assigned.hasKey("stale"));
+    EXPECT_EQ(a.getInt("key8"), 8);
+
+    MemoryPrefsStore moved(std::move(a));
+    MemoryPrefsStore moveAssigned;
+    moveAssigned = std::move(moved);
+    EXPECT_EQ(moveAssigned.getInt("key7"), 700);
+    moveAssigned.setInt("key49", -1);
+    EXPECT_EQ(moveAssigned.values().at("key49"), -1);
+    EXPECT_EQ(moveAssigned.values().size(), 51u);
+}

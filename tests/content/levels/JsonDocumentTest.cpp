@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,45 +21,76 @@ bool sameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Empty when `mine` holds what the library read, else where they differ.
-std::string difference(const JsonValue& mine, const json& lib, const std::string& at = "root") {
+// What one value holds against the library's, its members aside: empty when they agree.
+std::string scalarDifference(const JsonValue& mine, const json& lib) {
     using Kind = JsonValue::Kind;
     switch (lib.type()) {
     case json::value_t::null:
-        return mine.kind() == Kind::Null ? "" : at + ": not null";
+        return mine.kind() == Kind::Null ? "" : "not null";
     case json::value_t::boolean:
-        return mine.kind() == Kind::Boolean && mine.boolean() == lib.get<bool>() ? "" : at + ": boolean";
+        return mine.kind() == Kind::Boolean && mine.boolean() == lib.get<bool>() ? "" : "boolean";
     case json::value_t::string:
-        return mine.kind() == Kind::String && mine.string() == lib.get<std::string>() ? "" : at + ": string";
+        return mine.kind() == Kind::String && mine.string() == lib.get<std::string>() ? "" : "string";
     case json::value_t::number_unsigned:
         return mine.kind() == Kind::Unsigned && mine.unsignedInteger() == lib.get<unsigned long long>()
                    ? ""
-                   : at + ": unsigned";
+                   : "unsigned";
     case json::value_t::number_integer:
-        return mine.kind() == Kind::Signed && mine.integer() == lib.get<long long>() ? "" : at + ": signed";
+        return mine.kind() == Kind::Signed && mine.integer() == lib.get<long long>() ? "" : "signed";
     case json::value_t::number_float:
-        return mine.kind() == Kind::Float && sameBits(mine.number(), lib.get<double>()) ? "" : at + ": float";
-    case json::value_t::array: {
-        if (mine.kind() != Kind::Array || mine.size() != lib.size()) return at + ": array";
-        for (size_t i = 0; i < lib.size(); ++i)
-            if (std::string d = difference(mine[i], lib[i], at + "[" + std::to_string(i) + "]"); !d.empty())
-                return d;
-        return "";
-    }
+        return mine.kind() == Kind::Float && sameBits(mine.number(), lib.get<double>()) ? "" : "float";
+    case json::value_t::array:
+        return mine.kind() == Kind::Array && mine.size() == lib.size() ? "" : "array";
     case json::value_t::object: {
-        if (mine.kind() != Kind::Object) return at + ": object";
+        if (mine.kind() != Kind::Object) return "object";
         for (const JsonValue& m : mine) // every key the text has, the library has too
-            if (!lib.contains(std::string(m.key()))) return at + ": extra key " + std::string(m.key());
-        for (auto it = lib.begin(); it != lib.end(); ++it) {
-            const JsonValue* m = mine.find(it.key());
-            if (!m) return at + ": missing key " + it.key();
-            if (std::string d = difference(*m, it.value(), at + "." + it.key()); !d.empty()) return d;
-        }
+            if (!lib.contains(std::string(m.key()))) return "extra key " + std::string(m.key());
         return "";
     }
     default:
-        return at + ": unexpected";
+        return "unexpected";
     }
+}
+
+// Empty when `mine` holds what the library read, else where they differ. Walked with a list of
+// its own rather than by recursion, so the deepest nesting the reader takes is compared too
+// (thousands of levels would overflow the stack, above all under the address sanitizer); each
+// value keeps its parent and its own step, and the path is spelled out only for a difference.
+std::string difference(const JsonValue& mine, const json& lib) {
+    struct Pair {
+        const JsonValue* mine;
+        const json* lib;
+        size_t parent;
+        std::string step;
+    };
+    std::vector<Pair> pairs{{&mine, &lib, 0, "root"}};
+    for (size_t next = 0; next < pairs.size(); ++next) {
+        const JsonValue& m = *pairs[next].mine;
+        const json& l = *pairs[next].lib;
+        std::string d = scalarDifference(m, l);
+        if (d.empty() && l.is_object()) {
+            for (auto it = l.begin(); it != l.end(); ++it) {
+                const JsonValue* member = m.find(it.key());
+                if (!member) {
+                    d = "missing key " + it.key();
+                    break;
+                }
+                pairs.push_back({member, &it.value(), next, "." + it.key()});
+            }
+        } else if (d.empty() && l.is_array()) {
+            for (size_t i = 0; i < l.size(); ++i)
+                pairs.push_back({&m[i], &l[i], next, "[" + std::to_string(i) + "]"});
+        }
+        if (!d.empty()) {
+            std::string at;
+            for (size_t i = next;; i = pairs[i].parent) {
+                at.insert(0, pairs[i].step);
+                if (i == 0) break;
+            }
+            return at + ": " + d;
+        }
+    }
+    return "";
 }
 
 // The reader and the library agree on `text`: both refuse it, or both read the same values.

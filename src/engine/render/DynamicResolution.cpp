@@ -24,6 +24,13 @@ long long DynamicResolution::holdFor(int fails) const {
     return kHold << std::clamp(fails - 1, 0, 3);
 }
 
+void DynamicResolution::bar(Memory& memory, float scale, double mean) {
+    memory.fails++;
+    memory.scale = scale;
+    memory.mean = mean;
+    memory.until = seen_ + holdFor(memory.fails);
+}
+
 void DynamicResolution::moveTo(float s) {
     // Whole steps from the top, so the sizes met are few and repeat.
     s = kMax - std::round((kMax - s) / kStep) * kStep;
@@ -84,10 +91,7 @@ void DynamicResolution::judge(const Measure& m, double period) {
             }
             // Smaller pictures did not make the frames shorter: back to the faster scale,
             // and stay there a while.
-            noLower_.fails++;
-            noLower_.scale = fromScale_;
-            noLower_.mean = from_.mean;
-            noLower_.until = seen_ + holdFor(noLower_.fails);
+            bar(noLower_, fromScale_, from_.mean);
             moveTo(fromScale_);
             return;
         }
@@ -96,10 +100,7 @@ void DynamicResolution::judge(const Measure& m, double period) {
     if (upTrial_) {
         upTrial_ = false;
         if (misses) {
-            noUpper_.fails++;
-            noUpper_.scale = belowScale_;
-            noUpper_.mean = below_.mean;
-            noUpper_.until = seen_ + holdFor(noUpper_.fails);
+            bar(noUpper_, belowScale_, below_.mean);
             moveTo(belowScale_);
             return;
         }

@@ -39,6 +39,8 @@ class DynamicResolution {
     void judge(const Measure& m, double period);
     void moveTo(float scale);
     long long holdFor(int fails) const;
+    // Remembers that a move from `scale` (frames then at `mean`) did not pay, from now on.
+    void bar(Memory& memory, float scale, double mean);
 
     std::array<double, kWindow> samples_{};
     int count_ = 0;
